@@ -1,0 +1,76 @@
+#include "game/status_panel.h"
+
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "text/texts.h"
+
+namespace bytoman {
+
+namespace {
+
+constexpr std::string_view kLabels[kPanelRowCount] = {
+    txt::kProcessorLabel, txt::kHardDiskLabel, txt::kMemoryLabel, txt::kVideoMemoryLabel,
+    txt::kAcceleratorLabel, txt::kModemLabel, txt::kMonitorLabel, txt::kOsLabel,
+    txt::kExperienceLabel, txt::kProgrammingLabel, txt::kMoneyLabel, txt::kSalaryLabel, txt::kFunLabel};
+
+std::string orNone(const std::string& text) { return text.empty() ? std::string(txt::kNone) : text; }
+
+}  // namespace
+
+int panelLabelY(PanelRow row) { return 42 + 30 * static_cast<int>(row); }
+int panelValueY(PanelRow row) { return panelLabelY(row) + 10; }
+std::string_view panelLabel(PanelRow row) { return kLabels[static_cast<int>(row)]; }
+
+std::string moneyRowText(const PlayerState& s) { return s.moneyText + std::string(txt::kDollar); }
+std::string funRowText(const PlayerState& s) { return s.funText + std::string(txt::kPercent); }
+
+std::string panelValue(const PlayerState& s, PanelRow row) {
+    switch (row) {
+        case PanelRow::Processor: return s.cpuName;
+        case PanelRow::HardDisk: return s.hddText;
+        case PanelRow::Memory: return s.ramText;
+        case PanelRow::VideoMemory: return s.videoRamText;
+        case PanelRow::Accelerator: return orNone(s.acceleratorName);
+        case PanelRow::Modem:
+            return s.modemText.empty() ? std::string(txt::kNone) : s.modemText + std::string(txt::kModemSpeedSuffix);
+        case PanelRow::Monitor: return s.monitorName;
+        case PanelRow::OperatingSystem: return s.osName;
+        case PanelRow::Experience: return s.experienceText;
+        case PanelRow::Programming: return s.skillText;
+        case PanelRow::Money: return moneyRowText(s);
+        // Only the unemployed salary is named here; a job's label comes from the job site.
+        case PanelRow::Salary: return s.salaryText == "200" ? std::string(txt::kUnemployedSalary) : std::string();
+        case PanelRow::Fun: return funRowText(s);
+    }
+    return {};
+}
+
+void refreshPanelRow(PanelRow row, std::string_view text) {
+    const int y = panelValueY(row);
+    setFillStyle(FillPattern::Solid, DarkGrey);
+    bar(2, y - 6, 161, y + 6);
+    setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+    outTextXY(kPanelCentreX, y, text);
+}
+
+void refreshFunAndMoneyRows(const PlayerState& s) {
+    refreshPanelRow(PanelRow::Fun, funRowText(s));
+    refreshPanelRow(PanelRow::Money, moneyRowText(s));
+}
+
+void drawFullPanel(const PlayerState& s) {
+    setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+    for (int i = 0; i < kPanelRowCount; ++i) {
+        const auto row = static_cast<PanelRow>(i);
+        outTextXY(kPanelCentreX, panelLabelY(row), panelLabel(row));
+        outTextXY(kPanelCentreX, panelValueY(row), panelValue(s, row));
+    }
+    // The main-screen draw hid the pointer once and the driver's reset left
+    // it hidden: two shows make it visible (and a third would do nothing).
+    mouseShow();
+    mouseShow();
+    rectangle(173, 474, 287, 454);
+    outTextXY(230, 465, txt::kNextDay);
+}
+
+}  // namespace bytoman

@@ -1,0 +1,39 @@
+// The status panel: the left column with the player's hardware, software
+// and status, thirteen rows of a label and a value ten pixels below it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/player_state.h"
+
+namespace bytoman {
+
+enum class PanelRow {
+    Processor, HardDisk, Memory, VideoMemory, Accelerator, Modem, Monitor,
+    OperatingSystem, Experience, Programming, Money, Salary, Fun,
+};
+
+inline constexpr int kPanelRowCount = 13;
+inline constexpr int kPanelCentreX = 81;
+
+int panelLabelY(PanelRow row);
+int panelValueY(PanelRow row);
+std::string_view panelLabel(PanelRow row);
+
+// What the full panel draw shows in a row's value line.
+std::string panelValue(const PlayerState& state, PanelRow row);
+
+// Shows a new value in a row: clears the strip of its value line and draws
+// the text centred on it.
+void refreshPanelRow(PanelRow row, std::string_view text);
+
+// The money row and the fun row from their display texts: fun first.
+void refreshFunAndMoneyRows(const PlayerState& state);
+std::string moneyRowText(const PlayerState& state);
+std::string funRowText(const PlayerState& state);
+
+// All thirteen rows, the two pointer shows and the next-day button.
+void drawFullPanel(const PlayerState& state);
+
+}  // namespace bytoman

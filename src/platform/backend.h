@@ -1,0 +1,40 @@
+// The narrow interface between the game's platform layer and the machine it
+// runs on: a real window (SDL) for players, or a scripted headless one for
+// tests and tools.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bytoman {
+
+class Framebuffer;
+
+// One reading of the pointing device, in surface pixels.
+struct PointerReading {
+    int x = 0;
+    int y = 0;
+    unsigned buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Whether a pointing device is attached (the mouse driver's install check).
+    virtual bool hasPointingDevice() const = 0;
+    // Opens the 640x480 surface; on failure fills `error` with the reason.
+    virtual bool openSurface(std::string& error) = 0;
+    virtual void closeSurface() = 0;
+    // Shows a changed frame; the pointer is shown exactly while visible.
+    virtual void present(const Framebuffer& frame) = 0;
+    virtual void setPointerVisible(bool visible) = 0;
+    // Reads the pointer. A read right after another read, with no wait in
+    // between, is a busy poll: the backend may block briefly on input there.
+    virtual PointerReading readPointer() = 0;
+    virtual void waitMs(int ms) = 0;
+    // Blocks until a key is typed; returns its CP866 code.
+    virtual int readKey() = 0;
+};
+
+}  // namespace bytoman

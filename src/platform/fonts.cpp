@@ -1,0 +1,98 @@
+#include "platform/fonts.h"
+
+#include <cmath>
+
+#include "platform/font_data.h"
+
+namespace bytoman {
+
+namespace {
+
+using namespace fontdata;
+
+struct StrokeFont {
+    const StrokeGlyph* glyphs;
+    const StrokeVertex* vertices;
+    double unitsPerPixelAtSize1;  // pixels per Hershey unit at size 1
+};
+
+// The box of a stroked text spans these Hershey rows: room above the capitals
+// and below the descenders, so a label drawn under a rule never touches it.
+constexpr int kStrokeTop = -16;
+constexpr int kStrokeBottom = 16;
+
+// Chosen so that at size 3 every main-menu label fits its 40-pixel cell and
+// "Bytoman" fits the 160-pixel top cell in the script font.
+const StrokeFont& strokeFont(Font font) {
+    static const StrokeFont simplex{kSimplexGlyphs, kSimplexVertices, 0.22};
+    static const StrokeFont script{kTriplexScriptGlyphs, kTriplexScriptVertices, 0.26};
+    return font == Font::Simplex ? simplex : script;
+}
+
+const StrokeGlyph* strokeGlyph(const StrokeFont& f, unsigned char c) {
+    const int i = int(c) - kStrokeFirstChar;
+    if (i < 0 || i >= kStrokeGlyphCount) return &f.glyphs['?' - kStrokeFirstChar];
+    return &f.glyphs[i];
+}
+
+int toPixels(double units, double scale) { return int(std::lround(units * scale)); }
+
+}  // namespace
+
+int fontTextWidth(Font font, int size, std::string_view text) {
+    if (font == Font::Default) return int(text.size()) * 8 * size;
+    const StrokeFont& f = strokeFont(font);
+    int units = 0;
+    for (unsigned char c : text) {
+        const StrokeGlyph* g = strokeGlyph(f, c);
+        units += g->right - g->left;
+    }
+    return toPixels(units, f.unitsPerPixelAtSize1 * size);
+}
+
+int fontTextHeight(Font font, int size) {
+    if (font == Font::Default) return 8 * size;
+    return toPixels(kStrokeBottom - kStrokeTop, strokeFont(font).unitsPerPixelAtSize1 * size);
+}
+
+void drawFontText(Font font, int size, int left, int top, std::string_view text,
+                  const std::function<void(int, int)>& plot,
+                  const std::function<void(int, int, int, int)>& stroke) {
+    if (font == Font::Default) {
+        int x0 = left;
+        for (unsigned char c : text) {
+            for (int row = 0; row < 8; ++row)
+                for (int col = 0; col < 8; ++col)
+                    if (kBitmap8x8[c][row] & (0x80 >> col))
+                        for (int dy = 0; dy < size; ++dy)
+                            for (int dx = 0; dx < size; ++dx)
+                                plot(x0 + col * size + dx, top + row * size + dy);
+            x0 += 8 * size;
+        }
+        return;
+    }
+    const StrokeFont& f = strokeFont(font);
+    const double scale = f.unitsPerPixelAtSize1 * size;
+    int penUnits = 0;  // the glyph origin, in units from the text's left edge
+    for (unsigned char c : text) {
+        const StrokeGlyph* g = strokeGlyph(f, c);
+        bool penDown = false;
+        int px = 0, py = 0;
+        for (int i = 0; i < g->count; ++i) {
+            const StrokeVertex v = f.vertices[g->first + i];
+            if (v.x == kPenUp) {
+                penDown = false;
+                continue;
+            }
+            const int x = left + toPixels(penUnits + v.x - g->left, scale);
+            const int y = top + toPixels(v.y - kStrokeTop, scale);
+            if (penDown) stroke(px, py, x, y);
+            px = x;
+            py = y;
+            penDown = true;
+        }
+        penUnits += g->right - g->left;
+    }
+}
+
+}  // namespace bytoman

@@ -1,0 +1,182 @@
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <utility>
+
+#include "platform/fonts.h"
+#include "platform/platform.h"
+
+namespace bytoman {
+
+Framebuffer::Framebuffer() : pixels_(kScreenWidth * kScreenHeight, Black) {}
+
+void Framebuffer::set(int x, int y, int colour) {
+    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+    auto& p = pixels_[y * kScreenWidth + x];
+    if (p != colour) {
+        p = static_cast<std::uint8_t>(colour & 15);
+        changed_ = true;
+    }
+}
+
+void Framebuffer::clear(int colour) {
+    std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(colour & 15));
+    changed_ = true;
+}
+
+namespace {
+
+struct GraphicsState {
+    Framebuffer frame;
+    bool open = false;
+    int colour = White;
+    int fillColour = White;
+    FillPattern fillPattern = FillPattern::Solid;
+    TextSettings text;
+    int cpX = 0, cpY = 0;
+};
+
+GraphicsState& state() {
+    static GraphicsState s;
+    return s;
+}
+
+// The classic library's answer to drawing on a surface that never opened.
+void requireOpen() {
+    if (state().open) return;
+    console() << "BGI Error: Graphics not initialized (use InitGraph)" << std::endl;
+    throw ProgramExit{1};
+}
+
+void plot(int x, int y) { state().frame.set(x, y, state().colour); }
+
+void drawLine(int x1, int y1, int x2, int y2) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        plot(x1, y1);
+        if (x1 == x2 && y1 == y2) return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x1 += sx; }
+        if (e2 <= dx) { err += dx; y1 += sy; }
+    }
+}
+
+// Top-left corner of a text's box for the current justification.
+std::pair<int, int> textOrigin(int x, int y, std::string_view s) {
+    const TextSettings& t = state().text;
+    const int w = fontTextWidth(t.font, t.size, s), h = fontTextHeight(t.font, t.size);
+    const int left = t.horiz == HorizJustify::Left ? x : t.horiz == HorizJustify::Centre ? x - w / 2 : x - w;
+    const int top = t.vert == VertJustify::Top ? y : t.vert == VertJustify::Centre ? y - h / 2 : y - h;
+    return {left, top};
+}
+
+void drawText(int x, int y, std::string_view s) {
+    const auto [left, top] = textOrigin(x, y, s);
+    const TextSettings& t = state().text;
+    drawFontText(t.font, t.size, left, top, s, plot, drawLine);
+}
+
+}  // namespace
+
+Framebuffer& framebuffer() { return state().frame; }
+bool graphicsOpen() { return state().open; }
+
+void initGraph() {
+    GraphicsState& s = state();
+    if (s.open) return;
+    std::string error;
+    if (!backend().openSurface(error)) {
+        std::cerr << "bytoman: cannot open the game window: " << error << std::endl;
+        return;
+    }
+    s = GraphicsState{};
+    s.open = true;
+}
+
+void closeGraph() {
+    if (!state().open) return;
+    state().open = false;
+    backend().closeSurface();
+}
+
+int getMaxX() { return kScreenWidth - 1; }
+int getMaxY() { return kScreenHeight - 1; }
+
+void setColor(int colour) { state().colour = colour & 15; }
+
+void setFillStyle(FillPattern pattern, int colour) {
+    state().fillPattern = pattern;
+    state().fillColour = colour & 15;
+}
+
+void setTextJustify(HorizJustify horiz, VertJustify vert) {
+    state().text.horiz = horiz;
+    state().text.vert = vert;
+}
+
+void setTextStyle(Font font, TextDirection direction, int size) {
+    state().text.font = font;
+    state().text.direction = direction;
+    state().text.size = std::max(1, size);
+}
+
+void moveTo(int x, int y) {
+    state().cpX = x;
+    state().cpY = y;
+}
+
+void bar(int x1, int y1, int x2, int y2) {
+    requireOpen();
+    GraphicsState& s = state();
+    const int colour = s.fillPattern == FillPattern::Solid ? s.fillColour : Black;
+    const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), getMaxX());
+    const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), getMaxY());
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) s.frame.set(x, y, colour);
+}
+
+void rectangle(int x1, int y1, int x2, int y2) {
+    requireOpen();
+    drawLine(x1, y1, x2, y1);
+    drawLine(x2, y1, x2, y2);
+    drawLine(x2, y2, x1, y2);
+    drawLine(x1, y2, x1, y1);
+}
+
+void line(int x1, int y1, int x2, int y2) {
+    requireOpen();
+    drawLine(x1, y1, x2, y2);
+}
+
+void outText(std::string_view s) {
+    requireOpen();
+    drawText(state().cpX, state().cpY, s);
+    const TextSettings& t = state().text;
+    if (t.horiz == HorizJustify::Left) state().cpX += fontTextWidth(t.font, t.size, s);
+}
+
+void outTextXY(int x, int y, std::string_view s) {
+    requireOpen();
+    drawText(x, y, s);
+}
+
+int textWidth(std::string_view s) { return fontTextWidth(state().text.font, state().text.size, s); }
+int textHeight(std::string_view) { return fontTextHeight(state().text.font, state().text.size); }
+
+int getColor() { return state().colour; }
+int getFillColor() { return state().fillColour; }
+FillPattern getFillPattern() { return state().fillPattern; }
+TextSettings getTextSettings() { return state().text; }
+int getX() { return state().cpX; }
+int getY() { return state().cpY; }
+int getPixel(int x, int y) {
+    if (x < 0 || y < 0 || x > getMaxX() || y > getMaxY()) return 0;
+    return state().frame.at(x, y);
+}
+
+}  // namespace bytoman

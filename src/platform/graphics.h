@@ -1,0 +1,88 @@
+// The graphics surface: one 640x480 picture of 16-colour palette indices,
+// drawn with bars, rectangles, lines and text in the manner of the classic
+// DOS graphics interface the game was written for.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace bytoman {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+enum Colour : int {
+    Black = 0, Blue = 1, LightGrey = 7, DarkGrey = 8, White = 15,
+};
+
+// The standard 16-colour VGA palette as 0xRRGGBB.
+inline constexpr std::array<std::uint32_t, 16> kVgaPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+enum class FillPattern { Empty, Solid };
+enum class Font { Default, Simplex, TriplexScript };
+enum class TextDirection { Horizontal };
+enum class HorizJustify { Left, Centre, Right };
+enum class VertJustify { Bottom, Centre, Top };
+
+class Framebuffer {
+public:
+    Framebuffer();
+    std::uint8_t at(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
+    void set(int x, int y, int colour);
+    void clear(int colour);
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    bool changed() const { return changed_; }
+    void markPresented() { changed_ = false; }
+
+private:
+    std::vector<std::uint8_t> pixels_;
+    bool changed_ = true;
+};
+
+struct TextSettings {
+    Font font = Font::Default;
+    TextDirection direction = TextDirection::Horizontal;
+    int size = 1;
+    HorizJustify horiz = HorizJustify::Left;
+    VertJustify vert = VertJustify::Top;
+};
+
+Framebuffer& framebuffer();
+bool graphicsOpen();
+
+// Opens the surface through the backend. A failure is reported on stderr
+// and leaves the surface closed: the first drawing then ends the program.
+void initGraph();
+void closeGraph();
+int getMaxX();
+int getMaxY();
+
+void setColor(int colour);
+void setFillStyle(FillPattern pattern, int colour);
+void setTextJustify(HorizJustify horiz, VertJustify vert);
+void setTextStyle(Font font, TextDirection direction, int size);
+void moveTo(int x, int y);
+
+void bar(int x1, int y1, int x2, int y2);
+void rectangle(int x1, int y1, int x2, int y2);
+void line(int x1, int y1, int x2, int y2);
+void outText(std::string_view cp866);
+void outTextXY(int x, int y, std::string_view cp866);
+
+int textWidth(std::string_view cp866);
+int textHeight(std::string_view cp866);
+
+// Current settings, for tests and for screens that must restore them.
+int getColor();
+int getFillColor();
+FillPattern getFillPattern();
+TextSettings getTextSettings();
+int getX();
+int getY();
+int getPixel(int x, int y);
+
+}  // namespace bytoman

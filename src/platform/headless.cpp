@@ -1,0 +1,80 @@
+#include "platform/headless.h"
+
+#include <algorithm>
+
+namespace bytoman {
+
+HeadlessBackend& HeadlessBackend::pointerFrom(std::int64_t t, int x, int y, unsigned buttons) {
+    pointer_[t] = PointerReading{x, y, buttons};
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::clickAt(std::int64_t t, int x, int y, std::int64_t holdMs) {
+    pointerFrom(t, x, y, LeftButton);
+    return pointerFrom(t + holdMs, x, y, NoButton);
+}
+
+HeadlessBackend& HeadlessBackend::keyAt(std::int64_t t, int code) {
+    keys_.emplace(t, code);
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::typeAt(std::int64_t t, const std::string& cp866) {
+    for (unsigned char c : cp866) keyAt(t++, c);
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::endAt(std::int64_t t) {
+    explicitEnd_ = t;
+    return *this;
+}
+
+std::int64_t HeadlessBackend::scriptEnd() const {
+    if (explicitEnd_ >= 0) return explicitEnd_;
+    std::int64_t last = 0;
+    if (!pointer_.empty()) last = std::max(last, pointer_.rbegin()->first);
+    if (!keys_.empty()) last = std::max(last, keys_.rbegin()->first);
+    return last + kDefaultTailMs;
+}
+
+bool HeadlessBackend::openSurface(std::string& error) {
+    if (!failReason_.empty()) {
+        error = failReason_;
+        return false;
+    }
+    open_ = true;
+    return true;
+}
+
+void HeadlessBackend::advanceTo(std::int64_t t, const char* what) {
+    if (t > scriptEnd())
+        throw ScriptExhausted("the game " + std::string(what) + " at " + std::to_string(t) +
+                              " ms, past the end of its script at " + std::to_string(scriptEnd()) + " ms");
+    now_ = t;
+}
+
+PointerReading HeadlessBackend::readPointer() {
+    if (!waitedSincePoll_) advanceTo(now_ + kBusyPollMs, "polled the mouse");
+    waitedSincePoll_ = false;
+    auto it = pointer_.upper_bound(now_);
+    if (it == pointer_.begin()) return PointerReading{};
+    return std::prev(it)->second;
+}
+
+void HeadlessBackend::waitMs(int ms) {
+    advanceTo(now_ + std::max(ms, 0), "waited");
+    waitedSincePoll_ = true;
+}
+
+int HeadlessBackend::readKey() {
+    if (keys_.empty()) throw ScriptExhausted("the game waits for a key at " + std::to_string(now_) +
+                                             " ms but its script has no more keys");
+    auto it = keys_.begin();
+    if (it->first > now_) advanceTo(it->first, "waited for a key");
+    const int code = it->second;
+    keys_.erase(it);
+    waitedSincePoll_ = true;
+    return code;
+}
+
+}  // namespace bytoman

@@ -1,0 +1,73 @@
+// A backend without a window, for tests and tools. Time is virtual: a wait
+// moves the clock on at once, and the pointer and keys follow a script of
+// timed entries. A game that waits past the end of its script gets a
+// ScriptExhausted exception instead of hanging.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace bytoman {
+
+struct ScriptExhausted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum MouseButtons : unsigned { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+class HeadlessBackend : public Backend {
+public:
+    // A busy poll (a read with no wait since the last read) costs this long.
+    static constexpr std::int64_t kBusyPollMs = 1;
+    // Without an explicit end, the script ends this long after its last entry.
+    static constexpr std::int64_t kDefaultTailMs = 5000;
+
+    // From time `t` on, the pointer is at (x, y) with these buttons down.
+    HeadlessBackend& pointerFrom(std::int64_t t, int x, int y, unsigned buttons = NoButton);
+    // A click: the left button down at (x, y) from `t` for `holdMs`, then up.
+    HeadlessBackend& clickAt(std::int64_t t, int x, int y, std::int64_t holdMs = 1);
+    // A key typed at time `t`.
+    HeadlessBackend& keyAt(std::int64_t t, int code);
+    // Types the CP866 text one key per millisecond from `t`.
+    HeadlessBackend& typeAt(std::int64_t t, const std::string& cp866);
+    HeadlessBackend& endAt(std::int64_t t);
+
+    void setPointingDevice(bool present) { pointingDevice_ = present; }
+    void setSurfaceFails(std::string reason) { failReason_ = std::move(reason); }
+
+    std::int64_t now() const { return now_; }
+    std::int64_t scriptEnd() const;
+    int presentCount() const { return presents_; }
+    bool pointerVisible() const { return pointerVisible_; }
+    bool surfaceOpen() const { return open_; }
+
+    bool hasPointingDevice() const override { return pointingDevice_; }
+    bool openSurface(std::string& error) override;
+    void closeSurface() override { open_ = false; }
+    void present(const Framebuffer&) override { ++presents_; }
+    void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
+    PointerReading readPointer() override;
+    void waitMs(int ms) override;
+    int readKey() override;
+
+private:
+    void advanceTo(std::int64_t t, const char* what);
+
+    std::map<std::int64_t, PointerReading> pointer_;
+    std::multimap<std::int64_t, int> keys_;
+    std::int64_t explicitEnd_ = -1;
+    std::int64_t now_ = 0;
+    bool waitedSincePoll_ = true;
+    bool pointingDevice_ = true;
+    std::string failReason_;
+    bool open_ = false;
+    bool pointerVisible_ = false;
+    int presents_ = 0;
+};
+
+}  // namespace bytoman

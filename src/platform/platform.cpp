@@ -1,0 +1,45 @@
+#include "platform/platform.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/graphics.h"
+
+namespace bytoman {
+
+namespace {
+Backend* gBackend = nullptr;
+std::ostream* gConsole = nullptr;
+}  // namespace
+
+void attachBackend(Backend* b) { gBackend = b; }
+
+Backend& backend() {
+    if (!gBackend) throw std::logic_error("no backend attached");
+    return *gBackend;
+}
+
+bool hasBackend() { return gBackend != nullptr; }
+
+std::ostream& console() { return gConsole ? *gConsole : std::cout; }
+void setConsole(std::ostream* stream) { gConsole = stream; }
+
+void presentIfChanged() {
+    Framebuffer& fb = framebuffer();
+    if (fb.changed() && graphicsOpen()) {
+        backend().present(fb);
+        fb.markPresented();
+    }
+}
+
+void delay(int ms) {
+    presentIfChanged();
+    backend().waitMs(ms);
+}
+
+int readKey() {
+    presentIfChanged();
+    return backend().readKey();
+}
+
+}  // namespace bytoman

@@ -1,0 +1,33 @@
+// Run-time services the game relies on: the backend in use, the console,
+// the millisecond wait, key reading and ending the program.
+#pragma once
+
+#include <ostream>
+
+#include "platform/backend.h"
+
+namespace bytoman {
+
+// Thrown to end the program with an exit code. It unwinds every screen back
+// to the start-up code, which closes the surface and returns the code.
+struct ProgramExit {
+    int code;
+};
+
+void attachBackend(Backend* backend);
+Backend& backend();
+bool hasBackend();
+
+// Where the program writes its console lines (standard output by default).
+std::ostream& console();
+void setConsole(std::ostream* stream);
+
+// Presents the frame if anything was drawn since the last present.
+void presentIfChanged();
+
+// Waits the given number of milliseconds (the game's Delay).
+void delay(int ms);
+// Blocks until a key is typed and returns its CP866 code (the game's ReadKey).
+int readKey();
+
+}  // namespace bytoman

@@ -1,0 +1,234 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/cp866.h"
+#include "platform/graphics.h"
+#include "platform/key_buffer.h"
+#include "platform/platform.h"
+#include "platform/pointer_arrow.h"
+#include "platform/window_mapping.h"
+
+namespace bytoman {
+
+namespace {
+// A busy poll blocks at most this long for input: the pointer can only
+// change through an event, so nothing is missed by sleeping until one comes.
+constexpr Uint32 kBusyPollBlockMs = 100;
+}  // namespace
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Cursor* cursor = nullptr;
+    int cursorScale = 0;
+    bool pointerVisible = false;
+    std::vector<Uint32> argb = std::vector<Uint32>(kScreenWidth * kScreenHeight, 0);
+    PointerReading pointer;
+    KeyBuffer keys;
+    bool waitedSincePoll = true;
+
+    void redraw() {
+        if (!renderer) return;
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer, &outW, &outH);
+        const Viewport v = letterbox(outW, outH);
+        const SDL_Rect dst{v.x, v.y, v.w, v.h};
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
+        SDL_RenderPresent(renderer);
+    }
+
+    // A system cursor drawn from our own arrow, as large as the surface's pixels.
+    void updateCursor() {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        const Viewport v = letterbox(w, h);
+        const int scale = std::max(1, v.w / kScreenWidth);
+        if (scale == cursorScale) return;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kArrowWidth * scale, kArrowHeight * scale, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return;
+        auto* px = static_cast<Uint32*>(s->pixels);
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const char c = kArrowRows[y / scale][x / scale];
+                px[y * (s->pitch / 4) + x] = c == 'B' ? 0xFF000000u : c == 'W' ? 0xFFFFFFFFu : 0u;
+            }
+        SDL_Cursor* next = SDL_CreateColorCursor(s, 0, 0);
+        SDL_FreeSurface(s);
+        if (!next) return;
+        SDL_SetCursor(next);
+        if (cursor) SDL_FreeCursor(cursor);
+        cursor = next;
+        cursorScale = scale;
+    }
+
+    void mapPointer(int wx, int wy) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        const auto [x, y] = windowToSurface(wx, wy, w, h);
+        pointer.x = x;
+        pointer.y = y;
+    }
+
+    static unsigned buttonBit(Uint8 button) {
+        switch (button) {
+            case SDL_BUTTON_LEFT: return 1;
+            case SDL_BUTTON_RIGHT: return 2;
+            case SDL_BUTTON_MIDDLE: return 4;
+            default: return 0;
+        }
+    }
+
+    void typed(const char* utf8) {
+        std::string_view s(utf8);
+        std::size_t pos = 0;
+        while (pos < s.size())
+            if (auto c = decodeUtf8(s, pos))
+                if (auto b = unicodeToCp866(*c)) keys.push(*b);
+    }
+
+    void keyDown(const SDL_KeyboardEvent& k) {
+        const bool enter = k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER;
+        if (enter && (k.keysym.mod & KMOD_ALT)) {
+            const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (enter) {
+            keys.push(13);
+        } else if (k.keysym.sym == SDLK_BACKSPACE) {
+            keys.push(8);
+        }
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: throw ProgramExit{0};
+            case SDL_MOUSEMOTION: mapPointer(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+                mapPointer(e.button.x, e.button.y);
+                pointer.buttons |= buttonBit(e.button.button);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                mapPointer(e.button.x, e.button.y);
+                pointer.buttons &= ~buttonBit(e.button.button);
+                break;
+            case SDL_TEXTINPUT: typed(e.text.text); break;
+            case SDL_KEYDOWN: keyDown(e.key); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateCursor();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    redraw();
+                break;
+            default: break;
+        }
+    }
+
+    void drain() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+    }
+};
+
+SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {}
+SdlBackend::~SdlBackend() { closeSurface(); }
+
+bool SdlBackend::openSurface(std::string& error) {
+    Impl& m = *impl_;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_Rect desk{0, 0, kScreenWidth, kScreenHeight};
+    if (SDL_GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
+    const int scale = wholeScaleFor(desk.w, desk.h);
+    m.window = SDL_CreateWindow("Bytoman", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                                kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (m.window) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
+    if (m.renderer)
+        m.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      kScreenWidth, kScreenHeight);
+    if (!m.texture) {
+        error = SDL_GetError();
+        closeSurface();
+        return false;
+    }
+    SDL_StartTextInput();
+    m.updateCursor();
+    SDL_ShowCursor(m.pointerVisible ? SDL_ENABLE : SDL_DISABLE);
+    return true;
+}
+
+void SdlBackend::closeSurface() {
+    Impl& m = *impl_;
+    if (m.cursor) SDL_FreeCursor(m.cursor);
+    if (m.texture) SDL_DestroyTexture(m.texture);
+    if (m.renderer) SDL_DestroyRenderer(m.renderer);
+    if (m.window) SDL_DestroyWindow(m.window);
+    const bool wasOpen = m.window != nullptr;
+    m.cursor = nullptr;
+    m.texture = nullptr;
+    m.renderer = nullptr;
+    m.window = nullptr;
+    m.cursorScale = 0;
+    if (wasOpen || SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
+}
+
+void SdlBackend::present(const Framebuffer& frame) {
+    Impl& m = *impl_;
+    if (!m.texture) return;
+    const auto& px = frame.pixels();
+    for (std::size_t i = 0; i < px.size(); ++i) m.argb[i] = 0xFF000000u | kVgaPalette[px[i] & 15];
+    SDL_UpdateTexture(m.texture, nullptr, m.argb.data(), kScreenWidth * 4);
+    m.redraw();
+}
+
+void SdlBackend::setPointerVisible(bool visible) {
+    impl_->pointerVisible = visible;
+    if (impl_->window) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+PointerReading SdlBackend::readPointer() {
+    Impl& m = *impl_;
+    if (m.waitedSincePoll) {
+        m.drain();
+    } else {
+        // A busy poll takes one event at a time, so that even a quick click
+        // is seen by a box that polls without pause.
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, kBusyPollBlockMs)) m.handle(e);
+    }
+    m.waitedSincePoll = false;
+    return m.pointer;
+}
+
+void SdlBackend::waitMs(int ms) {
+    Impl& m = *impl_;
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
+    for (;;) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= deadline) break;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now))) m.handle(e);
+    }
+    m.drain();
+    m.waitedSincePoll = true;
+}
+
+int SdlBackend::readKey() {
+    Impl& m = *impl_;
+    m.drain();
+    while (m.keys.empty()) {
+        SDL_Event e;
+        if (SDL_WaitEvent(&e)) m.handle(e);
+    }
+    m.waitedSincePoll = true;
+    return *m.keys.pop();
+}
+
+}  // namespace bytoman

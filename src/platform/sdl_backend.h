@@ -1,0 +1,29 @@
+// The players' backend: a desktop window through SDL2.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+
+namespace bytoman {
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+
+    bool hasPointingDevice() const override { return true; }
+    bool openSurface(std::string& error) override;
+    void closeSurface() override;
+    void present(const Framebuffer& frame) override;
+    void setPointerVisible(bool visible) override;
+    PointerReading readPointer() override;
+    void waitMs(int ms) override;
+    int readKey() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace bytoman

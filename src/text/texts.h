@@ -1,0 +1,61 @@
+// Every text the game shows, in one place, as CP866 bytes. The spelling is
+// the game's own, slips and all ("поуши", "откзали", "Voodo"), and so is the
+// choice of letters: "Оk" is a Cyrillic О with a Latin k, "Ок" all Cyrillic.
+#pragma once
+
+#include <string_view>
+
+#include "text/cp866_literal.h"
+
+namespace bytoman::txt {
+
+// Main screen
+inline constexpr std::string_view kTitle = "Байтоман"_cp;
+inline constexpr std::string_view kLogo = "Bytoman"_cp;
+inline constexpr std::string_view kPanelHeading = "ЖЕЛЕЗО, СОФТ, СТАТУС"_cp;
+inline constexpr std::string_view kNextDay = "Следующий день"_cp;
+inline constexpr std::string_view kNone = "Нет"_cp;
+inline constexpr std::string_view kModemSpeedSuffix = " kb в с"_cp;
+inline constexpr std::string_view kModemSpeedShort = " kb"_cp;
+inline constexpr std::string_view kUnemployedSalary = "200\\системщик"_cp;
+inline constexpr std::string_view kDollar = "$"_cp;
+inline constexpr std::string_view kPercent = "%"_cp;
+inline constexpr std::string_view kNoModem1 = "У вас нет модема!"_cp;
+inline constexpr std::string_view kNoModem2 = "Вы  неможете выйти в интернет!"_cp;
+
+// Main menu (drawn in the stroked fonts)
+inline constexpr std::string_view kMenuNewGame = "New Game"_cp;
+inline constexpr std::string_view kMenuSaveGame = "Save Game"_cp;
+inline constexpr std::string_view kMenuLoadGame = "Load Game"_cp;
+inline constexpr std::string_view kMenuOverGame = "Over Game"_cp;
+inline constexpr std::string_view kMenuGameClub = "Game club"_cp;
+inline constexpr std::string_view kMenuPC = "PC"_cp;
+inline constexpr std::string_view kMenuSoft = "Soft"_cp;
+inline constexpr std::string_view kMenuStudy = "Study"_cp;
+inline constexpr std::string_view kMenuInternet = "Internet"_cp;
+inline constexpr std::string_view kMenuDanceClub = "Dance club"_cp;
+inline constexpr std::string_view kMenuAbout = "About"_cp;
+
+// Status panel labels
+inline constexpr std::string_view kProcessorLabel = "Процессор:"_cp;
+inline constexpr std::string_view kHardDiskLabel = "Винчестер:"_cp;
+inline constexpr std::string_view kMemoryLabel = "Память:"_cp;
+inline constexpr std::string_view kVideoMemoryLabel = "Видео память:"_cp;
+inline constexpr std::string_view kAcceleratorLabel = "3dfx Ускоритель:"_cp;
+inline constexpr std::string_view kModemLabel = "Модем:"_cp;
+inline constexpr std::string_view kMonitorLabel = "Монитор:"_cp;
+inline constexpr std::string_view kOsLabel = "Оп. система:"_cp;
+inline constexpr std::string_view kExperienceLabel = "Опыт:"_cp;
+inline constexpr std::string_view kProgrammingLabel = "Программирование:"_cp;
+inline constexpr std::string_view kMoneyLabel = "Кол-во денег:"_cp;
+inline constexpr std::string_view kSalaryLabel = "Зарплата"_cp;
+inline constexpr std::string_view kFunLabel = "Веселость"_cp;
+
+// Dialogs
+inline constexpr std::string_view kOkBar = "Оk"_cp;     // Cyrillic О, Latin k
+inline constexpr std::string_view kOkButton = "Ок"_cp;  // both Cyrillic
+inline constexpr std::string_view kBack = "Назад"_cp;
+inline constexpr std::string_view kCancel = "Отмена"_cp;
+inline constexpr std::string_view kDisconnect = "Отключение"_cp;
+
+}  // namespace bytoman::txt

@@ -1,0 +1,67 @@
+#include "ui/dialogs.h"
+
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "text/texts.h"
+
+namespace bytoman {
+
+bool clicked(const Box& box) { return mouseState().left && pointedAt(box); }
+bool pointedAt(const Box& box) { return box.contains(mouseState().x, mouseState().y); }
+
+void waitForClickIn(const Box& box) {
+    do mousePoll();
+    while (!clicked(box));
+}
+
+void clearBox(const Box& box) {
+    setFillStyle(FillPattern::Solid, DarkGrey);
+    bar(box.x1, box.y1, box.x2, box.y2);
+}
+
+void outlineBox(const Box& box) { rectangle(box.x1, box.y1, box.x2, box.y2); }
+
+void eraseFrame(const Box& box) {
+    mouseHide();
+    clearBox(box);
+    mouseShow();
+}
+
+void drawBarButton(int top, std::string_view caption) {
+    outlineBox(barButton(top));
+    outTextXY(kCentreX, top + 6, caption);
+}
+
+void runMessageBox(const MessageBox& box) {
+    if (box.clearedFirst) {
+        mouseHide();
+        clearBox(kMessageFrame);
+    }
+    outlineBox(kMessageFrame);
+    if (!box.title.empty()) outTextXY(kCentreX, 30, box.title);
+    int y = 40;
+    for (std::string_view line : box.lines) {
+        outTextXY(kCentreX, y, line);
+        y += 10;
+    }
+    outlineBox(kOkBar);
+    outTextXY(kCentreX, 80, txt::kOkBar);
+    if (box.clearedFirst) mouseShow();
+    waitForClickIn(kOkBar);
+    if (box.pauseAfterClick) delay(1000);
+    eraseFrame(kMessageFrame);
+}
+
+void drawNoticeBox(std::initializer_list<std::string_view> lines) {
+    outlineBox(kNoticeFrame);
+    outlineBox(kNoticeOk);
+    int y = 70;
+    for (std::string_view line : lines) {
+        outTextXY(kCentreX, y, line);
+        y += 8;
+    }
+    outTextXY(kCentreX, 108, txt::kOkButton);
+}
+
+}  // namespace bytoman

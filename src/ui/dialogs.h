@@ -1,0 +1,56 @@
+// The pieces every screen in the centre area is built from: boxes and their
+// click test, frames, buttons, the message box with its Ok bar, the small
+// notice box, and the modal wait for a click.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+namespace bytoman {
+
+// A rectangle with both corners included; also a hit box.
+struct Box {
+    int x1, y1, x2, y2;
+    bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// Whether the last mouse reading has the left button down inside the box.
+bool clicked(const Box& box);
+// Whether the last mouse reading has the pointer inside the box.
+bool pointedAt(const Box& box);
+
+// Polls without pause until the box is clicked. Does not show the pointer.
+void waitForClickIn(const Box& box);
+// Hides the pointer, clears the box to dark grey (outline included), shows it.
+void eraseFrame(const Box& box);
+// Clears the box with the standing dark-grey fill.
+void clearBox(const Box& box);
+void outlineBox(const Box& box);
+
+// Centre-area geometry shared by the screens.
+inline constexpr int kCentreX = 319;
+inline constexpr Box kMessageFrame{170, 20, 472, 100};
+inline constexpr Box kOkBar{180, 70, 462, 90};
+inline constexpr Box kNoticeFrame{180, 60, 462, 120};
+inline constexpr Box kNoticeOk{300, 100, 342, 115};
+
+// A full-width button 10 pixels high from `top`: its outline and its
+// caption centred on the middle column.
+void drawBarButton(int top, std::string_view caption);
+inline constexpr Box barButton(int top) { return Box{180, top, 462, top + 10}; }
+
+struct MessageBox {
+    std::string_view title;                   // empty: no title
+    std::initializer_list<std::string_view> lines;  // one to three
+    bool clearedFirst = false;
+    bool pauseAfterClick = false;
+};
+
+// Draws the box, waits for a click on its Ok bar and erases it.
+void runMessageBox(const MessageBox& box);
+
+// Draws the small notice box (outline, up to four lines, its "Ок" button)
+// over an area the caller has cleared.
+void drawNoticeBox(std::initializer_list<std::string_view> lines);
+
+}  // namespace bytoman

@@ -1,0 +1,40 @@
+// What a player sees, as test assertions: texts at their anchors, areas of
+// one colour, and the standing drawing settings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/graphics.h"
+#include "text/cp866_literal.h"
+#include "ui/dialogs.h"
+
+namespace bytoman::testkit {
+
+enum class Anchor { Centred, TopLeft };
+
+// The text is on the surface in that colour, in the 8x8 font (or the given
+// stroked font at size 3), its box placed on (x, y) as the anchor says: every
+// glyph pixel has the colour and, for the 8x8 font, every other pixel of the
+// box does not.
+::testing::AssertionResult textAt(std::string_view cp866, int x, int y, Anchor anchor = Anchor::Centred,
+                                  int colour = White, Font font = Font::Default);
+
+// No pixel of the box has the colour (for "nothing written here").
+::testing::AssertionResult noPixelOf(const Box& box, int colour);
+// Every pixel of the box has the colour.
+::testing::AssertionResult allPixels(const Box& box, int colour);
+// The outline of the box is drawn in the colour.
+::testing::AssertionResult outlined(const Box& box, int colour = White);
+
+// White, the 8x8 font at size 1, solid dark-grey fill, centred both ways,
+// the pointer shown.
+::testing::AssertionResult standingSettingsHold();
+
+// Renders the value of a text as it would be drawn by the 8x8 font, as a
+// readable string for failure messages.
+std::string utf8(std::string_view cp866);
+
+}  // namespace bytoman::testkit
