@@ -1,0 +1,164 @@
+// The headless clock and script, the key buffer, and the SDL window's
+// geometry and keys.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/graphics.h"
+#include "platform/key_buffer.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "platform/sdl_backend.h"
+#include "platform/window_mapping.h"
+#include "testkit/game_fixture.h"
+
+using namespace bytoman;
+using namespace bytoman::testkit;
+
+using Headless = GameFixture;
+
+TEST_F(Headless, WaitsMoveTheVirtualClockAndBusyPollsStepIt) {
+    openSurface();
+    script.pointerFrom(0, 5, 5).pointerFrom(1000, 6, 6, LeftButton).endAt(10'000);
+    mousePoll();
+    EXPECT_EQ(now(), 0);
+    delay(1000);
+    mousePoll();
+    EXPECT_EQ(now(), 1000) << "the first poll after a wait reads at the wait's end";
+    EXPECT_TRUE(mouseState().left);
+    mousePoll();
+    EXPECT_EQ(now(), 1000 + HeadlessBackend::kBusyPollMs);
+}
+
+TEST_F(Headless, AGameThatOutlivesItsScriptFailsClearly) {
+    openSurface();
+    script.endAt(2500);
+    delay(1000);
+    delay(1000);
+    try {
+        delay(1000);
+        FAIL() << "no error";
+    } catch (const ScriptExhausted& e) {
+        EXPECT_NE(std::string(e.what()).find("3000"), std::string::npos) << e.what();
+    }
+    try {
+        readKey();
+        FAIL() << "no error";
+    } catch (const ScriptExhausted&) {
+    }
+    HeadlessBackend busy;
+    busy.endAt(100);
+    attachBackend(&busy);
+    EXPECT_THROW(for (;;) mousePoll(), ScriptExhausted) << "a modal loop cannot hang";
+    attachBackend(&script);
+}
+
+TEST_F(Headless, KeysArriveInOrderAtTheirTimes) {
+    openSurface();
+    script.typeAt(500, "ab").keyAt(2000, 13);
+    EXPECT_EQ(readKey(), 'a');
+    EXPECT_EQ(now(), 500);
+    EXPECT_EQ(readKey(), 'b');
+    EXPECT_EQ(readKey(), 13);
+    EXPECT_EQ(now(), 2000);
+}
+
+TEST(KeyBuffer, HoldsFifteenKeysLikeTheDosBuffer) {
+    KeyBuffer keys;
+    for (int i = 0; i < 20; ++i) keys.push('a' + i);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(keys.pop(), 'a' + i);
+    EXPECT_FALSE(keys.pop().has_value()) << "keys typed into a full buffer are lost";
+}
+
+TEST(WindowMapping, WholeScaleAndLetterboxing) {
+    EXPECT_EQ(wholeScaleFor(1920, 1050), 2);
+    EXPECT_EQ(wholeScaleFor(800, 600), 1);
+    EXPECT_EQ(wholeScaleFor(320, 200), 1);
+    const Viewport wide = letterbox(1600, 960);  // 1280x960 with 160-pixel bars left and right
+    EXPECT_EQ(wide.x, 160);
+    EXPECT_EQ(wide.y, 0);
+    EXPECT_EQ(wide.w, 1280);
+    EXPECT_EQ(wide.h, 960);
+    const Viewport tall = letterbox(640, 600);
+    EXPECT_EQ(tall.y, 60);
+    EXPECT_EQ(tall.h, 480);
+}
+
+TEST(WindowMapping, PointerMapsBackToSurfacePixels) {
+    struct Case { int px, py, winW, winH, x, y; };
+    const Case cases[] = {
+        {0, 0, 1280, 960, 0, 0},          // scale 2
+        {1279, 959, 1280, 960, 639, 479},
+        {639, 161, 1280, 960, 319, 80},
+        {160, 0, 1600, 960, 0, 0},        // letterboxed: bars of 160 at the sides
+        {1439, 959, 1600, 960, 639, 479},
+        {800, 480, 1600, 960, 320, 240},
+        {10, 500, 1600, 960, 0, 250},     // in the bar: the nearest edge
+        {1590, 500, 1600, 960, 639, 250},
+    };
+    for (const Case& c : cases) {
+        const auto [x, y] = windowToSurface(c.px, c.py, c.winW, c.winH);
+        EXPECT_EQ(x, c.x) << c.px << "," << c.py << " in " << c.winW << "x" << c.winH;
+        EXPECT_EQ(y, c.y) << c.px << "," << c.py << " in " << c.winW << "x" << c.winH;
+    }
+}
+
+// The real SDL backend under SDL's offscreen driver: no window appears.
+TEST(SdlWindow, OpensPresentsAndReadsTheMouseOffscreen) {
+    SdlBackend window;
+    attachBackend(&window);
+    mouseForget();
+    mouseStart();
+    initGraph();
+    ASSERT_TRUE(graphicsOpen()) << "SDL could not open (is SDL_VIDEODRIVER=offscreen set?)";
+    setFillStyle(FillPattern::Solid, DarkGrey);
+    bar(0, 0, 639, 479);
+    mouseShow();
+    mousePoll();
+    delay(5);
+    mousePoll();
+    EXPECT_FALSE(mouseState().left);
+    closeGraph();
+    attachBackend(nullptr);
+}
+
+namespace {
+// Sends a left-button press at a window point to the first SDL window.
+void pressAt(SDL_Window* w, int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = SDL_GetWindowID(w);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+}  // namespace
+
+TEST(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {
+    SdlBackend window;
+    attachBackend(&window);
+    mouseForget();
+    mouseStart();
+    initGraph();
+    ASSERT_TRUE(graphicsOpen());
+    SDL_Window* w = SDL_GetWindowFromID(1);
+    ASSERT_NE(w, nullptr);
+    struct Case { int winW, winH, px, py, x, y; };
+    for (Case c : {Case{1280, 960, 639, 161, 319, 80}, Case{1600, 960, 800, 480, 320, 240},
+                   Case{1600, 960, 100, 10, 0, 5}}) {
+        SDL_SetWindowSize(w, c.winW, c.winH);
+        delay(1);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w, &ww, &wh);
+        ASSERT_EQ(ww, c.winW);
+        pressAt(w, c.px, c.py);
+        delay(1);
+        mousePoll();
+        EXPECT_TRUE(mouseState().left);
+        EXPECT_EQ(mouseState().x, c.x) << c.winW << "x" << c.winH;
+        EXPECT_EQ(mouseState().y, c.y) << c.winW << "x" << c.winH;
+    }
+    closeGraph();
+    attachBackend(nullptr);
+}
