@@ -3,11 +3,15 @@
 #include <functional>
 #include <string_view>
 
+#include "game/next_day.h"
 #include "game/numbers.h"
 #include "game/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "screens/shops/hardware_shop.h"
+#include "screens/shops/software_shop.h"
+#include "screens/shops/study.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
 
@@ -66,6 +70,9 @@ void showNoModemMessage() {
 // What each entry does; true when it leaves the pass at once.
 bool runEntry(Entry e, PlayerState& state) {
     switch (e) {
+        case Entry::PC: runHardwareShop(state); return false;
+        case Entry::Soft: runSoftwareShop(state); return false;
+        case Entry::Study: runStudy(state); return false;
         case Entry::Internet:
             if (state.modemText.empty()) showNoModemMessage();
             return false;
@@ -147,7 +154,7 @@ void gameClubFollowUp(PlayerState& state) {
 void runDispatchLoop(PlayerState& state) {
     for (;;) {
         mousePoll();
-        if (clicked(kNextDayButton)) { /* the next day comes with its screen */ }
+        if (clicked(kNextDayButton)) runNextDay(state);
         bool leavePass = false;
         for (Entry e : kDispatchOrder) {
             if (entryClicked(e) && runEntry(e, state)) {

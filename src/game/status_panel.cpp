@@ -1,5 +1,7 @@
 #include "game/status_panel.h"
 
+#include "game/numbers.h"
+
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "text/texts.h"
@@ -71,6 +73,16 @@ void drawFullPanel(const PlayerState& s) {
     mouseShow();
     rectangle(173, 474, 287, 454);
     outTextXY(230, 465, txt::kNextDay);
+}
+
+}  // namespace bytoman
+
+namespace bytoman {
+
+void chargeAndShowMoney(PlayerState& s, int price) {
+    s.money = saturatingAdd(s.money, -std::int64_t{price});
+    s.moneyText = decimalText(s.money);
+    refreshPanelRow(PanelRow::Money, moneyRowText(s));
 }
 
 }  // namespace bytoman

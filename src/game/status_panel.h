@@ -37,3 +37,11 @@ std::string funRowText(const PlayerState& state);
 void drawFullPanel(const PlayerState& state);
 
 }  // namespace bytoman
+
+namespace bytoman {
+
+// Takes a price from the player's money (which may go below zero: nothing
+// compares money with a price), and shows the new amount in the money row.
+void chargeAndShowMoney(PlayerState& state, int price);
+
+}  // namespace bytoman

@@ -58,4 +58,33 @@ inline constexpr std::string_view kBack = "Назад"_cp;
 inline constexpr std::string_view kCancel = "Отмена"_cp;
 inline constexpr std::string_view kDisconnect = "Отключение"_cp;
 
+// Next day
+inline constexpr std::string_view kLossTitle = "Проигрыш"_cp;
+inline constexpr std::string_view kLossByDebt = "Вы поуши в долгах!"_cp;
+inline constexpr std::string_view kLossByFun = "Вы спалили свой комп!"_cp;
+inline constexpr std::string_view kYouLost = "Вы проиграли!"_cp;
+inline constexpr std::string_view kInvitationTitle = "Приглашение"_cp;
+inline constexpr std::string_view kYouMayWork = "Вы можете работать"_cp;
+inline constexpr std::string_view kAtMicroprose = "в Microprose"_cp;
+inline constexpr std::string_view kAtElectronicArts = "в Electronic Arts"_cp;
+inline constexpr std::string_view kAtMicrosoft = "в Microsoft"_cp;
+
+// Hardware shop
+inline constexpr std::string_view kPcTitle = "PC"_cp;
+inline constexpr std::string_view kHint = "Подсказка"_cp;
+inline constexpr std::string_view kProcessorButton = "Процессор"_cp;
+inline constexpr std::string_view kHardDiskButton = "Винчестер"_cp;
+inline constexpr std::string_view kMemoryButton = "Память"_cp;
+inline constexpr std::string_view kVideoMemoryButton = "video ram"_cp;
+inline constexpr std::string_view kAcceleratorButton = "3dfx ускоритель"_cp;
+inline constexpr std::string_view kModemButton = "Модем"_cp;
+inline constexpr std::string_view kMonitorButton = "Монитор"_cp;
+
+// Software shop and study
+inline constexpr std::string_view kSoftTitle = "Soft"_cp;
+inline constexpr std::string_view kStudyTitle = "Study"_cp;
+inline constexpr std::string_view kOsButton = "Операционная система"_cp;
+inline constexpr std::string_view kLanguageButton = "Язык программирования"_cp;
+inline constexpr std::string_view kWeakHardware = "Железо хилое"_cp;
+
 }  // namespace bytoman::txt

@@ -39,3 +39,37 @@ protected:
 };
 
 }  // namespace bytoman::testkit
+
+namespace bytoman::testkit {
+
+// Plays clicks one second apart, each held for half a second, so that each
+// is seen by exactly one reading of a screen loop (readings fall a few
+// milliseconds after each whole second).
+class Player {
+public:
+    explicit Player(HeadlessBackend& script, std::int64_t start = 0) : script_(script), t_(start) {}
+    Player& click(Point p) {
+        script_.clickAt(t_, p.x, p.y, 500);
+        t_ += 1000;
+        return *this;
+    }
+    Player& clickTimes(Point p, int times) {
+        for (int i = 0; i < times; ++i) click(p);
+        return *this;
+    }
+    // Rests the pointer on a point, no button down, for a number of seconds.
+    Player& rest(Point p, int seconds = 1) {
+        script_.pointerFrom(t_, p.x, p.y);
+        t_ += 1000 * seconds;
+        return *this;
+    }
+    // A screen's leave button takes one more second before the screen below reads again.
+    Player& leave(Point back) { return click(back).rest({320, 300}); }
+    std::int64_t time() const { return t_; }
+
+private:
+    HeadlessBackend& script_;
+    std::int64_t t_;
+};
+
+}  // namespace bytoman::testkit

@@ -13,7 +13,9 @@ namespace bytoman::testkit {
 
 std::string utf8(std::string_view cp866) { return cp866ToUtf8(cp866); }
 
-::testing::AssertionResult textAt(std::string_view text, int x, int y, Anchor anchor, int colour, Font font) {
+namespace {
+::testing::AssertionResult checkText(std::string_view text, int x, int y, Anchor anchor, int colour, Font font,
+                                     bool strict) {
     const int size = font == Font::Default ? 1 : 3;
     const int w = fontTextWidth(font, size, text), h = fontTextHeight(font, size);
     const int left = anchor == Anchor::Centred ? x - w / 2 : x;
@@ -32,7 +34,7 @@ std::string utf8(std::string_view cp866) { return cp866ToUtf8(cp866); }
         if (px >= 0 && py >= 0 && px < kScreenWidth && py < kScreenHeight && getPixel(px, py) != colour) {
             if (wrong++ < 3) bad << " (" << px << "," << py << ")=" << getPixel(px, py);
         }
-    if (font == Font::Default)
+    if (font == Font::Default && strict)
         for (int py = top; py < top + h; ++py)
             for (int px = left; px < left + w; ++px)
                 if (!ink.count({px, py}) && getPixel(px, py) == colour) {
@@ -41,6 +43,15 @@ std::string utf8(std::string_view cp866) { return cp866ToUtf8(cp866); }
     if (wrong == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << utf8(text) << "\" is not drawn at (" << x << "," << y
                                          << "): " << wrong << " pixels differ," << bad.str();
+}
+}  // namespace
+
+::testing::AssertionResult textAt(std::string_view text, int x, int y, Anchor anchor, int colour, Font font) {
+    return checkText(text, x, y, anchor, colour, font, true);
+}
+
+::testing::AssertionResult inkAt(std::string_view text, int x, int y) {
+    return checkText(text, x, y, Anchor::Centred, White, Font::Default, false);
 }
 
 namespace {

@@ -22,6 +22,10 @@ enum class Anchor { Centred, TopLeft };
 ::testing::AssertionResult textAt(std::string_view cp866, int x, int y, Anchor anchor = Anchor::Centred,
                                   int colour = White, Font font = Font::Default);
 
+// Only that every glyph pixel has the colour: for texts that run over a
+// neighbouring outline.
+::testing::AssertionResult inkAt(std::string_view cp866, int x, int y);
+
 // No pixel of the box has the colour (for "nothing written here").
 ::testing::AssertionResult noPixelOf(const Box& box, int colour);
 // Every pixel of the box has the colour.

@@ -1,0 +1,53 @@
+#include "game/next_day.h"
+
+#include "game/numbers.h"
+#include "game/status_panel.h"
+#include "platform/platform.h"
+#include "text/texts.h"
+#include "ui/dialogs.h"
+
+namespace bytoman {
+
+namespace {
+
+constexpr std::int32_t kDebtLimit = -50000;
+constexpr int kDailyFunLoss = 5;
+
+[[noreturn]] void lose(std::string_view reason) {
+    runMessageBox({.title = txt::kLossTitle, .lines = {reason, txt::kYouLost}});
+    throw ProgramExit{0};
+}
+
+void invite(std::string_view employer) {
+    runMessageBox({.title = txt::kInvitationTitle, .lines = {txt::kYouMayWork, employer}});
+}
+
+}  // namespace
+
+void runNextDay(PlayerState& s) {
+    if (s.money <= kDebtLimit) lose(txt::kLossByDebt);
+
+    s.money = saturatingAdd(s.money, textToInt16(s.salaryText));
+    s.moneyText = decimalText(s.money);
+
+    if (s.salaryText != "200") {
+        // Experience grows past 32767, unlike the other texts' 16-bit reading.
+        s.experienceText = decimalText(saturatingAdd(textToInt32Saturating(s.experienceText), 1));
+        refreshPanelRow(PanelRow::Experience, s.experienceText);
+    }
+
+    s.fun = saturatingAdd(s.fun, -kDailyFunLoss);
+    s.funText = decimalText(s.fun);
+    // Only exactly -5 loses: fun that jumps past it (the dating site takes 35) never does.
+    if (s.funText == "-5") lose(txt::kLossByFun);
+
+    refreshFunAndMoneyRows(s);
+
+    if (s.careerDays == 0) return;
+    s.careerDays = saturatingAdd(s.careerDays, 1);
+    if (s.careerDays == 50) invite(txt::kAtMicroprose);
+    if (s.careerDays == 100) invite(txt::kAtElectronicArts);
+    if (s.careerDays == 150) invite(txt::kAtMicrosoft);
+}
+
+}  // namespace bytoman

@@ -1,0 +1,185 @@
+#include "screens/shops/hardware_shop.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "game/status_panel.h"
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "text/texts.h"
+#include "ui/dialogs.h"
+
+namespace bytoman {
+
+namespace {
+
+// The last disk step costs 1400, less than the one before it: the shop's own price.
+constexpr UpgradeStep kProcessor[] = {
+    {"286", "Обновить до 386"_cp, "3000$", 3000, "386"},
+    {"386", "Обновить до 486"_cp, "4000$", 4000, "486"},
+    {"486", "Обновить до P-100"_cp, "6000$", 6000, "P-100"},
+    {"P-100", "Обновить до P-133"_cp, "8000$", 8000, "P-133"},
+    {"P-133", "Обновить до P-166"_cp, "9000$", 9000, "P-166"},
+    {"P-166", "Обновить до P-180"_cp, "10000$", 10000, "P-180"},
+    {"P-180", "Обновить до P-200"_cp, "12000$", 12000, "P-200"},
+    {"P-200", "Обновить до P-233"_cp, "13000$", 13000, "P-233"},
+    {"P-233", "Обновить до P-266"_cp, "15000$", 15000, "P-266"},
+    {"P-266", "Обновить до P-280"_cp, "18000$", 18000, "P-280"},
+    {"P-280", "Обновить до P-366"_cp, "20000$", 20000, "P-366"},
+    {"P-366", "Обновить до P-400"_cp, "25000$", 25000, "P-400"},
+};
+constexpr UpgradeStep kHardDisk[] = {
+    {"40 mb", "Обновить до 100 mb"_cp, "200$", 200, "100 mb"},
+    {"100 mb", "Обновить до 500 mb"_cp, "800$", 800, "500 mb"},
+    {"500 mb", "Обновить до 1,5 gb"_cp, "1200$", 1200, "1,5 gb"},
+    {"1,5 gb", "Обновить до 5 gb"_cp, "6000$", 6000, "5 gb"},
+    {"5 gb", "Обновить до 8 gb"_cp, "1400$", 1400, "8 gb"},
+};
+constexpr UpgradeStep kMemory[] = {
+    {"2 mb", "Обновить до 4 mb"_cp, "250$", 250, "4 mb"},
+    {"4 mb", "Обновить до 8 mb"_cp, "500$", 500, "8 mb"},
+    {"8 mb", "Обновить до 16 mb"_cp, "1000$", 1000, "16 mb"},
+    {"16 mb", "Обновить до 32 mb"_cp, "2000$", 2000, "32 mb"},
+    {"32 mb", "Обновить до 64 mb"_cp, "4000$", 4000, "64 mb"},
+    {"64 mb", "Обновить до 128 mb"_cp, "8000$", 8000, "128 mb"},
+};
+constexpr UpgradeStep kVideoMemory[] = {
+    {"1 mb", "Обновить до 2 mb"_cp, "2000$", 2000, "2 mb"},
+    {"2 mb", "Обновить до 4 mb"_cp, "4000$", 4000, "4 mb"},
+};
+constexpr UpgradeStep kAccelerator[] = {
+    {"", "Обновить до 3dfx Voodo"_cp, "2000$", 2000, "3dfx Voodo"},
+    {"3dfx Voodo", "Обновить до 3dfx Voodo 2"_cp, "4000$", 4000, "3dfx Voodo 2"},
+    {"3dfx Voodo 2", "Обновить до TNT"_cp, "6000$", 6000, "TNT"},
+    {"TNT", "Обновить до Riva TNT 2"_cp, "8000$", 8000, "Riva TNT 2"},
+};
+// "Обновить 1800kb" stores "18000": the offer line's slip is the game's.
+constexpr UpgradeStep kModem[] = {
+    {"", "Обновить 2400kb"_cp, "125$", 125, "2400"},
+    {"2400", "Обновить 9600kb"_cp, "250$", 250, "9600"},
+    {"9600", "Обновить 1800kb"_cp, "500$", 500, "18000"},
+    {"18000", "Обновить 36600kb"_cp, "1000$", 1000, "36600"},
+    {"36600", "Обновить 57000kb"_cp, "2000$", 2000, "57000"},
+    {"57000", "Обновить 115200kb"_cp, "4000$", 4000, "115200"},
+};
+constexpr UpgradeStep kMonitor[] = {
+    {"CGI", "Обновить VGA"_cp, "2000$", 2000, "VGA"},
+    {"VGA", "Обновить SuperVGA"_cp, "6000$", 6000, "SuperVGA"},
+    {"SuperVGA", "Обновить XVGA"_cp, "8000$", 8000, "XVGA"},
+    {"XVGA", "Обновить MultiMon15GA"_cp, "12000$", 12000, "MultiMon15GA"},
+};
+
+struct PartButton {
+    HardwarePart part;
+    std::string_view caption;
+    std::string PlayerState::*field;
+    PanelRow row;
+};
+
+constexpr PartButton kParts[] = {
+    {HardwarePart::Processor, txt::kProcessorButton, &PlayerState::cpuName, PanelRow::Processor},
+    {HardwarePart::HardDisk, txt::kHardDiskButton, &PlayerState::hddText, PanelRow::HardDisk},
+    {HardwarePart::Memory, txt::kMemoryButton, &PlayerState::ramText, PanelRow::Memory},
+    {HardwarePart::VideoMemory, txt::kVideoMemoryButton, &PlayerState::videoRamText, PanelRow::VideoMemory},
+    {HardwarePart::Accelerator, txt::kAcceleratorButton, &PlayerState::acceleratorName, PanelRow::Accelerator},
+    {HardwarePart::Modem, txt::kModemButton, &PlayerState::modemText, PanelRow::Modem},
+    {HardwarePart::Monitor, txt::kMonitorButton, &PlayerState::monitorName, PanelRow::Monitor},
+};
+
+constexpr Box kFrame{170, 20, 472, 247};
+constexpr Box kOfferArea{180, 213, 462, 237};
+
+// The i-th button (the eight-th is "Назад"): 14 pixels high, 20 apart.
+constexpr Box buttonOutline(int i) { return {180, 53 + 20 * i, 462, 67 + 20 * i}; }
+// Hit boxes lie strictly inside the outline.
+constexpr Box buttonHitBox(int i) {
+    const Box b = buttonOutline(i);
+    return {b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1};
+}
+constexpr int kBackButton = 7;
+
+const UpgradeStep* stepFor(const PlayerState& s, const PartButton& p) {
+    const auto chain = upgradeChain(p.part);
+    const auto it = std::find_if(chain.begin(), chain.end(),
+                                 [&](const UpgradeStep& step) { return step.current == s.*p.field; });
+    return it == chain.end() ? nullptr : &*it;
+}
+
+void drawShop() {
+    outlineBox(kFrame);
+    outTextXY(kCentreX, 35, txt::kPcTitle);
+    for (int i = 0; i <= kBackButton; ++i) {
+        const Box b = buttonOutline(i);
+        outlineBox(b);
+        outTextXY(kCentreX, b.y1 + 7, i == kBackButton ? txt::kBack : kParts[i].caption);
+    }
+    outlineBox(kOfferArea);
+}
+
+std::optional<int> partUnderPointer() {
+    for (int i = 0; i < kBackButton; ++i)
+        if (pointedAt(buttonHitBox(i))) return i;
+    return std::nullopt;
+}
+
+void showOffer(const PlayerState& s, std::optional<int> part) {
+    mouseHide();
+    clearBox(kOfferArea);
+    outlineBox(kOfferArea);
+    if (!part) {
+        outTextXY(kCentreX, 225, txt::kHint);
+    } else if (const UpgradeStep* step = stepFor(s, kParts[*part])) {
+        outTextXY(kCentreX, 220, step->offer);
+        outTextXY(kCentreX, 230, step->price);
+    }
+    mouseShow();
+}
+
+std::string rowText(const PlayerState& s, const PartButton& p) {
+    // The shop writes the short " kb" after the modem speed, not the panel's " kb в с".
+    if (p.part == HardwarePart::Modem) return s.modemText + std::string(txt::kModemSpeedShort);
+    return s.*p.field;
+}
+
+void buy(PlayerState& s, const PartButton& p) {
+    mouseHide();
+    if (const UpgradeStep* step = stepFor(s, p)) {
+        s.*p.field = std::string(step->next);
+        chargeAndShowMoney(s, step->charged);
+        refreshPanelRow(p.row, rowText(s, p));
+    }
+    mouseShow();
+}
+
+}  // namespace
+
+std::span<const UpgradeStep> upgradeChain(HardwarePart part) {
+    switch (part) {
+        case HardwarePart::Processor: return kProcessor;
+        case HardwarePart::HardDisk: return kHardDisk;
+        case HardwarePart::Memory: return kMemory;
+        case HardwarePart::VideoMemory: return kVideoMemory;
+        case HardwarePart::Accelerator: return kAccelerator;
+        case HardwarePart::Modem: return kModem;
+        case HardwarePart::Monitor: return kMonitor;
+    }
+    return {};
+}
+
+void runHardwareShop(PlayerState& s) {
+    setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+    drawShop();
+    for (;;) {
+        mousePoll();
+        const std::optional<int> part = partUnderPointer();
+        showOffer(s, part);
+        // The same reading that chose the offer buys: at most one part a pass.
+        if (part && mouseState().left) buy(s, kParts[*part]);
+        delay(1000);
+        if (clicked(buttonHitBox(kBackButton))) break;
+    }
+    eraseFrame(kFrame);
+}
+
+}  // namespace bytoman
