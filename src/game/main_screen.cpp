@@ -9,6 +9,9 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "screens/leisure/about_box.h"
+#include "screens/leisure/dance_club.h"
+#include "screens/leisure/game_club.h"
 #include "screens/shops/hardware_shop.h"
 #include "screens/shops/software_shop.h"
 #include "screens/shops/study.h"
@@ -70,6 +73,12 @@ void showNoModemMessage() {
 // What each entry does; true when it leaves the pass at once.
 bool runEntry(Entry e, PlayerState& state) {
     switch (e) {
+        case Entry::GameClub:
+            runGameClub(state);
+            gameClubFollowUp(state);
+            return false;
+        case Entry::DanceClub: runDanceClub(state); return false;
+        case Entry::About: runAboutBox(); return false;
         case Entry::PC: runHardwareShop(state); return false;
         case Entry::Soft: runSoftwareShop(state); return false;
         case Entry::Study: runStudy(state); return false;

@@ -87,4 +87,29 @@ inline constexpr std::string_view kOsButton = "Операционная сист
 inline constexpr std::string_view kLanguageButton = "Язык программирования"_cp;
 inline constexpr std::string_view kWeakHardware = "Железо хилое"_cp;
 
+// Game club
+inline constexpr std::string_view kGameClubTitle = "Game Club"_cp;
+inline constexpr std::string_view kHowManyHours = "Сколько часов вы хотите поиграть?"_cp;
+inline constexpr std::string_view kHourPrice = "(1 час - пять долларов)"_cp;
+inline constexpr std::string_view kReady = "Готово!"_cp;
+inline constexpr std::string_view kReallyPlay = "Вы действительно хотите проиграть"_cp;
+inline constexpr std::string_view kHoursQuestion = " час?"_cp;
+inline constexpr std::string_view kYes = "Да"_cp;
+inline constexpr std::string_view kNo = "Нет"_cp;
+
+// Dance club
+inline constexpr std::string_view kDanceClubTitle = "Dance Club"_cp;
+inline constexpr std::string_view kWhatToHear = "Что слушать будем?"_cp;
+inline constexpr std::string_view kClassics = "Классика"_cp;
+inline constexpr std::string_view kCountry = "Кантри"_cp;
+inline constexpr std::string_view kLatin = "Латина"_cp;
+inline constexpr std::string_view kRap = "Рэп"_cp;
+inline constexpr std::string_view kHome = "Домой"_cp;
+
+// About box: the game's own credits, each at most 37 characters wide
+inline constexpr std::string_view kAboutTitle = "About"_cp;
+inline constexpr std::string_view kAbout1 = "Байтоман"_cp;
+inline constexpr std::string_view kAbout2 = "Жизнь молодого программиста"_cp;
+inline constexpr std::string_view kAbout3 = "Собери комп, учись, работай!"_cp;
+
 }  // namespace bytoman::txt

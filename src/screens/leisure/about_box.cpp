@@ -1,0 +1,12 @@
+#include "screens/leisure/about_box.h"
+
+#include "text/texts.h"
+#include "ui/dialogs.h"
+
+namespace bytoman {
+
+void runAboutBox() {
+    runMessageBox({.title = txt::kAboutTitle, .lines = {txt::kAbout1, txt::kAbout2, txt::kAbout3}});
+}
+
+}  // namespace bytoman

@@ -1,0 +1,8 @@
+// The About box: the game's credits in the standard message box.
+#pragma once
+
+namespace bytoman {
+
+void runAboutBox();
+
+}  // namespace bytoman

@@ -1,0 +1,51 @@
+#include "screens/leisure/dance_club.h"
+
+#include "game/numbers.h"
+#include "game/status_panel.h"
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "text/texts.h"
+#include "ui/dialogs.h"
+
+namespace bytoman {
+
+namespace {
+
+constexpr Box kFrame{170, 20, 472, 160};
+constexpr int kHomeTop = 140;
+constexpr int kEntryPrice = 50;
+// Four styles, one effect: the club charges the same whatever plays.
+constexpr std::string_view kStyles[] = {txt::kClassics, txt::kCountry, txt::kLatin, txt::kRap};
+constexpr int styleTop(int i) { return 60 + 20 * i; }
+
+void dance(PlayerState& s) {
+    s.money = saturatingAdd(s.money, -kEntryPrice);
+    s.fun = 100;
+    setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+    s.moneyText = decimalText(s.money);
+    s.funText = decimalText(s.fun);
+    refreshFunAndMoneyRows(s);
+}
+
+}  // namespace
+
+void runDanceClub(PlayerState& s) {
+    mouseHide();
+    outlineBox(kFrame);
+    outTextXY(kCentreX, 30, txt::kDanceClubTitle);
+    outTextXY(kCentreX, 50, txt::kWhatToHear);
+    for (int i = 0; i < 4; ++i) drawBarButton(styleTop(i), kStyles[i]);
+    drawBarButton(kHomeTop, txt::kHome);
+    mouseShow();
+    for (;;) {
+        mousePoll();
+        for (int i = 0; i < 4; ++i)
+            if (clicked(barButton(styleTop(i)))) dance(s);
+        delay(1000);
+        if (clicked(barButton(kHomeTop))) break;
+    }
+    eraseFrame(kFrame);
+}
+
+}  // namespace bytoman

@@ -1,0 +1,10 @@
+// The dance club: any style of music, 50 dollars, and fun back at 100.
+#pragma once
+
+#include "game/player_state.h"
+
+namespace bytoman {
+
+void runDanceClub(PlayerState& state);
+
+}  // namespace bytoman

@@ -1,0 +1,150 @@
+// The game club, the dance club and the About box.
+#include <gtest/gtest.h>
+
+#include "game/main_screen.h"
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "screens/leisure/about_box.h"
+#include "screens/leisure/dance_club.h"
+#include "screens/leisure/game_club.h"
+#include "testkit/game_fixture.h"
+#include "text/texts.h"
+
+using namespace bytoman;
+using namespace bytoman::testkit;
+
+namespace {
+constexpr Point kLess{305, 91}, kMore{337, 91}, kReady{319, 125}, kCancel{319, 110}, kYes{304, 175}, kNo{338, 175};
+constexpr Point kClassics{319, 65}, kCountry{319, 85}, kLatin{319, 105}, kRap{319, 125}, kHome{319, 145};
+}  // namespace
+
+class Leisure : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        showMainScreen();
+    }
+    void freshScript() {
+        HeadlessBackend fresh;
+        script = fresh;
+    }
+    void expectCount(int hours) {
+        EXPECT_TRUE(textAt(std::to_string(hours), 312, 88, Anchor::TopLeft)) << hours;
+        const int right = 312 + 8 * int(std::to_string(hours).size());
+        EXPECT_TRUE(allPixels({right, 86, 331, 96}, DarkGrey)) << "no old digit left over";
+    }
+};
+
+TEST_F(Leisure, TheHourCountWrapsRoundBothWays) {
+    Player(script).click(kLess).rest({400, 300});
+    script.endAt(1500);
+    EXPECT_THROW(runGameClub(state), ScriptExhausted);
+    expectCount(24);
+    EXPECT_TRUE(textAt("Сколько часов вы хотите поиграть?"_cp, 319, 50));
+    EXPECT_TRUE(textAt("(1 час - пять долларов)"_cp, 319, 70));
+
+    freshScript();
+    Player(script).click(kLess).click(kMore);
+    script.endAt(1500);
+    EXPECT_THROW(runGameClub(state), ScriptExhausted);
+    expectCount(1);
+    EXPECT_EQ(state, PlayerState{}) << "nothing is charged before \"Да\"";
+}
+
+TEST_F(Leisure, AHeldArrowMovesTheCountOnceASecond) {
+    script.pointerFrom(0, kMore.x, kMore.y, LeftButton).endAt(2500);
+    EXPECT_THROW(runGameClub(state), ScriptExhausted);
+    expectCount(4);
+}
+
+TEST_F(Leisure, TwentyFourHoursFromFullFunCost120AndFunStaysAt100) {
+    Player(script).click(kGameClub).click(kLess).click(kReady).click(kYes).rest({400, 300}, 3);
+    script.endAt(6000);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    EXPECT_EQ(state.money, 7880);
+    EXPECT_EQ(state.fun, 100);
+    EXPECT_TRUE(textAt("7880$"_cp, 81, 352));
+    EXPECT_TRUE(textAt("100%"_cp, 81, 412));
+    EXPECT_TRUE(allPixels({170, 20, 472, 190}, DarkGrey));
+    EXPECT_TRUE(standingSettingsHold());
+}
+
+TEST_F(Leisure, ThreeHoursWithNoMoneyLeaveADebtOf15) {
+    state.money = 0;
+    state.fun = 10;
+    Player(script).click(kMore).click(kMore).rest({400, 300}, 2).click(kReady).click(kYes);
+    runGameClub(state);
+    EXPECT_EQ(state.money, -15);
+    EXPECT_EQ(state.fun, 25);
+    EXPECT_TRUE(standingSettingsHold());
+}
+
+TEST_F(Leisure, TheQuestionNamesTheHoursAndNoStartsAgainAtOne) {
+    Player(script).click(kMore).click(kMore).click(kReady).rest({400, 300});
+    script.endAt(3500);
+    EXPECT_THROW(runGameClub(state), ScriptExhausted);
+    EXPECT_TRUE(textAt("Вы действительно хотите проиграть"_cp, 319, 150));
+    EXPECT_TRUE(textAt("3 час?"_cp, 319, 160));
+    EXPECT_TRUE(textAt("Да"_cp, 304, 176));
+    EXPECT_TRUE(inkAt("Нет"_cp, 338, 176)) << "its first column falls on the button's outline";
+
+    freshScript();
+    Player(script).click(kMore).click(kReady).click(kNo).rest({400, 300});
+    script.endAt(3500);
+    EXPECT_THROW(runGameClub(state), ScriptExhausted);
+    expectCount(1);
+    EXPECT_TRUE(allPixels({170, 140, 472, 190}, DarkGrey)) << "the question is gone";
+    EXPECT_EQ(state, PlayerState{});
+}
+
+TEST_F(Leisure, CancelChangesNothingButTheRowsAreStillRedrawn) {
+    state.money = 123;  // the panel still shows 8000$
+    Player(script).click(kGameClub).click(kCancel).rest({400, 300}, 3);
+    script.endAt(4500);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    EXPECT_EQ(state.money, 123);
+    EXPECT_TRUE(textAt("123$"_cp, 81, 352));
+    EXPECT_TRUE(allPixels({170, 20, 472, 190}, DarkGrey));
+}
+
+TEST_F(Leisure, EveryDanceCosts50AndSetsFunTo100) {
+    for (Point style : {kClassics, kCountry, kLatin, kRap}) {
+        freshScript();
+        state.money = 20;
+        state.fun = 100;
+        Player(script).click(style).click(kHome);
+        runDanceClub(state);
+        EXPECT_EQ(state.money, -30);
+        EXPECT_EQ(state.fun, 100);
+        EXPECT_TRUE(textAt("-30$"_cp, 81, 352));
+        EXPECT_TRUE(textAt("100%"_cp, 81, 412));
+        EXPECT_TRUE(allPixels({170, 20, 472, 160}, DarkGrey));
+        EXPECT_TRUE(standingSettingsHold());
+    }
+}
+
+TEST_F(Leisure, AHeldStyleChargesOnceASecond) {
+    state.fun = -40;
+    script.pointerFrom(0, kRap.x, kRap.y, LeftButton).pointerFrom(2500, kHome.x, kHome.y, LeftButton);
+    runDanceClub(state);
+    EXPECT_EQ(state.money, 8000 - 3 * 50);
+    EXPECT_EQ(state.fun, 100);
+}
+
+TEST_F(Leisure, TheAboutBoxShowsTheCreditsAndClosesOnItsOkBar) {
+    Player(script).click({560, 479});
+    script.pointerFrom(1000, 300, 80, RightButton).endAt(1500);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted) << "the About entry reaches the bottom edge";
+    EXPECT_TRUE(textAt("About"_cp, 319, 30));
+    for (auto [line, y] : {std::pair{txt::kAbout1, 40}, std::pair{txt::kAbout2, 50}, std::pair{txt::kAbout3, 60}}) {
+        EXPECT_TRUE(textAt(line, 319, y));
+        EXPECT_LE(line.size(), 37u);
+    }
+    EXPECT_TRUE(textAt("Оk"_cp, 319, 80));
+
+    freshScript();
+    script.clickAt(5, 180, 70);
+    runAboutBox();
+    EXPECT_TRUE(allPixels({163, 16, 479, 453}, DarkGrey));
+    EXPECT_EQ(state, PlayerState{});
+}
