@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "screens/internet/internet_menu.h"
 #include "screens/leisure/about_box.h"
 #include "screens/leisure/dance_club.h"
 #include "screens/leisure/game_club.h"
@@ -84,6 +85,7 @@ bool runEntry(Entry e, PlayerState& state) {
         case Entry::Study: runStudy(state); return false;
         case Entry::Internet:
             if (state.modemText.empty()) showNoModemMessage();
+            else runInternetMenu(state);
             return false;
         case Entry::NewGame:
             startNewGame(state);

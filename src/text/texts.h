@@ -112,4 +112,30 @@ inline constexpr std::string_view kAbout1 = "Байтоман"_cp;
 inline constexpr std::string_view kAbout2 = "Жизнь молодого программиста"_cp;
 inline constexpr std::string_view kAbout3 = "Собери комп, учись, работай!"_cp;
 
+// Internet. The three sites' addresses are the game's own inventions.
+inline constexpr std::string_view kInternetTitle = "Internet"_cp;
+inline constexpr std::string_view kSpeedPrefix = "Скорость : "_cp;
+inline constexpr std::string_view kDatingAddress = "www.bytolove.su"_cp;
+inline constexpr std::string_view kJobAddress = "www.bytojob.su"_cp;
+inline constexpr std::string_view kMailAddress = "www.bytomail.su"_cp;
+inline constexpr std::string_view kMailboxExists1 = "У вас уже есть"_cp;
+inline constexpr std::string_view kMailboxExists2 = "почтовый ящик!"_cp;
+inline constexpr std::string_view kMailboxExists3 = "А жирно не будет?"_cp;
+inline constexpr std::string_view kRegister = "Зарегистрироваться"_cp;
+inline constexpr std::string_view kGrumbix1 = "Вы познокомились с Grumbix,"_cp;
+inline constexpr std::string_view kGrumbix2 = "он узнал о вашем таланте,"_cp;
+inline constexpr std::string_view kGrumbix3 = "пообещал что он поможет"_cp;
+inline constexpr std::string_view kGrumbix4 = "утроить Вас в \"Nikita\""_cp;
+inline constexpr std::string_view kSpam1 = "Вы познокомились с Бримом,"_cp;
+inline constexpr std::string_view kSpam2 = "обменялись почтовыми ящиками"_cp;
+inline constexpr std::string_view kSpam3 = "и твой ящик заспамили"_cp;
+inline constexpr std::string_view kSpam4 = "У Вас упало настроение"_cp;
+inline constexpr std::string_view kRefused = "вам откзали!"_cp;
+inline constexpr std::string_view kNoQBasic = "Вы не знаете QBasic!"_cp;
+inline constexpr std::string_view kNoAssembler = "Вы не знаете Assembler!"_cp;
+inline constexpr std::string_view kNoDelphi = "Вы не знаете Delphi!"_cp;
+inline constexpr std::string_view kNoCpp = "Вы не знаете C++!"_cp;
+inline constexpr std::string_view kNoConnections = "Туда берут только по блату!"_cp;
+inline constexpr std::string_view kTooLittleExperience = "У Вас недостаточно опыта!"_cp;
+
 }  // namespace bytoman::txt

@@ -1,0 +1,31 @@
+#include "screens/internet/dating_site.h"
+
+#include "game/numbers.h"
+#include "game/status_panel.h"
+#include "platform/mouse.h"
+#include "screens/internet/site_frame.h"
+#include "text/texts.h"
+
+namespace bytoman {
+
+namespace {
+constexpr int kSpamFunLoss = 35;
+}  // namespace
+
+void runDatingSite(PlayerState& s) {
+    mouseHide();
+    drawSiteFrame(txt::kDatingAddress);
+    // Zelkosoft's people are known by their salary text: it pays "4500".
+    if (s.salaryText == "4500") {
+        drawNoticeBox({txt::kGrumbix1, txt::kGrumbix2, txt::kGrumbix3, txt::kGrumbix4});
+        s.contactMet = true;
+    } else {
+        drawNoticeBox({txt::kSpam1, txt::kSpam2, txt::kSpam3, txt::kSpam4});
+        s.fun = saturatingAdd(s.fun, -kSpamFunLoss);
+        refreshPanelRow(PanelRow::Fun, decimalText(s.fun) + std::string(txt::kPercent));
+    }
+    mouseShow();
+    waitForClickIn(kNoticeOk);
+}
+
+}  // namespace bytoman

@@ -1,0 +1,10 @@
+// The dating site: one encounter a visit, chosen by the player's job.
+#pragma once
+
+#include "game/player_state.h"
+
+namespace bytoman {
+
+void runDatingSite(PlayerState& state);
+
+}  // namespace bytoman

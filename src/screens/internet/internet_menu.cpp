@@ -1,0 +1,73 @@
+#include "screens/internet/internet_menu.h"
+
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "screens/internet/dating_site.h"
+#include "screens/internet/job_site.h"
+#include "screens/internet/mail_site.h"
+#include "screens/internet/site_frame.h"
+#include "text/texts.h"
+
+namespace bytoman {
+
+namespace {
+
+constexpr int kDatingTop = 60, kJobTop = 80, kMailTop = 100, kDisconnectTop = 170;
+
+void drawMenu(const PlayerState& s) {
+    mouseHide();
+    setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+    drawSiteFrame(txt::kInternetTitle);
+    outTextXY(kCentreX, 46, std::string(txt::kSpeedPrefix) + s.modemText + std::string(txt::kModemSpeedShort));
+    drawBarButton(kDatingTop, txt::kDatingAddress);
+    drawBarButton(kJobTop, txt::kJobAddress);
+    drawBarButton(kMailTop, txt::kMailAddress);
+    drawBarButton(kDisconnectTop, txt::kDisconnect);
+    mouseShow();
+}
+
+void showMailboxExists() {
+    mouseHide();
+    clearBox(kInternetFrame);
+    drawNoticeBox({txt::kMailboxExists1, txt::kMailboxExists2, txt::kMailboxExists3});
+    mouseShow();
+    waitForClickIn(kNoticeOk);
+}
+
+// Runs the site behind a clicked button; false when no site was clicked.
+bool visitSite(PlayerState& s) {
+    // Without a mailbox the dating button does nothing at all.
+    if (clicked(barButton(kDatingTop)) && s.mailboxRegistered) {
+        runDatingSite(s);
+    } else if (clicked(barButton(kJobTop))) {
+        runJobSite(s);
+    } else if (clicked(barButton(kMailTop))) {
+        // A held "Ок" of the mailbox box that rests on this button opens the box again.
+        if (s.mailboxRegistered) showMailboxExists();
+        else runMailSite(s);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void runInternetMenu(PlayerState& s) {
+    drawMenu(s);
+    for (;;) {
+        mousePoll();
+        if (visitSite(s)) {
+            drawMenu(s);
+            continue;
+        }
+        delay(1000);
+        if (clicked(barButton(kDisconnectTop))) break;
+    }
+    eraseFrame(kInternetFrame);
+}
+
+}  // namespace bytoman

@@ -1,0 +1,10 @@
+// The connection screen and its three site buttons.
+#pragma once
+
+#include "game/player_state.h"
+
+namespace bytoman {
+
+void runInternetMenu(PlayerState& state);
+
+}  // namespace bytoman

@@ -1,0 +1,10 @@
+// The job site: eight employers, each with what it asks of the player.
+#pragma once
+
+#include "game/player_state.h"
+
+namespace bytoman {
+
+void runJobSite(PlayerState& state);
+
+}  // namespace bytoman

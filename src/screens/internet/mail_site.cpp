@@ -1,0 +1,30 @@
+#include "screens/internet/mail_site.h"
+
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "screens/internet/site_frame.h"
+#include "text/texts.h"
+
+namespace bytoman {
+
+namespace {
+constexpr int kRegisterTop = 60, kDisconnectTop = 170;
+}  // namespace
+
+void runMailSite(PlayerState& s) {
+    mouseHide();
+    drawSiteFrame(txt::kMailAddress);
+    drawBarButton(kRegisterTop, txt::kRegister);
+    drawBarButton(kDisconnectTop, txt::kDisconnect);
+    mouseShow();
+    for (;;) {
+        mousePoll();
+        delay(1000);
+        if (clicked(barButton(kRegisterTop))) break;
+        // "Отключение" goes back to the Internet menu without a mailbox.
+        if (clicked(barButton(kDisconnectTop))) return;
+    }
+    s.mailboxRegistered = true;
+}
+
+}  // namespace bytoman

@@ -1,0 +1,10 @@
+// The mail site: where the player registers a mailbox.
+#pragma once
+
+#include "game/player_state.h"
+
+namespace bytoman {
+
+void runMailSite(PlayerState& state);
+
+}  // namespace bytoman
