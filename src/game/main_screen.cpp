@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "save/saved_games.h"
 #include "screens/internet/internet_menu.h"
 #include "screens/leisure/about_box.h"
 #include "screens/leisure/dance_club.h"
@@ -87,6 +88,14 @@ bool runEntry(Entry e, PlayerState& state) {
             if (state.modemText.empty()) showNoModemMessage();
             else runInternetMenu(state);
             return false;
+        case Entry::SaveGame: runSaveGame(state); return false;
+        case Entry::LoadGame:
+            // Whatever the load did, the panel is drawn again from the state.
+            runLoadGame(state);
+            setFillStyle(FillPattern::Solid, DarkGrey);
+            bar(1, 37, 161, getMaxY() - 1);
+            drawFullPanel(state);
+            return true;
         case Entry::NewGame:
             startNewGame(state);
             return true;

@@ -138,4 +138,14 @@ inline constexpr std::string_view kNoCpp = "Вы не знаете C++!"_cp;
 inline constexpr std::string_view kNoConnections = "Туда берут только по блату!"_cp;
 inline constexpr std::string_view kTooLittleExperience = "У Вас недостаточно опыта!"_cp;
 
+// Saved games. The two failure boxes are ours: the game said nothing when a
+// file could not be written or read.
+inline constexpr std::string_view kSaveTitle = "Save"_cp;
+inline constexpr std::string_view kSavePrompt = "Введите путь сохранения файла:"_cp;
+inline constexpr std::string_view kLoadPrompt = "Введите путь загрузки файла:"_cp;
+inline constexpr std::string_view kNotSaved1 = "Игра не сохранена!"_cp;
+inline constexpr std::string_view kNotSaved2 = "Файл не удалось записать."_cp;
+inline constexpr std::string_view kNotLoaded1 = "Игра не загружена!"_cp;
+inline constexpr std::string_view kNotLoaded2 = "Файла нет или он испорчен."_cp;
+
 }  // namespace bytoman::txt

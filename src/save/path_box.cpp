@@ -1,0 +1,84 @@
+#include "save/path_box.h"
+
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "save/save_file.h"
+#include "text/texts.h"
+#include "ui/dialogs.h"
+
+namespace bytoman {
+
+namespace {
+
+constexpr Box kField{180, 60, 462, 70};
+constexpr Box kCancelBar{180, 80, 462, 90};
+constexpr int kEchoX = 186, kEchoY = 62;
+constexpr int kEnter = 13, kBackspace = 8;
+// The full stop is taken only while the path is short: it may be at most
+// the 35th character. A quirk of the game, kept.
+constexpr std::size_t kLastFullStopAt = 34;
+
+void drawBox(std::string_view prompt) {
+    outlineBox(kMessageFrame);
+    outTextXY(kCentreX, 30, txt::kSaveTitle);
+    outTextXY(kCentreX, 40, prompt);
+    outlineBox(kField);
+    outTextXY(kCentreX, 86, txt::kCancel);
+    outlineBox(kCancelBar);
+    setTextJustify(HorizJustify::Left, VertJustify::Top);
+    moveTo(kEchoX, kEchoY);
+}
+
+// Digits, Latin letters and the signs between them (codes 48 to 122), the
+// space, and the host's directory separator.
+bool typable(int c, std::size_t length) {
+    if (c == '.') return length <= kLastFullStopAt;
+    return (c >= 48 && c <= 122) || c == ' ' || c == '/';
+}
+
+void redrawField(const std::string& path) {
+    moveTo(kEchoX, kEchoY);
+    clearBox(kField);
+    outlineBox(kField);
+    outText(path);
+}
+
+// Reads keys until Enter.
+void typePath(std::string& path) {
+    mouseHide();
+    for (;;) {
+        const int c = readKey();
+        if (c == kEnter) break;
+        if (c == kBackspace && !path.empty()) {
+            path.pop_back();
+            redrawField(path);
+        } else if (typable(c, path.size()) && path.size() < kMaxTextLength) {
+            path.push_back(static_cast<char>(c));
+            outText(std::string(1, static_cast<char>(c)));
+        }
+    }
+    mouseShow();
+}
+
+}  // namespace
+
+PathAnswer askFilePath(std::string_view prompt) {
+    drawBox(prompt);
+    PathAnswer answer;
+    for (;;) {
+        mousePoll();
+        if (clicked(kField)) {
+            typePath(answer.path);
+            answer.confirmed = true;
+        }
+        delay(1000);
+        // Once the field is clicked, only Enter leaves: Cancel is no longer read.
+        if (answer.confirmed || clicked(kCancelBar)) break;
+    }
+    eraseFrame(kMessageFrame);
+    setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+    return answer;
+}
+
+}  // namespace bytoman

@@ -1,0 +1,21 @@
+// The Save Game and Load Game commands.
+#pragma once
+
+#include <string>
+
+#include "game/player_state.h"
+
+namespace bytoman {
+
+// Writes the game to the typed path; a failure leaves any old file as it
+// was and says so in a message box.
+void runSaveGame(const PlayerState& state);
+// Reads a game from the typed path; a file that cannot be read or is no
+// saved game changes nothing and says so in a message box.
+void runLoadGame(PlayerState& state);
+
+// The file side of the two commands, without the boxes.
+bool writeSaveFile(const std::string& path, const PlayerState& state);
+bool readSaveFile(const std::string& path, PlayerState& state);
+
+}  // namespace bytoman

@@ -1,0 +1,247 @@
+// Saved games: the path box, the file's bytes, and nothing lost on failure.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/main_screen.h"
+#include "platform/graphics.h"
+#include "save/path_box.h"
+#include "save/save_file.h"
+#include "save/saved_games.h"
+#include "testkit/game_fixture.h"
+#include "text/texts.h"
+
+using namespace bytoman;
+using namespace bytoman::testkit;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Point kField{319, 65}, kCancelBar{319, 85}, kMessageOk{319, 80};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+const std::string kNewGameFile =
+    "8000\r\n100\r\n286\r\n40 mb\r\n2 mb\r\n1 mb\r\nNo\r\nNo\r\nCGI\r\n200\r\n0\r\n0\r\nfalse\r\nfalse\r\n"
+    "MS-DOS\r\n0\r\n";
+
+}  // namespace
+
+class SavedGames : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        showMainScreen();
+        dir = fs::temp_directory_path() / ("bytoman_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        GameFixture::TearDown();
+    }
+    void freshScript() {
+        HeadlessBackend fresh;
+        script = fresh;
+    }
+    // Clicks the field, types the path and Enter.
+    void typePath(std::int64_t t, const std::string& path) {
+        script.clickAt(t, kField.x, kField.y, 10).typeAt(t + 100, path).keyAt(t + 100 + path.size(), 13);
+    }
+    fs::path dir;
+};
+
+TEST_F(SavedGames, ANewGameSavesTheClassicFourteenLinesThenSystemAndSkill) {
+    const fs::path file = dir / "new.sav";
+    typePath(0, file.string());
+    runSaveGame(state);
+    EXPECT_EQ(readFile(file), kNewGameFile);
+    EXPECT_EQ(saveFileBytes(state), kNewGameFile);
+    EXPECT_TRUE(standingSettingsHold()) << "centred again for the next screen";
+    EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey));
+    EXPECT_EQ(fs::directory_iterator(dir)->path(), file) << "no temporary file is left behind";
+}
+
+TEST_F(SavedGames, AGameRoundTripsThroughItsFile) {
+    PlayerState s;
+    s.money = -12345;
+    s.fun = -30;
+    s.careerDays = 149;
+    s.mailboxRegistered = true;
+    s.acceleratorName = "TNT";
+    s.modemText = "115200";
+    s.salaryText = "9600";
+    s.experienceText = "40000";
+    s.osName = "WIN Me";
+    s.skillText = "40";
+    s.moneyText = "-12345";
+    s.funText = "-30";
+    const auto loaded = loadSaveLines(readSaveLines(saveFileBytes(s)), PlayerState{});
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, s);
+}
+
+TEST_F(SavedGames, TheReadingRulesOfEachLine) {
+    struct Case {
+        int line;  // 1-based line of the new game's file to replace
+        std::string text;
+        std::function<void(const PlayerState&)> check;
+    };
+    const std::string long300(300, 'x');
+    const Case cases[] = {
+        {1, "   -77 dollars", [](const PlayerState& s) { EXPECT_EQ(s.money, -77); EXPECT_EQ(s.moneyText, "-77"); }},
+        {2, "\t42", [](const PlayerState& s) { EXPECT_EQ(s.fun, 42); EXPECT_EQ(s.funText, "42"); }},
+        {12, "+7 days", [](const PlayerState& s) { EXPECT_EQ(s.careerDays, 7); }},
+        {3, long300, [&](const PlayerState& s) { EXPECT_EQ(s.cpuName, std::string(255, 'x')); }},
+        {4, "  9 gb ", [](const PlayerState& s) { EXPECT_EQ(s.hddText, "  9 gb "); }},
+        {7, "No", [](const PlayerState& s) { EXPECT_EQ(s.acceleratorName, ""); }},
+        {7, "no", [](const PlayerState& s) { EXPECT_EQ(s.acceleratorName, "no"); }},
+        {8, "No", [](const PlayerState& s) { EXPECT_EQ(s.modemText, ""); }},
+        {13, "False", [](const PlayerState& s) { EXPECT_TRUE(s.mailboxRegistered); }},
+        {14, "", [](const PlayerState& s) { EXPECT_TRUE(s.contactMet); }},
+        {13, "false", [](const PlayerState& s) { EXPECT_FALSE(s.mailboxRegistered); }},
+    };
+    for (const Case& c : cases) {
+        auto lines = readSaveLines(kNewGameFile);
+        lines[c.line - 1] = c.text;
+        std::string bytes;
+        for (const auto& l : lines) bytes += l + "\r\n";
+        const auto loaded = loadSaveLines(readSaveLines(bytes), PlayerState{});
+        ASSERT_TRUE(loaded.has_value()) << "line " << c.line << ": " << c.text;
+        c.check(*loaded);
+    }
+}
+
+TEST_F(SavedGames, AClassicFileKeepsTheSystemAndSkillOfTheRunningGame) {
+    PlayerState current;
+    current.osName = "Win98";
+    current.skillText = "18";
+    const std::string classic = kNewGameFile.substr(0, kNewGameFile.find("MS-DOS"));
+    for (const std::string& bytes : {classic, classic + "\r\n", classic.substr(0, classic.size() - 2)}) {
+        const auto loaded = loadSaveLines(readSaveLines(bytes), current);
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(loaded->osName, "Win98");
+        EXPECT_EQ(loaded->skillText, "18");
+    }
+    EXPECT_FALSE(loadSaveLines(readSaveLines(classic.substr(0, classic.rfind("false"))), current).has_value())
+        << "thirteen lines are no saved game";
+}
+
+TEST_F(SavedGames, ThePathBoxTakesADosPathButNoHyphen) {
+    const std::string typed = "C:\\GAMES\\B-YTO.SAV";
+    typePath(0, typed);
+    script.endAt(150);
+    EXPECT_THROW(askFilePath(txt::kSavePrompt), ScriptExhausted);
+    EXPECT_TRUE(textAt("Save"_cp, 319, 30));
+    EXPECT_TRUE(textAt("Введите путь сохранения файла:"_cp, 319, 40));
+    EXPECT_TRUE(textAt("Отмена"_cp, 319, 86));
+    EXPECT_TRUE(textAt("C:\\GAMES\\BYTO.SAV"_cp, 186, 62, Anchor::TopLeft));
+
+    freshScript();
+    typePath(0, typed);
+    const PathAnswer a = askFilePath(txt::kSavePrompt);
+    EXPECT_TRUE(a.confirmed);
+    EXPECT_EQ(a.path, "C:\\GAMES\\BYTO.SAV");
+    EXPECT_EQ(now(), 100 + typed.size() + 1000) << "closed a second after Enter";
+    EXPECT_TRUE(standingSettingsHold());
+}
+
+TEST_F(SavedGames, AFullStopMayBeTheThirtyFifthCharacterAtMost) {
+    const std::string path34(34, 'a');
+    typePath(0, path34 + ".." + "b");
+    EXPECT_EQ(askFilePath(txt::kSavePrompt).path, path34 + ".b");
+}
+
+TEST_F(SavedGames, BackspaceRedrawsTheFieldAndTheEchoGoesOn) {
+    script.clickAt(0, kField.x, kField.y, 10).typeAt(100, "abc").keyAt(200, 8).keyAt(201, 8).typeAt(300, "xy");
+    script.endAt(400);
+    EXPECT_THROW(askFilePath(txt::kLoadPrompt), ScriptExhausted);
+    EXPECT_TRUE(textAt("axy"_cp, 186, 62, Anchor::TopLeft));
+    EXPECT_TRUE(allPixels({210, 61, 461, 69}, DarkGrey)) << "nothing left of the old path";
+}
+
+TEST_F(SavedGames, CancelTouchesNothing) {
+    const fs::path file = dir / "keep.sav";
+    writeFile(file, "old");
+    Player(script).click(kSaveGame).click(kCancelBar).rest({400, 300}, 2);
+    script.endAt(3500);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(state, PlayerState{});
+    EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey));
+    EXPECT_TRUE(standingSettingsHold());
+}
+
+TEST_F(SavedGames, AfterALoadThePanelShowsTheLoadedGame) {
+    const fs::path file = dir / "rich.sav";
+    std::string bytes = kNewGameFile;
+    bytes.replace(0, 4, "-1500");
+    bytes.replace(bytes.find("\r\n200\r\n"), 7, "\r\n5000\r\n");
+    bytes.replace(bytes.find("No\r\nCGI"), 2, "9600");
+    writeFile(file, bytes);
+    script.clickAt(0, kLoadGame.x, kLoadGame.y, 10);
+    typePath(1000, file.string());
+    script.endAt(3000);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    EXPECT_EQ(state.money, -1500);
+    EXPECT_TRUE(textAt("-1500$"_cp, 81, 352));
+    EXPECT_TRUE(textAt("9600 kb в с"_cp, 81, 202));
+    EXPECT_TRUE(allPixels({2, 376, 161, 388}, DarkGrey)) << "a salary other than 200 leaves the row empty";
+    EXPECT_TRUE(textAt("Следующий день"_cp, 230, 465));
+    EXPECT_TRUE(standingSettingsHold());
+}
+
+TEST_F(SavedGames, FailuresChangeNothingAndSaySo) {
+    const fs::path existing = dir / "good.sav";
+    writeFile(existing, kNewGameFile);
+    fs::create_directories(dir / "folder");
+    writeFile(dir / "truncated.sav", kNewGameFile.substr(0, 40));
+    writeFile(dir / "junk.sav", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(200, '\xff'));
+    writeFile(dir / "huge.sav", std::string(5'000'000, '9') + "\r\n" + kNewGameFile.substr(6));
+    struct Case { bool save; std::string path; };
+    const Case cases[] = {
+        {false, (dir / "missing.sav").string()}, {false, (dir / "folder").string()},
+        {false, (dir / "truncated.sav").string()}, {false, (dir / "junk.sav").string()},
+        {false, (dir / "huge.sav").string()}, {false, ""},
+        {true, (dir / "folder").string()}, {true, "/dev/full"}, {true, (dir / "no" / "such" / "dir.sav").string()},
+        {true, ""},
+    };
+    PlayerState changed;
+    changed.money = 31337;
+    changed.moneyText = "31337";
+    for (const Case& c : cases) {
+        freshScript();
+        state = changed;
+        typePath(0, c.path);
+        script.endAt(5000);
+        EXPECT_THROW(c.save ? runSaveGame(state) : runLoadGame(state), ScriptExhausted) << "the box waits: " << c.path;
+        EXPECT_TRUE(textAt(c.save ? txt::kNotSaved1 : txt::kNotLoaded1, 319, 40)) << c.path;
+        EXPECT_TRUE(textAt("Оk"_cp, 319, 80));
+        EXPECT_EQ(state, changed) << c.path;
+        EXPECT_EQ(readFile(existing), kNewGameFile);
+        eraseFrame({170, 20, 472, 100});
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
+}
+
+TEST_F(SavedGames, AReadOnlyDirectoryKeepsItsOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+    const fs::path ro = dir / "ro";
+    fs::create_directories(ro);
+    writeFile(ro / "game.sav", "old");
+    ::chmod(ro.c_str(), 0555);
+    EXPECT_FALSE(writeSaveFile((ro / "game.sav").string(), state));
+    EXPECT_EQ(readFile(ro / "game.sav"), "old");
+    ::chmod(ro.c_str(), 0755);
+}
