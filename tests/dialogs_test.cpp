@@ -22,8 +22,7 @@ TEST_F(Dialogs, TheOkBarReactsOnItsOutlineOnlyToTheLeftButton) {
     struct Case { int x, y; bool closes; };
     for (Case c : {Case{180, 80, true}, Case{462, 80, true}, Case{300, 70, true}, Case{300, 90, true},
                    Case{179, 80, false}, Case{300, 91, false}, Case{300, 69, false}}) {
-        HeadlessBackend fresh;
-        script = fresh;
+        freshScript();
         script.pointerFrom(0, 300, 80, RightButton).clickAt(10, c.x, c.y, 5).endAt(100);
         if (c.closes) {
             runMessageBox({.title = "About"_cp, .lines = {"a"_cp}});
@@ -46,8 +45,7 @@ TEST_F(Dialogs, ClearedFirstWipesTheAreaAndPauseWaitsASecondAfterTheClick) {
     EXPECT_TRUE(textAt("y"_cp, 319, 50));
     EXPECT_TRUE(mousePointerShown()) << "shown again while it waits";
 
-    HeadlessBackend fresh;
-    script = fresh;
+    freshScript();
     script.clickAt(20, 319, 80, 5);
     runMessageBox({.title = {}, .lines = {"x"_cp}, .clearedFirst = true, .pauseAfterClick = true});
     EXPECT_EQ(now(), 1020);

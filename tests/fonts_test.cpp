@@ -69,7 +69,7 @@ TEST(BitmapFont, GlyphsAreTheConsoleFontsBitForBit) {
     }
 }
 
-TEST(BitmapFont, EveryPrintableCodeBelowTheBoxDrawingsHasInk) {
+TEST(BitmapFont, EveryPrintableCodeHasInk) {
     for (int code = 0x21; code < 0x100; ++code) {
         if (code == 0x7F || code == 0xFF) continue;  // house sign may be blank; 0xFF is a no-break space
         const auto g = glyphOf(code);

@@ -27,10 +27,6 @@ protected:
         showMainScreen();
         state.modemText = "2400";
     }
-    void freshScript() {
-        HeadlessBackend fresh;
-        script = fresh;
-    }
 };
 
 TEST_F(Internet, TheMenuShowsTheModemSpeedAndTheSitesAddresses) {

@@ -24,10 +24,6 @@ protected:
         GameFixture::SetUp();
         showMainScreen();
     }
-    void freshScript() {
-        HeadlessBackend fresh;
-        script = fresh;
-    }
     void expectCount(int hours) {
         EXPECT_TRUE(textAt(std::to_string(hours), 312, 88, Anchor::TopLeft)) << hours;
         const int right = 312 + 8 * int(std::to_string(hours).size());

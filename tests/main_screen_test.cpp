@@ -72,8 +72,7 @@ TEST_F(MainScreen, GoldenImageOfANewGame) {
 
 TEST_F(MainScreen, OverGameEndsTheProgramOneSecondAfterTheReadingThatSawIt) {
     for (Point p : {Point{560, 170}, Point{560, 210}, Point{480, 190}, Point{639, 190}}) {
-        HeadlessBackend fresh;
-        script = fresh;
+        freshScript();
         script.clickAt(0, p.x, p.y, 10);
         EXPECT_EQ(runWholeProgram(), 0) << p.x << "," << p.y;
         EXPECT_EQ(now(), 1000) << p.x << "," << p.y;
@@ -83,8 +82,7 @@ TEST_F(MainScreen, OverGameEndsTheProgramOneSecondAfterTheReadingThatSawIt) {
 
 TEST_F(MainScreen, ClicksOnTheMenusRulesDoNothing) {
     for (int y : {50, 90, 130, 250, 290, 330, 370, 410, 450}) {
-        HeadlessBackend fresh;
-        script = fresh;
+        freshScript();
         script.clickAt(0, 560, y, 10).clickAt(3000, kOverGame.x, kOverGame.y, 10);
         EXPECT_EQ(runWholeProgram(), 0);
         EXPECT_EQ(now(), 4000) << "nothing but the passes' waits at y " << y;

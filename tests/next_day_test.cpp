@@ -71,8 +71,7 @@ TEST_F(NextDay, FunThatSkipsMinusFiveNeverLoses) {
 TEST_F(NextDay, InvitationsComeWhenTheCareerReaches50_100And150) {
     struct Case { std::int32_t before; std::string_view employer; };
     for (Case c : {Case{49, txt::kAtMicroprose}, Case{99, txt::kAtElectronicArts}, Case{149, txt::kAtMicrosoft}}) {
-        HeadlessBackend fresh;
-        script = fresh;
+        freshScript();
         script.endAt(100);
         state.careerDays = c.before;
         EXPECT_THROW(runNextDay(state), ScriptExhausted) << "the box waits for its Ok";
@@ -117,8 +116,7 @@ TEST_F(NextDay, FunReachingMinusFiveLosesAfterTheDaysPay) {
 }
 
 TEST_F(NextDay, ALossEndsTheWholeProgramWithCode0) {
-    HeadlessBackend fresh;
-    script = fresh;
+    freshScript();
     // Twenty-one days bring fun from 100 to -5; the loss box's Ok comes after.
     script.pointerFrom(0, kNextDay.x, kNextDay.y, LeftButton).pointerFrom(20'500, kNextDay.x, kNextDay.y);
     script.clickAt(21'000, 319, 80, 10);

@@ -51,10 +51,6 @@ protected:
         fs::remove_all(dir);
         GameFixture::TearDown();
     }
-    void freshScript() {
-        HeadlessBackend fresh;
-        script = fresh;
-    }
     // Clicks the field, types the path and Enter.
     void typePath(std::int64_t t, const std::string& path) {
         script.clickAt(t, kField.x, kField.y, 10).typeAt(t + 100, path).keyAt(t + 100 + path.size(), 13);

@@ -43,10 +43,6 @@ protected:
         GameFixture::SetUp();
         showMainScreen();
     }
-    void freshScript() {
-        HeadlessBackend fresh;
-        script = fresh;
-    }
     // One pass with the pointer resting on a point; the shop is still open after it.
     template <class Screen>
     void restOn(Point p, Screen screen) {
@@ -158,7 +154,7 @@ TEST_F(Shops, EverySoftwareStepSellsOnTheHardwareItNeeds) {
     }
 }
 
-TEST_F(Shops, ARefusedSystemSaysTheHardwareIsWeakAndATookIsRefusedSilently) {
+TEST_F(Shops, ARefusedSystemSaysTheHardwareIsWeakAndAToolIsRefusedSilently) {
     // A new game's 286 cannot run Win3.1.
     freshScript();
     script.clickAt(0, kOsButton.x, kOsButton.y, 500).endAt(500);
@@ -221,8 +217,7 @@ TEST_F(Shops, AHeldButtonBuysOrLearnsOnce) {
 
 // From a new game through the shops alone: the hardware for Windows Me and C++.
 TEST_F(Shops, AScriptedClimbToWindowsMeAndCpp) {
-    HeadlessBackend fresh;
-    script = fresh;
+    freshScript();
     Player p(script);
     auto inShop = [&](Point menu, auto body, Point back) { p.click(menu); body(); p.leave(back); };
     inShop(kPC, [&] {

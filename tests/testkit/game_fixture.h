@@ -33,6 +33,8 @@ protected:
     int runWholeProgram();
 
     std::int64_t now() const { return script.now(); }
+    // A new, empty script (its clock back at 0) for the next case of a table.
+    void freshScript() { script = HeadlessBackend{}; }
 
     HeadlessBackend script;
     PlayerState state;

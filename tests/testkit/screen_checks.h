@@ -37,8 +37,7 @@ enum class Anchor { Centred, TopLeft };
 // the pointer shown.
 ::testing::AssertionResult standingSettingsHold();
 
-// Renders the value of a text as it would be drawn by the 8x8 font, as a
-// readable string for failure messages.
+// A CP866 text as UTF-8, for failure messages.
 std::string utf8(std::string_view cp866);
 
 }  // namespace bytoman::testkit
