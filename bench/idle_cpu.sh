@@ -6,9 +6,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=${1:-$root/build/bytoman}
-for tool in Xvfb xdotool; do
-    command -v $tool >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)"; exit 2; }
-done
+source "$root/scripts/setup.sh"
+bytoman_install_missing xvfb xdotool
+[ -x "$game" ] || bytoman_build "$root/build"
 display=:97
 Xvfb $display -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
