@@ -142,13 +142,14 @@ TEST_F(Internet, EveryEmployerHiresAtItsThresholdAndRefusesBelowIt) {
         EXPECT_EQ(state, before);
 
         c.qualify(state, true);
+        const std::int32_t daysBeforeHire = state.careerDays;
         freshScript();
         Player(script).click(employer(c.row)).click(kJobsBack);
         runJobSite(state);
         EXPECT_EQ(state.salaryText, c.salary) << c.row;
         EXPECT_TRUE(textAt(c.salaryRow, 81, 382));
         EXPECT_EQ(now(), 2000) << "the site stayed open after the hire";
-        EXPECT_EQ(state.careerDays, c.row == 4 ? 1 : before.careerDays + (c.row >= 5 ? 1 : 0));
+        EXPECT_EQ(state.careerDays, c.row == 4 ? 1 : daysBeforeHire) << "only Nikita starts the career";
     }
     state = PlayerState{};
     freshScript();

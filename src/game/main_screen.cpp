@@ -57,8 +57,7 @@ const MenuEntry& menuEntry(Entry e) { return kMenu[static_cast<int>(e)]; }
 
 bool entryClicked(Entry e) {
     const MenuEntry& m = menuEntry(e);
-    const MouseState& ms = mouseState();
-    return ms.left && ms.x >= 480 && ms.x <= getMaxX() && ms.y >= m.yFrom && ms.y <= m.yTo;
+    return clicked({480, m.yFrom, getMaxX(), m.yTo});
 }
 
 void drawLabel(Entry e) {

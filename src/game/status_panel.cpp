@@ -75,10 +75,6 @@ void drawFullPanel(const PlayerState& s) {
     outTextXY(230, 465, txt::kNextDay);
 }
 
-}  // namespace bytoman
-
-namespace bytoman {
-
 void chargeAndShowMoney(PlayerState& s, int price) {
     s.money = saturatingAdd(s.money, -std::int64_t{price});
     s.moneyText = decimalText(s.money);

@@ -36,10 +36,6 @@ std::string funRowText(const PlayerState& state);
 // All thirteen rows, the two pointer shows and the next-day button.
 void drawFullPanel(const PlayerState& state);
 
-}  // namespace bytoman
-
-namespace bytoman {
-
 // Takes a price from the player's money (which may go below zero: nothing
 // compares money with a price), and shows the new amount in the money row.
 void chargeAndShowMoney(PlayerState& state, int price);

@@ -33,11 +33,12 @@ constexpr int kMenuX = 560;
 constexpr int kPC = 270, kSoft = 310, kStudy = 350, kInternet = 390, kGameClub = 230, kDance = 430, kAbout = 465,
               kSave = 110;
 
-// Buys a modem first (the shop's modem button, then "Назад").
-void buyModem(HeadlessBackend& s) {
+// Buys a modem (the shop's modem button, then "Назад") and goes online at 4 s.
+void goOnline(HeadlessBackend& s) {
     click(s, 0, kMenuX, kPC);
     click(s, 1000, 319, 160);
     click(s, 2000, 319, 200);
+    click(s, 4000, kMenuX, kInternet);
 }
 
 const std::vector<Scene> kScenes = {
@@ -63,33 +64,28 @@ const std::vector<Scene> kScenes = {
     {"dance-club", [](HeadlessBackend& s) { click(s, 0, kMenuX, kDance); s.pointerFrom(600, 330, 105).endAt(1500); }},
     {"about", [](HeadlessBackend& s) { click(s, 0, kMenuX, kAbout); s.pointerFrom(600, 330, 80).endAt(1500); }},
     {"internet-menu", [](HeadlessBackend& s) {
-         buyModem(s);
-         click(s, 4000, kMenuX, kInternet);
+         goOnline(s);
          s.pointerFrom(4600, 330, 86).endAt(5500);
      }},
     {"mail-site", [](HeadlessBackend& s) {
-         buyModem(s);
-         click(s, 4000, kMenuX, kInternet);
+         goOnline(s);
          click(s, 5000, 319, 105);
          s.pointerFrom(5600, 330, 66).endAt(6500);
      }},
     {"dating-site", [](HeadlessBackend& s) {
-         buyModem(s);
-         click(s, 4000, kMenuX, kInternet);
+         goOnline(s);
          click(s, 5000, 319, 105);
          click(s, 6000, 319, 65);
          click(s, 8000, 319, 65);
          s.pointerFrom(8600, 330, 140).endAt(9500);
      }},
     {"job-site", [](HeadlessBackend& s) {
-         buyModem(s);
-         click(s, 4000, kMenuX, kInternet);
+         goOnline(s);
          click(s, 5000, 319, 85);
          s.pointerFrom(5600, 250, 105).endAt(6500);
      }},
     {"job-refused", [](HeadlessBackend& s) {
-         buyModem(s);
-         click(s, 4000, kMenuX, kInternet);
+         goOnline(s);
          click(s, 5000, 319, 85);
          click(s, 6000, 200, 47);
          s.pointerFrom(6600, 330, 80).endAt(7500);

@@ -81,8 +81,7 @@ void runJobSite(PlayerState& s) {
         mousePoll();
         bool refused = false;
         for (const Employer& e : kEmployers) {
-            const MouseState& m = mouseState();
-            if (!m.left || m.x < 180 || m.x > 310 || m.y < e.yFrom || m.y > e.yTo) continue;
+            if (!clicked({180, e.yFrom, 310, e.yTo})) continue;
             if (meets(s, skill, e)) {
                 hire(s, e);
                 continue;

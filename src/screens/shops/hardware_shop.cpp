@@ -1,12 +1,12 @@
 #include "screens/shops/hardware_shop.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "game/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "screens/shops/ladder.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
 
@@ -99,12 +99,7 @@ constexpr Box buttonHitBox(int i) {
 }
 constexpr int kBackButton = 7;
 
-const UpgradeStep* stepFor(const PlayerState& s, const PartButton& p) {
-    const auto chain = upgradeChain(p.part);
-    const auto it = std::find_if(chain.begin(), chain.end(),
-                                 [&](const UpgradeStep& step) { return step.current == s.*p.field; });
-    return it == chain.end() ? nullptr : &*it;
-}
+const UpgradeStep* stepFor(const PlayerState& s, const PartButton& p) { return rowFor(upgradeChain(p.part), s.*p.field); }
 
 void drawShop() {
     outlineBox(kFrame);

@@ -1,9 +1,8 @@
 #include "screens/shops/software_shop.h"
 
-#include <algorithm>
-
 #include "game/status_panel.h"
 #include "platform/graphics.h"
+#include "screens/shops/ladder.h"
 #include "screens/shops/software_counter.h"
 #include "text/texts.h"
 
@@ -45,14 +44,13 @@ constexpr SoftwareStep kLanguages[] = {
 };
 
 const SoftwareStep* stepFor(std::span<const SoftwareStep> steps, const std::string& value) {
-    const auto it = std::find_if(steps.begin(), steps.end(), [&](const SoftwareStep& s) { return s.current == value; });
-    return it == steps.end() ? nullptr : &*it;
+    return rowFor(steps, value);
 }
 
 void preview(std::span<const SoftwareStep> steps, const std::string& value) {
     clearSoftwareOffer();
     if (const SoftwareStep* step = stepFor(steps, value))
-        for (int i = 0; i < 3; ++i) outTextXY(319, 162 + 9 * i, step->lines[i]);
+        for (int i = 0; i < 3; ++i) outTextXY(kCentreX, 162 + 9 * i, step->lines[i]);
 }
 
 void buyOperatingSystem(PlayerState& s) {
@@ -60,7 +58,7 @@ void buyOperatingSystem(PlayerState& s) {
     const SoftwareStep* step = stepFor(kOperatingSystems, s.osName);
     if (!step) return;
     if (hardwareRefuses(s, *step)) {
-        outTextXY(319, 180, txt::kWeakHardware);
+        outTextXY(kCentreX, 180, txt::kWeakHardware);
         return;
     }
     s.osName = std::string(step->next);

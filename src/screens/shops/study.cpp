@@ -1,10 +1,10 @@
 #include "screens/shops/study.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/status_panel.h"
 #include "platform/graphics.h"
+#include "screens/shops/ladder.h"
 #include "screens/shops/software_counter.h"
 #include "text/texts.h"
 
@@ -30,22 +30,17 @@ constexpr Course kLanguageCourses[] = {
     {"28", "Обучиться C++"_cp, "60$", "40", 60},
 };
 
-const Course* courseFor(std::span<const Course> courses, const std::string& value) {
-    const auto it = std::find_if(courses.begin(), courses.end(), [&](const Course& c) { return c.current == value; });
-    return it == courses.end() ? nullptr : &*it;
-}
-
 void preview(std::span<const Course> courses, const std::string& value) {
     clearSoftwareOffer();
-    if (const Course* c = courseFor(courses, value)) {
-        outTextXY(319, 162, c->offer);
-        outTextXY(319, 175, c->price);
+    if (const Course* c = rowFor(courses, value)) {
+        outTextXY(kCentreX, 162, c->offer);
+        outTextXY(kCentreX, 175, c->price);
     }
 }
 
 void learn(PlayerState& s, std::span<const Course> courses, std::string& field, PanelRow row) {
     clearSoftwareOffer();
-    const Course* c = courseFor(courses, field);
+    const Course* c = rowFor(courses, field);
     if (!c) return;
     field = std::string(c->next);
     chargeAndShowMoney(s, c->charged);
