@@ -1,6 +1,7 @@
 // The headless clock and script, the key buffer, and the SDL window's
 // geometry and keys.
 #include <SDL.h>
+#include <stdlib.h>
 #include <gtest/gtest.h>
 
 #include "platform/graphics.h"
@@ -102,14 +103,26 @@ TEST(WindowMapping, PointerMapsBackToSurfacePixels) {
     }
 }
 
-// The real SDL backend under SDL's offscreen driver: no window appears.
-TEST(SdlWindow, OpensPresentsAndReadsTheMouseOffscreen) {
+// The real SDL backend under SDL's offscreen driver, so no window appears,
+// with the software renderer and EGL pointed at nothing, so no GL driver is
+// loaded: Mesa's loader keeps allocations to the end of the process, which
+// LeakSanitizer would report as ours.
+class SdlWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+    }
+};
+
+TEST_F(SdlWindow, OpensPresentsAndReadsTheMouseOffscreen) {
     SdlBackend window;
     attachBackend(&window);
     mouseForget();
     mouseStart();
     initGraph();
-    ASSERT_TRUE(graphicsOpen()) << "SDL could not open (is SDL_VIDEODRIVER=offscreen set?)";
+    ASSERT_TRUE(graphicsOpen()) << "SDL could not open its offscreen driver";
     setFillStyle(FillPattern::Solid, DarkGrey);
     bar(0, 0, 639, 479);
     mouseShow();
@@ -135,7 +148,7 @@ void pressAt(SDL_Window* w, int x, int y) {
 }
 }  // namespace
 
-TEST(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {
+TEST_F(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {
     SdlBackend window;
     attachBackend(&window);
     mouseForget();

@@ -101,4 +101,13 @@ std::optional<PlayerState> loadSaveLines(const std::vector<std::string>& lines, 
     return s;
 }
 
+bool loadSaveGame(std::istream& in, PlayerState& state) {
+    const std::vector<std::string> lines = readSaveLines(in);
+    if (in.bad()) return false;
+    const auto loaded = loadSaveLines(lines, state);
+    if (!loaded) return false;
+    state = *loaded;
+    return true;
+}
+
 }  // namespace bytoman

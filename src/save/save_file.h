@@ -31,4 +31,8 @@ std::vector<std::string> readSaveLines(std::string_view bytes);
 // fields an old file lacks), or nothing when the lines are no saved game.
 std::optional<PlayerState> loadSaveLines(const std::vector<std::string>& lines, const PlayerState& current);
 
+// A whole saved game from the stream into the state. A stream that fails or
+// holds no saved game changes nothing and gives false.
+bool loadSaveGame(std::istream& in, PlayerState& state);
+
 }  // namespace bytoman

@@ -53,13 +53,7 @@ bool readSaveFile(const std::string& path, PlayerState& state) {
     struct stat st{};
     if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::vector<std::string> lines = readSaveLines(in);
-    if (in.bad()) return false;
-    const auto loaded = loadSaveLines(lines, state);
-    if (!loaded) return false;
-    state = *loaded;
-    return true;
+    return in && loadSaveGame(in, state);
 }
 
 void runSaveGame(const PlayerState& state) {
