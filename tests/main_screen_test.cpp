@@ -157,3 +157,16 @@ TEST_F(MainScreen, TheGameClubFollowUpCapsFunAndRedrawsBothRows) {
         mouseForget();
     }
 }
+
+// Tools that watch whole games hear of each return to the main screen, in
+// order, with the state as the screen left it.
+TEST_F(MainScreen, AWatcherHearsEveryReturnWithTheStateAsItReturned) {
+    std::vector<std::pair<MainScreenButton, std::int32_t>> heard;
+    watchScreenReturns([&](MainScreenButton b, const PlayerState& s) { heard.emplace_back(b, s.money); });
+    Player(script).click(kNextDay).click(kPC).leave({319, 200}).click(kAbout).click({319, 80}).click(kOverGame);
+    EXPECT_EQ(runWholeProgram(), 0);
+    watchScreenReturns(nullptr);
+    const std::vector<std::pair<MainScreenButton, std::int32_t>> expected = {
+        {MainScreenButton::NextDay, 8200}, {MainScreenButton::PC, 8200}, {MainScreenButton::About, 8200}};
+    EXPECT_EQ(heard, expected);
+}

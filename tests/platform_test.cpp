@@ -2,6 +2,8 @@
 // geometry and keys.
 #include <SDL.h>
 #include <stdlib.h>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/graphics.h"
@@ -50,6 +52,47 @@ TEST_F(Headless, AGameThatOutlivesItsScriptFailsClearly) {
     busy.endAt(100);
     attachBackend(&busy);
     EXPECT_THROW(for (;;) mousePoll(), ScriptExhausted) << "a modal loop cannot hang";
+    attachBackend(&script);
+}
+
+// An endless script: a source that clicks on every whole second and types
+// "x" and Enter whenever a key is wanted, until it has given ten clicks.
+TEST_F(Headless, AScriptSourceExtendsTheScriptOnDemandAndCanStopIt) {
+    openSurface();
+    int clicks = 0, keyRequests = 0;
+    script.endAt(0).setScriptSource([&](HeadlessBackend& s, bool wantsKey) {
+        if (wantsKey) {
+            ++keyRequests;
+            s.typeAt(s.now() + 10, "x\r").endAt(std::max(s.scriptEnd(), s.now() + 20));
+            return true;
+        }
+        if (clicks == 10) return false;
+        const std::int64_t second = s.scriptEnd() + 1000;
+        s.clickAt(second, 7, 7, 500).endAt(second);
+        s.forgetPast();
+        ++clicks;
+        return true;
+    });
+    int seen = 0;
+    try {
+        for (;;) {
+            mousePoll();
+            if (mouseState().left) ++seen;
+            delay(1000);
+        }
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(seen, 10);
+    EXPECT_EQ(script.pollCount(), 11) << "readings at 0 and at each of the ten clicks";
+    EXPECT_EQ(readKey(), 'x');
+    EXPECT_EQ(readKey(), '\r');
+    EXPECT_EQ(keyRequests, 1);
+
+    HeadlessBackend idle;  // a source that says yes but gives nothing cannot hang the game
+    idle.setScriptSource([](HeadlessBackend&, bool) { return true; });
+    attachBackend(&idle);
+    EXPECT_THROW(delay(HeadlessBackend::kDefaultTailMs + 1), ScriptExhausted);
+    EXPECT_THROW(readKey(), ScriptExhausted);
     attachBackend(&script);
 }
 

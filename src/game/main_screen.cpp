@@ -24,9 +24,7 @@ namespace bytoman {
 
 namespace {
 
-enum class Entry {
-    NewGame, SaveGame, LoadGame, OverGame, GameClub, PC, Soft, Study, Internet, DanceClub, About,
-};
+using Entry = MainScreenButton;
 
 struct MenuEntry {
     Entry entry;
@@ -52,6 +50,15 @@ constexpr MenuEntry kMenu[] = {
 };
 
 constexpr Box kNextDayButton{173, 454, 287, 474};
+
+ScreenReturnWatcher& watcher() {
+    static ScreenReturnWatcher w;
+    return w;
+}
+
+void screenReturned(Entry e, const PlayerState& state) {
+    if (watcher()) watcher()(e, state);
+}
 
 const MenuEntry& menuEntry(Entry e) { return kMenu[static_cast<int>(e)]; }
 
@@ -154,6 +161,8 @@ void drawMainScreen() {
     outText(txt::kPanelHeading);
 }
 
+void watchScreenReturns(ScreenReturnWatcher w) { watcher() = std::move(w); }
+
 void initialiseState(PlayerState& state) { state = PlayerState{}; }
 
 void startNewGame(PlayerState& state) {
@@ -173,13 +182,16 @@ void gameClubFollowUp(PlayerState& state) {
 void runDispatchLoop(PlayerState& state) {
     for (;;) {
         mousePoll();
-        if (clicked(kNextDayButton)) runNextDay(state);
+        if (clicked(kNextDayButton)) {
+            runNextDay(state);
+            screenReturned(Entry::NextDay, state);
+        }
         bool leavePass = false;
         for (Entry e : kDispatchOrder) {
-            if (entryClicked(e) && runEntry(e, state)) {
-                leavePass = true;
-                break;
-            }
+            if (!entryClicked(e)) continue;
+            leavePass = runEntry(e, state);
+            screenReturned(e, state);
+            if (leavePass) break;
         }
         if (leavePass) continue;
         delay(1000);

@@ -2,9 +2,21 @@
 // the dispatch loop that turns clicks into calls of the other screens.
 #pragma once
 
+#include <functional>
+
 #include "game/player_state.h"
 
 namespace bytoman {
+
+// The main menu's entries, in the menu's order, and the next-day button.
+enum class MainScreenButton {
+    NewGame, SaveGame, LoadGame, OverGame, GameClub, PC, Soft, Study, Internet, DanceClub, About, NextDay,
+};
+
+// Hears of every return to the main screen from what a button called, with
+// the state as it returned. For tools that watch whole games; none by default.
+using ScreenReturnWatcher = std::function<void(MainScreenButton, const PlayerState&)>;
+void watchScreenReturns(ScreenReturnWatcher watcher);
 
 // Holds the one PlayerState for the run; returns only through "Over Game".
 void runMainScreen();

@@ -29,6 +29,11 @@ HeadlessBackend& HeadlessBackend::endAt(std::int64_t t) {
     return *this;
 }
 
+void HeadlessBackend::forgetPast() {
+    auto current = pointer_.upper_bound(now_);
+    if (current != pointer_.begin()) pointer_.erase(pointer_.begin(), std::prev(current));
+}
+
 std::int64_t HeadlessBackend::scriptEnd() const {
     if (explicitEnd_ >= 0) return explicitEnd_;
     std::int64_t last = 0;
@@ -46,7 +51,17 @@ bool HeadlessBackend::openSurface(std::string& error) {
     return true;
 }
 
+// True when the source gave more of what was asked for.
+bool HeadlessBackend::extendScript(bool wantsKey) {
+    if (!source_) return false;
+    const std::int64_t end = scriptEnd();
+    const std::size_t keys = keys_.size();
+    if (!source_(*this, wantsKey)) return false;
+    return wantsKey ? keys_.size() > keys : scriptEnd() > end;
+}
+
 void HeadlessBackend::advanceTo(std::int64_t t, const char* what) {
+    while (t > scriptEnd() && extendScript(false)) {}
     if (t > scriptEnd())
         throw ScriptExhausted("the game " + std::string(what) + " at " + std::to_string(t) +
                               " ms, past the end of its script at " + std::to_string(scriptEnd()) + " ms");
@@ -56,6 +71,7 @@ void HeadlessBackend::advanceTo(std::int64_t t, const char* what) {
 PointerReading HeadlessBackend::readPointer() {
     if (!waitedSincePoll_) advanceTo(now_ + kBusyPollMs, "polled the mouse");
     waitedSincePoll_ = false;
+    ++polls_;
     auto it = pointer_.upper_bound(now_);
     if (it == pointer_.begin()) return PointerReading{};
     return std::prev(it)->second;
@@ -67,6 +83,7 @@ void HeadlessBackend::waitMs(int ms) {
 }
 
 int HeadlessBackend::readKey() {
+    while (keys_.empty() && extendScript(true)) {}
     if (keys_.empty()) throw ScriptExhausted("the game waits for a key at " + std::to_string(now_) +
                                              " ms but its script has no more keys");
     auto it = keys_.begin();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,15 @@ public:
     // Types the CP866 text one key per millisecond from `t`.
     HeadlessBackend& typeAt(std::int64_t t, const std::string& cp866);
     HeadlessBackend& endAt(std::int64_t t);
+    // Drops the pointer entries that can no longer be read, so that an
+    // endless script keeps to bounded memory.
+    void forgetPast();
+
+    // Asked for more script whenever the game would run past the end of it
+    // (`wantsKey`: it waits for a key and none is left). It appends entries
+    // and moves the end on, or returns false to let the script run out.
+    using ScriptSource = std::function<bool(HeadlessBackend& script, bool wantsKey)>;
+    void setScriptSource(ScriptSource source) { source_ = std::move(source); }
 
     void setPointingDevice(bool present) { pointingDevice_ = present; }
     void setSurfaceFails(std::string reason) { failReason_ = std::move(reason); }
@@ -42,6 +52,8 @@ public:
     std::int64_t now() const { return now_; }
     std::int64_t scriptEnd() const;
     int presentCount() const { return presents_; }
+    // Readings of the pointer so far.
+    std::int64_t pollCount() const { return polls_; }
     bool pointerVisible() const { return pointerVisible_; }
     bool surfaceOpen() const { return open_; }
 
@@ -56,6 +68,7 @@ public:
 
 private:
     void advanceTo(std::int64_t t, const char* what);
+    bool extendScript(bool wantsKey);
 
     std::map<std::int64_t, PointerReading> pointer_;
     std::multimap<std::int64_t, int> keys_;
@@ -67,6 +80,8 @@ private:
     bool open_ = false;
     bool pointerVisible_ = false;
     int presents_ = 0;
+    std::int64_t polls_ = 0;
+    ScriptSource source_;
 };
 
 }  // namespace bytoman

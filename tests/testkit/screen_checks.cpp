@@ -8,6 +8,7 @@
 #include "platform/font_data.h"
 #include "platform/fonts.h"
 #include "platform/mouse.h"
+#include "ui/standing_settings.h"
 
 namespace bytoman::testkit {
 
@@ -85,15 +86,9 @@ template <class Pred>
 }
 
 ::testing::AssertionResult standingSettingsHold() {
-    std::ostringstream bad;
-    const TextSettings t = getTextSettings();
-    if (getColor() != White) bad << " colour " << getColor() << ";";
-    if (t.font != Font::Default || t.size != 1) bad << " font is not the 8x8 font at size 1;";
-    if (getFillPattern() != FillPattern::Solid || getFillColor() != DarkGrey) bad << " fill is not solid dark grey;";
-    if (t.horiz != HorizJustify::Centre || t.vert != VertJustify::Centre) bad << " text is not centred;";
-    if (!mousePointerShown()) bad << " pointer hidden (counter " << mouseHideCounter() << ");";
-    if (bad.str().empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "standing drawing settings broken:" << bad.str();
+    const std::string bad = brokenStandingSettings();
+    if (bad.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "standing drawing settings broken:" << bad;
 }
 
 }  // namespace bytoman::testkit

@@ -99,4 +99,10 @@ void runJobSite(PlayerState& s) {
     }
 }
 
+std::vector<std::string_view> jobSalaries() {
+    std::vector<std::string_view> salaries;
+    for (const Employer& e : kEmployers) salaries.push_back(e.salary);
+    return salaries;
+}
+
 }  // namespace bytoman

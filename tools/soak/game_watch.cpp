@@ -1,0 +1,236 @@
+#include "tools/soak/game_watch.h"
+
+#include <charconv>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <sstream>
+
+#include "game/numbers.h"
+#include "platform/cp866.h"
+#include "save/save_file.h"
+#include "screens/internet/job_site.h"
+#include "screens/shops/hardware_shop.h"
+#include "screens/shops/software_shop.h"
+#include "screens/shops/study.h"
+#include "ui/standing_settings.h"
+
+namespace bytoman::soak {
+
+namespace {
+
+using B = MainScreenButton;
+namespace fs = std::filesystem;
+
+constexpr unsigned bit(B b) { return 1u << static_cast<unsigned>(b); }
+constexpr unsigned mask(std::initializer_list<B> buttons) {
+    unsigned m = bit(B::NewGame) | bit(B::LoadGame);  // both may change anything
+    for (B b : buttons) m |= bit(b);
+    return m;
+}
+
+}  // namespace
+
+const char* buttonName(B b) {
+    static const char* const names[] = {"New Game", "Save Game", "Load Game", "Over Game", "Game club", "PC",
+                                        "Soft",     "Study",     "Internet",  "Dance club", "About", "next day"};
+    return names[static_cast<int>(b)];
+}
+
+namespace {
+
+// Each part of the state, and the buttons whose screens may change it.
+struct Aspect {
+    const char* name;
+    std::function<std::string(const PlayerState&)> value;
+    unsigned changedBy;
+};
+
+std::function<std::string(const PlayerState&)> text(std::string PlayerState::*field) {
+    return [field](const PlayerState& s) { return s.*field; };
+}
+
+const std::vector<Aspect>& aspects() {
+    const unsigned hardware = mask({B::PC});
+    const unsigned software = mask({B::Soft, B::Study});
+    const unsigned money = mask({B::NextDay, B::GameClub, B::PC, B::Soft, B::Study, B::DanceClub});
+    static const std::vector<Aspect> all = {
+        {"cpuName", text(&PlayerState::cpuName), hardware},
+        {"hddText", text(&PlayerState::hddText), hardware},
+        {"ramText", text(&PlayerState::ramText), hardware},
+        {"videoRamText", text(&PlayerState::videoRamText), hardware},
+        {"acceleratorName", text(&PlayerState::acceleratorName), hardware},
+        {"modemText", text(&PlayerState::modemText), hardware},
+        {"monitorName", text(&PlayerState::monitorName), hardware},
+        {"osName", text(&PlayerState::osName), software},
+        {"skillText", text(&PlayerState::skillText), software},
+        {"salaryText", text(&PlayerState::salaryText), mask({B::Internet})},
+        {"mailboxRegistered", [](const PlayerState& s) { return std::to_string(s.mailboxRegistered); }, mask({B::Internet})},
+        {"contactMet", [](const PlayerState& s) { return std::to_string(s.contactMet); }, mask({B::Internet})},
+        {"careerDays", [](const PlayerState& s) { return decimalText(s.careerDays); }, mask({B::Internet, B::NextDay})},
+        {"experienceText", text(&PlayerState::experienceText), mask({B::NextDay})},
+        {"money", [](const PlayerState& s) { return decimalText(s.money); }, money},
+        {"moneyText", text(&PlayerState::moneyText), money},
+        {"fun", [](const PlayerState& s) { return decimalText(s.fun); },
+         mask({B::NextDay, B::GameClub, B::DanceClub, B::Internet})},
+        {"funText", text(&PlayerState::funText), mask({B::NextDay, B::GameClub, B::DanceClub})},
+    };
+    return all;
+}
+
+template <class Rows>
+void addLadder(std::set<std::string>& values, const Rows& rows) {
+    for (const auto& row : rows) {
+        values.emplace(row.current);
+        values.emplace(row.next);
+    }
+}
+
+// The decimal text of a 32-bit number, as the game writes them.
+bool isDecimalText(const std::string& text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && decimalText(value) == text;
+}
+
+[[noreturn]] void fail(const std::string& what) { throw SoakFailure(what); }
+
+std::string shown(const std::string& cp866) { return "\"" + cp866ToUtf8(cp866) + "\""; }
+
+// Whether a save to the path has every reason to work: a plain name in an
+// existing directory, and nothing but a regular file in its place.
+bool saveCanWork(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code error;
+    const fs::path p(path);
+    const fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    if (!fs::is_directory(dir, error)) return false;
+    const auto status = fs::symlink_status(p, error);
+    return !fs::exists(status) || fs::is_regular_file(status);
+}
+
+}  // namespace
+
+GameWatch::GameWatch(RandomPlayer& player) : player_(player) {
+    const struct {
+        const char* name;
+        HardwarePart part;
+        std::string PlayerState::*field;
+    } parts[] = {{"cpuName", HardwarePart::Processor, &PlayerState::cpuName},
+                 {"hddText", HardwarePart::HardDisk, &PlayerState::hddText},
+                 {"ramText", HardwarePart::Memory, &PlayerState::ramText},
+                 {"videoRamText", HardwarePart::VideoMemory, &PlayerState::videoRamText},
+                 {"acceleratorName", HardwarePart::Accelerator, &PlayerState::acceleratorName},
+                 {"modemText", HardwarePart::Modem, &PlayerState::modemText},
+                 {"monitorName", HardwarePart::Monitor, &PlayerState::monitorName}};
+    for (const auto& p : parts) addLadder(ladder(p.name, p.field).values, upgradeChain(p.part));
+    addLadder(ladder("osName", &PlayerState::osName).values, operatingSystemSteps());
+    addLadder(ladder("osName", &PlayerState::osName).values, operatingSystemCourses());
+    addLadder(ladder("skillText", &PlayerState::skillText).values, languageSteps());
+    addLadder(ladder("skillText", &PlayerState::skillText).values, languageCourses());
+    std::set<std::string>& salaries = ladder("salaryText", &PlayerState::salaryText).values;
+    salaries.insert("200");
+    for (std::string_view salary : jobSalaries()) salaries.emplace(salary);
+    checkLadders(PlayerState{});
+}
+
+GameWatch::Ladder& GameWatch::ladder(const char* name, std::string PlayerState::*field) {
+    for (Ladder& l : ladders_)
+        if (l.field == field) return l;
+    return ladders_.emplace_back(Ladder{name, field, {}});
+}
+
+void GameWatch::newRun() {
+    previous_ = PlayerState{};
+    ++counts_.runs;
+}
+
+void GameWatch::screenReturned(B button, const PlayerState& state, std::int64_t now) {
+    lastReturnAt_ = now;
+    ++counts_.returns;
+    const std::string context = std::string("after ") + buttonName(button) + ": ";
+    try {
+        if (const std::string bad = brokenStandingSettings(); !bad.empty()) fail("standing drawing settings broken:" + bad);
+        loadAccepted_ = false;
+        if (button == B::SaveGame) checkSave(state);
+        if (button == B::LoadGame) checkLoad(state);
+        if (button == B::NewGame && !(state == PlayerState{})) fail("New Game left something of the old game");
+        if (button == B::NextDay) ++counts_.days;
+        checkOwnership(button, state);
+        checkLadders(state);
+        checkTwins(button, state);
+        if (button == B::GameClub && state.fun > 100) fail("fun " + decimalText(state.fun) + " over 100");
+    } catch (const SoakFailure& f) {
+        fail(context + f.what());
+    }
+    previous_ = state;
+}
+
+void GameWatch::checkOwnership(B button, const PlayerState& state) const {
+    for (const Aspect& a : aspects()) {
+        const std::string before = a.value(previous_), after = a.value(state);
+        if (before != after && !(a.changedBy & bit(button)))
+            fail(std::string(a.name) + " changed from " + shown(before) + " to " + shown(after));
+    }
+}
+
+void GameWatch::checkLadders(const PlayerState& state) const {
+    for (const Ladder& l : ladders_) {
+        if (!l.values.contains(state.*l.field))
+            fail(std::string(l.name) + " holds " + shown(state.*l.field) + ", a value of no ladder");
+    }
+    if (!isDecimalText(state.experienceText) && !loadedExperience_.contains(state.experienceText))
+        fail("experienceText holds " + shown(state.experienceText));
+}
+
+void GameWatch::checkTwins(B button, const PlayerState& state) const {
+    if (state.moneyText != decimalText(state.money))
+        fail("moneyText " + shown(state.moneyText) + " for money " + decimalText(state.money));
+    const bool funJustSet = button == B::NextDay || button == B::GameClub || button == B::NewGame || loadAccepted_ ||
+                            (button == B::DanceClub && !(state == previous_));
+    if (funJustSet && state.funText != decimalText(state.fun))
+        fail("funText " + shown(state.funText) + " for fun " + decimalText(state.fun));
+}
+
+// A save that could work wrote exactly the game and left nothing beside it;
+// one that could not left the old file as it was.
+void GameWatch::checkSave(const PlayerState& state) {
+    ++counts_.saves;
+    const auto typed = player_.takeTypedPath();
+    if (!typed) return;
+    const std::optional<std::string> after = fileBytes(typed->path);
+    if (saveCanWork(typed->path)) {
+        if (after != saveFileBytes(state)) fail("the save to " + shown(typed->path) + " does not hold the game");
+        ++counts_.savedFiles;
+    } else if (after != typed->bytesBefore) {
+        fail("a refused save to " + shown(typed->path) + " changed the file there");
+    }
+    std::set<std::string> names = namesBeside(typed->path);
+    for (const std::string& name : typed->namesBefore) names.erase(name);
+    names.erase(fs::path(typed->path).filename().string());
+    if (!names.empty()) fail("the save left " + shown(*names.begin()) + " behind");
+}
+
+// A load takes the game from a file that holds one and changes nothing else.
+void GameWatch::checkLoad(const PlayerState& state) {
+    ++counts_.loads;
+    const auto typed = player_.takeTypedPath();
+    PlayerState expected = previous_;
+    if (typed && typed->bytesBefore) {
+        std::istringstream in(*typed->bytesBefore);
+        loadAccepted_ = loadSaveGame(in, expected);
+    }
+    if (!(state == expected))
+        fail(loadAccepted_ ? "the game is not the one in " + shown(typed->path)
+                           : "a refused load changed the game");
+    if (!loadAccepted_) return;
+    ++counts_.loadedFiles;
+    allowLoadedValues(state);
+}
+
+void GameWatch::allowLoadedValues(const PlayerState& state) {
+    for (Ladder& l : ladders_) l.values.insert(state.*l.field);
+    loadedExperience_.insert(state.experienceText);
+}
+
+}  // namespace bytoman::soak

@@ -1,0 +1,189 @@
+#include "tools/soak/random_player.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "game/player_state.h"
+#include "save/save_file.h"
+
+namespace bytoman::soak {
+
+namespace {
+
+struct Target {
+    int x1, y1, x2, y2;
+    int weight;
+};
+
+// Where the player clicks: the main menu's entries and the next-day button,
+// each button of the screens in the centre area, and anywhere at all.
+constexpr Target kTargets[] = {
+    {173, 454, 287, 474, 16},  // Следующий день
+    {480, 51, 639, 89, 2},     // New Game
+    {480, 91, 639, 129, 4},    // Save Game
+    {480, 131, 639, 169, 4},   // Load Game
+    {480, 170, 639, 210, 1},   // Over Game
+    {480, 211, 639, 249, 5},   // Game club
+    {480, 251, 639, 289, 5},   // PC
+    {480, 291, 639, 329, 5},   // Soft
+    {480, 331, 639, 369, 5},   // Study
+    {480, 371, 639, 409, 5},   // Internet
+    {480, 411, 639, 449, 4},   // Dance club
+    {480, 451, 639, 479, 1},   // About
+    // The hardware shop's eight buttons.
+    {181, 54, 461, 66, 2}, {181, 74, 461, 86, 2}, {181, 94, 461, 106, 2}, {181, 114, 461, 126, 2},
+    {181, 134, 461, 146, 2}, {181, 154, 461, 166, 2}, {181, 174, 461, 186, 2}, {181, 194, 461, 206, 3},
+    // The software counters' three.
+    {181, 41, 461, 58, 3}, {181, 71, 461, 88, 3}, {181, 101, 461, 118, 3},
+    // The bar buttons of the clubs, the sites and the boxes.
+    {181, 61, 461, 69, 3}, {181, 81, 461, 89, 3}, {181, 101, 461, 109, 3}, {181, 121, 461, 129, 3},
+    {181, 141, 461, 149, 3}, {181, 171, 461, 179, 4}, {181, 71, 461, 89, 4}, {181, 106, 461, 114, 2},
+    // The job site's eight names.
+    {181, 41, 309, 53, 1}, {181, 55, 309, 68, 1}, {181, 70, 309, 83, 1}, {181, 85, 309, 98, 1},
+    {181, 100, 309, 113, 1}, {181, 115, 309, 128, 1}, {181, 130, 309, 143, 1}, {181, 145, 309, 158, 1},
+    // The game club's arrows, Да and Нет, and the notice boxes' Ok.
+    {300, 85, 310, 97, 2}, {332, 85, 342, 97, 2}, {291, 170, 316, 180, 2}, {326, 170, 351, 180, 2},
+    {300, 100, 342, 115, 3},
+    {182, 40, 460, 247, 2},  // the rest of the centre area
+    {0, 0, 639, 479, 2},     // anywhere
+};
+
+// Names the player saves to and loads from, inside the scratch directory.
+const char* const kPool[] = {"a.sav", "b.sav", "GAME1", "sub/c.sav"};
+// Names no save can go to or come from.
+const char* const kAwkward[] = {"", "sub", "none/x.sav", ".", "..", "a.sav/x"};
+
+constexpr int kEnter = 13, kBackspace = 8;
+
+const Target& chooseTarget(int roll) {
+    for (const Target& t : kTargets) {
+        if (roll < t.weight) return t;
+        roll -= t.weight;
+    }
+    return kTargets[0];
+}
+
+int totalWeight() {
+    int sum = 0;
+    for (const Target& t : kTargets) sum += t.weight;
+    return sum;
+}
+
+}  // namespace
+
+std::optional<std::string> fileBytes(const std::string& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> namesBeside(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(path).parent_path();
+    std::set<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, error), end; !error && it != end; it.increment(error))
+        names.insert(it->path().filename().string());
+    return names;
+}
+
+bool RandomPlayer::extend(HeadlessBackend& script, bool wantsKey) {
+    if (script.pollCount() >= pollBudget_) {
+        spent_ = true;
+        return false;
+    }
+    script.forgetPast();
+    if (wantsKey) typePath(script);
+    else act(script);
+    return true;
+}
+
+// A click (short enough to fall between two readings of a screen loop, long
+// enough to be read once, or held over several), a move, or a rest.
+void RandomPlayer::act(HeadlessBackend& script) {
+    const std::int64_t t = std::max(script.scriptEnd(), script.now()) + uniform(0, 300);
+    const Target& target = chooseTarget(uniform(0, totalWeight() - 1));
+    const int x = uniform(target.x1, target.x2), y = uniform(target.y1, target.y2);
+    const int kind = uniform(1, 100);
+    if (kind <= 80) {
+        const int hold = kind <= 25 ? uniform(1, 30) : kind <= 65 ? uniform(1000, 1300) : uniform(1500, 4500);
+        script.clickAt(t, x, y, hold).endAt(t + hold + uniform(0, 600));
+    } else {
+        script.pointerFrom(t, x, y).endAt(t + uniform(200, 2500));
+    }
+}
+
+// Keys for the path box, ending with Enter. The player keeps his own model
+// of what the box holds: a key the box takes, a backspace, or a key it
+// ignores (control keys and signs below the digits, and everything above
+// 'z').
+void RandomPlayer::typePath(HeadlessBackend& script) {
+    std::string keys, model;
+    const auto take = [&](char c) {
+        keys.push_back(c);
+        model.push_back(c);
+    };
+    if (chance(60)) {
+        for (char c : choosePath()) take(c);
+    } else {
+        static const std::string typable = "abcxyzABCXYZ0123456789_ ";
+        for (int n = uniform(0, 40); n > 0; --n) {
+            const int kind = uniform(1, 100);
+            if (kind <= 70) take(typable[static_cast<std::size_t>(uniform(0, int(typable.size()) - 1))]);
+            else if (kind <= 78 && model.size() < 30) take('.');
+            else if (kind <= 88) {
+                keys.push_back(static_cast<char>(kBackspace));
+                if (!model.empty()) model.pop_back();
+            } else {
+                const int junk[] = {uniform(1, 7), uniform(14, 31), uniform(33, 45), uniform(123, 255)};
+                keys.push_back(static_cast<char>(junk[uniform(0, 3)]));
+            }
+        }
+    }
+    keys.push_back(static_cast<char>(kEnter));
+    if (chance(15)) damageFile(model);
+    typed_ = TypedPath{model, fileBytes(model), namesBeside(model)};
+    const std::int64_t t = script.now() + uniform(50, 400);
+    for (std::size_t i = 0; i < keys.size(); ++i) script.keyAt(t + 20 * std::int64_t(i), static_cast<unsigned char>(keys[i]));
+    script.endAt(std::max(script.scriptEnd(), t + 20 * std::int64_t(keys.size()) + 100));
+}
+
+std::string RandomPlayer::choosePath() {
+    if (chance(85)) return kPool[uniform(0, int(std::size(kPool)) - 1)];
+    return kAwkward[uniform(0, int(std::size(kAwkward)) - 1)];
+}
+
+// Writes a save file with random damage: a game with odd values, cut short,
+// with bytes changed, or with junk lines.
+void RandomPlayer::damageFile(const std::string& path) {
+    PlayerState odd;
+    odd.money = uniform(-60000, 60000);
+    odd.fun = uniform(-10, 120);
+    odd.careerDays = chance(50) ? 0 : uniform(1, 200);
+    odd.cpuName = chance(50) ? "486" : "Z80";
+    odd.modemText = chance(50) ? "" : "56";
+    odd.skillText = std::to_string(uniform(-5, 50));
+    odd.salaryText = chance(50) ? "4500" : "abc";
+    odd.experienceText = chance(50) ? "32767" : "-3";
+    odd.mailboxRegistered = chance(50);
+    odd.contactMet = chance(50);
+    std::string bytes = saveFileBytes(odd);
+    switch (uniform(1, 4)) {
+        case 1: bytes.resize(static_cast<std::size_t>(uniform(0, int(bytes.size())))); break;
+        case 2:
+            for (int n = uniform(1, 8); n > 0; --n) bytes[static_cast<std::size_t>(uniform(0, int(bytes.size()) - 1))] = char(uniform(0, 255));
+            break;
+        case 3: bytes.insert(static_cast<std::size_t>(uniform(0, int(bytes.size()))), std::string(uniform(1, 400), 'x')); break;
+        default: break;  // whole, but odd
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace bytoman::soak

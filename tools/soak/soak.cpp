@@ -1,0 +1,119 @@
+// Plays the real game headless with a seeded random player, restarting it
+// after every loss or "Over Game", and checks the game at every return to
+// the main screen. A failure prints its seed; the same seed replays it.
+//   soak [--seed N] [--polls N] [--dir DIR] [--trace 1]
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "game/main_screen.h"
+#include "game/program.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
+#include "tools/soak/game_watch.h"
+#include "tools/soak/random_player.h"
+
+namespace fs = std::filesystem;
+using namespace bytoman;
+using namespace bytoman::soak;
+
+namespace {
+
+// A screen the player cannot leave within this long of virtual time hangs.
+constexpr std::int64_t kStuckMs = 3'600'000;
+
+struct Options {
+    std::uint64_t seed = 0;
+    std::int64_t polls = 200'000;
+    fs::path dir = fs::temp_directory_path();
+    bool trace = false;  // print every return to the main screen
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    o.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1'000'000'007;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i], value = argv[i + 1];
+        if (flag == "--seed") o.seed = std::stoull(value);
+        else if (flag == "--polls") o.polls = std::stoll(value);
+        else if (flag == "--dir") o.dir = value;
+        else if (flag == "--trace") o.trace = value != "0";
+        else throw std::invalid_argument("unknown option " + flag);
+    }
+    if (argc % 2 == 0) throw std::invalid_argument(std::string("no value for ") + argv[argc - 1]);
+    return o;
+}
+
+// A fresh directory to save and load in, with a subdirectory, made current.
+fs::path enterScratchDirectory(const fs::path& parent) {
+    std::string name = (parent / "bytoman-soak-XXXXXX").string();
+    if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a scratch directory in " + parent.string());
+    fs::create_directory(fs::path(name) / "sub");
+    fs::current_path(name);
+    return name;
+}
+
+void play(HeadlessBackend& script, RandomPlayer& player, GameWatch& watch, bool trace) {
+    script.setScriptSource([&](HeadlessBackend& s, bool wantsKey) {
+        if (s.now() - watch.lastReturnAt() > kStuckMs)
+            throw SoakFailure("no return to the main screen for an hour of game time");
+        return player.extend(s, wantsKey);
+    });
+    watchScreenReturns([&](MainScreenButton b, const PlayerState& s) {
+        if (trace) std::cout << script.now() << " ms, poll " << script.pollCount() << ": " << buttonName(b) << "\n";
+        watch.screenReturned(b, s, script.now());
+    });
+    for (;;) {
+        watch.newRun();
+        try {
+            if (const int code = runProgram(script); code != 0) throw SoakFailure("the game exited with " + std::to_string(code));
+        } catch (const ScriptExhausted& e) {
+            if (player.budgetSpent()) return;
+            throw SoakFailure(std::string("the game ran out of script: ") + e.what());
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    try {
+        o = parse(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "soak: " << e.what() << "\nusage: soak [--seed N] [--polls N] [--dir DIR] [--trace 1]\n";
+        return 2;
+    }
+    std::cout << "soak: seed " << o.seed << ", " << o.polls << " polls" << std::endl;
+    const fs::path scratch = enterScratchDirectory(o.dir);
+    HeadlessBackend script;
+    script.endAt(0);
+    RandomPlayer player(o.seed, o.polls);
+    GameWatch watch(player);
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        play(script, player, watch, o.trace);
+    } catch (const std::exception& e) {
+        closeGraph();
+        std::cerr << "soak FAILED (seed " << o.seed << ") after " << script.pollCount() << " polls at "
+                  << script.now() << " ms of game time: " << e.what() << "\n"
+                  << "replay: soak --seed " << o.seed << " --polls " << o.polls << "\n"
+                  << "files kept in " << scratch.string() << "\n";
+        return 1;
+    }
+    closeGraph();
+    fs::current_path(o.dir);
+    fs::remove_all(scratch);
+    const SoakCounts& c = watch.counts();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "soak: seed " << o.seed << " passed: " << script.pollCount() << " polls, " << script.now() / 1000
+              << " s of game time, " << c.days << " days, " << c.runs << " runs, " << c.returns
+              << " returns to the main screen, " << c.saves << " saves (" << c.savedFiles << " written), " << c.loads
+              << " loads (" << c.loadedFiles << " taken), in " << seconds << " s" << std::endl;
+    return 0;
+}
