@@ -44,8 +44,8 @@ constexpr Target kTargets[] = {
     {181, 61, 461, 69, 3}, {181, 81, 461, 89, 3}, {181, 101, 461, 109, 3}, {181, 121, 461, 129, 3},
     {181, 141, 461, 149, 3}, {181, 171, 461, 179, 4}, {181, 71, 461, 89, 4}, {181, 106, 461, 114, 2},
     // The job site's eight names.
-    {181, 41, 309, 53, 1}, {181, 55, 309, 68, 1}, {181, 70, 309, 83, 1}, {181, 85, 309, 98, 1},
-    {181, 100, 309, 113, 1}, {181, 115, 309, 128, 1}, {181, 130, 309, 143, 1}, {181, 145, 309, 158, 1},
+    {181, 41, 309, 53, 2}, {181, 55, 309, 68, 2}, {181, 70, 309, 83, 2}, {181, 85, 309, 98, 2},
+    {181, 100, 309, 113, 2}, {181, 115, 309, 128, 2}, {181, 130, 309, 143, 2}, {181, 145, 309, 158, 2},
     // The game club's arrows, Да and Нет, and the notice boxes' Ok.
     {300, 85, 310, 97, 2}, {332, 85, 342, 97, 2}, {291, 170, 316, 180, 2}, {326, 170, 351, 180, 2},
     {300, 100, 342, 115, 3},
@@ -114,7 +114,9 @@ void RandomPlayer::act(HeadlessBackend& script) {
     const int kind = uniform(1, 100);
     if (kind <= 80) {
         const int hold = kind <= 25 ? uniform(1, 30) : kind <= 65 ? uniform(1000, 1300) : uniform(1500, 4500);
-        script.clickAt(t, x, y, hold).endAt(t + hold + uniform(0, 600));
+        // Now and then the other buttons, which the game ignores, alone or with the left.
+        const unsigned buttons = chance(92) ? LeftButton : chance(50) ? RightButton : LeftButton | RightButton | MiddleButton;
+        script.pointerFrom(t, x, y, buttons).pointerFrom(t + hold, x, y).endAt(t + hold + uniform(0, 600));
     } else {
         script.pointerFrom(t, x, y).endAt(t + uniform(200, 2500));
     }
@@ -169,13 +171,13 @@ void RandomPlayer::damageFile(const std::string& path) {
     odd.careerDays = chance(50) ? 0 : uniform(1, 200);
     odd.cpuName = chance(50) ? "486" : "Z80";
     odd.modemText = chance(50) ? "" : "56";
-    odd.skillText = std::to_string(uniform(-5, 50));
+    odd.skillText = std::to_string(chance(50) ? uniform(-5, 50) : 40);
     odd.salaryText = chance(50) ? "4500" : "abc";
     odd.experienceText = chance(50) ? "32767" : "-3";
     odd.mailboxRegistered = chance(50);
     odd.contactMet = chance(50);
     std::string bytes = saveFileBytes(odd);
-    switch (uniform(1, 4)) {
+    switch (uniform(1, 6)) {
         case 1: bytes.resize(static_cast<std::size_t>(uniform(0, int(bytes.size())))); break;
         case 2:
             for (int n = uniform(1, 8); n > 0; --n) bytes[static_cast<std::size_t>(uniform(0, int(bytes.size()) - 1))] = char(uniform(0, 255));

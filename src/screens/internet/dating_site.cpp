@@ -22,6 +22,7 @@ void runDatingSite(PlayerState& s) {
     } else {
         drawNoticeBox({txt::kSpam1, txt::kSpam2, txt::kSpam3, txt::kSpam4});
         s.fun = saturatingAdd(s.fun, -kSpamFunLoss);
+        // The row shows the new fun, but funText waits for the next day or a club to write it.
         refreshPanelRow(PanelRow::Fun, decimalText(s.fun) + std::string(txt::kPercent));
     }
     mouseShow();
