@@ -94,7 +94,7 @@ TEST_F(Internet, TheSpamEncounterCosts35FunAndZelkosoftMeetsGrumbix) {
     runDatingSite(state);
     EXPECT_EQ(state.fun, -15);
     EXPECT_TRUE(textAt("-15%"_cp, 81, 412));
-    EXPECT_EQ(state.funText, "100") << "funText is left for the next day or a club to write";
+    EXPECT_EQ(state.funText, "-15");
     EXPECT_FALSE(state.contactMet);
 
     freshScript();

@@ -12,6 +12,7 @@
 #include "save/path_box.h"
 #include "save/save_file.h"
 #include "save/saved_games.h"
+#include "screens/internet/dating_site.h"
 #include "testkit/game_fixture.h"
 #include "text/texts.h"
 
@@ -177,6 +178,19 @@ TEST_F(SavedGames, CancelTouchesNothing) {
     EXPECT_EQ(state, PlayerState{});
     EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey));
     EXPECT_TRUE(standingSettingsHold());
+}
+
+// The panel that Load Game draws again comes from the texts: after a spam
+// encounter, a cancelled load must still show the fun the player has.
+TEST_F(SavedGames, ACancelledLoadAfterSpamShowsTheFunThePlayerHas) {
+    script.clickAt(10, 320, 108);  // the encounter's "Ок"
+    runDatingSite(state);
+    freshScript();
+    Player(script).click(kLoadGame).click(kCancelBar).rest({400, 300}, 2);
+    script.endAt(3500);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    EXPECT_EQ(state.fun, 65);
+    EXPECT_TRUE(textAt("65%"_cp, 81, 412));
 }
 
 TEST_F(SavedGames, AfterALoadThePanelShowsTheLoadedGame) {

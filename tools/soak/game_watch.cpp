@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "game/numbers.h"
+#include "game/status_panel.h"
+#include "platform/graphics.h"
 #include "platform/cp866.h"
 #include "save/save_file.h"
 #include "screens/internet/job_site.h"
@@ -73,7 +75,7 @@ const std::vector<Aspect>& aspects() {
         {"moneyText", text(&PlayerState::moneyText), money},
         {"fun", [](const PlayerState& s) { return decimalText(s.fun); },
          mask({B::NextDay, B::GameClub, B::DanceClub, B::Internet})},
-        {"funText", text(&PlayerState::funText), mask({B::NextDay, B::GameClub, B::DanceClub})},
+        {"funText", text(&PlayerState::funText), mask({B::NextDay, B::GameClub, B::DanceClub, B::Internet})},
     };
     return all;
 }
@@ -151,15 +153,15 @@ void GameWatch::screenReturned(B button, const PlayerState& state, std::int64_t 
     const std::string context = std::string("after ") + buttonName(button) + ": ";
     try {
         if (const std::string bad = brokenStandingSettings(); !bad.empty()) fail("standing drawing settings broken:" + bad);
-        loadAccepted_ = false;
         if (button == B::SaveGame) checkSave(state);
         if (button == B::LoadGame) checkLoad(state);
         if (button == B::NewGame && !(state == PlayerState{})) fail("New Game left something of the old game");
         if (button == B::NextDay) ++counts_.days;
         checkOwnership(button, state);
         checkLadders(state);
-        checkTwins(button, state);
+        checkTwins(state);
         if (button == B::GameClub && state.fun > 100) fail("fun " + decimalText(state.fun) + " over 100");
+        checkPanel(state);
     } catch (const SoakFailure& f) {
         fail(context + f.what());
     }
@@ -183,13 +185,33 @@ void GameWatch::checkLadders(const PlayerState& state) const {
         fail("experienceText holds " + shown(state.experienceText));
 }
 
-void GameWatch::checkTwins(B button, const PlayerState& state) const {
+// Every screen that changes money or fun writes its twin before it returns.
+void GameWatch::checkTwins(const PlayerState& state) const {
     if (state.moneyText != decimalText(state.money))
         fail("moneyText " + shown(state.moneyText) + " for money " + decimalText(state.money));
-    const bool funJustSet = button == B::NextDay || button == B::GameClub || button == B::NewGame || loadAccepted_ ||
-                            (button == B::DanceClub && !(state == previous_));
-    if (funJustSet && state.funText != decimalText(state.fun))
+    if (state.funText != decimalText(state.fun))
         fail("funText " + shown(state.funText) + " for fun " + decimalText(state.fun));
+}
+
+// The rows whose text follows from the state alone show it: drawing the
+// row again from the state changes no pixel. (The modem, system, skill and
+// salary rows also depend on the way the value came.)
+void GameWatch::checkPanel(const PlayerState& state) const {
+    const PanelRow rows[] = {PanelRow::Processor, PanelRow::HardDisk, PanelRow::Memory, PanelRow::VideoMemory,
+                             PanelRow::Accelerator, PanelRow::Monitor, PanelRow::Experience, PanelRow::Money,
+                             PanelRow::Fun};
+    const auto strip = [](PanelRow row) {
+        std::vector<int> pixels;
+        for (int y = panelValueY(row) - 6; y <= panelValueY(row) + 6; ++y)
+            for (int x = 2; x <= 161; ++x) pixels.push_back(getPixel(x, y));
+        return pixels;
+    };
+    const auto check = [&](PanelRow row, const std::string& text) {
+        const std::vector<int> before = strip(row);
+        refreshPanelRow(row, text);
+        if (strip(row) != before) fail("the panel does not show " + shown(text) + " under " + shown(std::string(panelLabel(row))));
+    };
+    for (PanelRow row : rows) check(row, panelValue(state, row));
 }
 
 // A save that could work wrote exactly the game and left nothing beside it;
@@ -216,14 +238,15 @@ void GameWatch::checkLoad(const PlayerState& state) {
     ++counts_.loads;
     const auto typed = player_.takeTypedPath();
     PlayerState expected = previous_;
+    bool accepted = false;
     if (typed && typed->bytesBefore) {
         std::istringstream in(*typed->bytesBefore);
-        loadAccepted_ = loadSaveGame(in, expected);
+        accepted = loadSaveGame(in, expected);
     }
     if (!(state == expected))
-        fail(loadAccepted_ ? "the game is not the one in " + shown(typed->path)
+        fail(accepted ? "the game is not the one in " + shown(typed->path)
                            : "a refused load changed the game");
-    if (!loadAccepted_) return;
+    if (!accepted) return;
     ++counts_.loadedFiles;
     allowLoadedValues(state);
 }

@@ -2,7 +2,8 @@
 // the standing drawing settings, that only the screen that owns a field
 // changed it, that every text field holds a value of its chain or ladder
 // (or one a loaded file put there), the display twins, the game club's cap,
-// and that saves and loads did exactly what the file system allowed.
+// that the status panel shows the state, and that saves and loads did
+// exactly what the file system allowed.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +43,8 @@ public:
 private:
     void checkOwnership(MainScreenButton button, const PlayerState& state) const;
     void checkLadders(const PlayerState& state) const;
-    void checkTwins(MainScreenButton button, const PlayerState& state) const;
+    void checkTwins(const PlayerState& state) const;
+    void checkPanel(const PlayerState& state) const;
     void checkSave(const PlayerState& state);
     void checkLoad(const PlayerState& state);
     void allowLoadedValues(const PlayerState& state);
@@ -59,7 +61,6 @@ private:
 
     std::vector<Ladder> ladders_;
     std::set<std::string> loadedExperience_;
-    bool loadAccepted_ = false;
     std::int64_t lastReturnAt_ = 0;
     SoakCounts counts_;
 };

@@ -22,8 +22,9 @@ void runDatingSite(PlayerState& s) {
     } else {
         drawNoticeBox({txt::kSpam1, txt::kSpam2, txt::kSpam3, txt::kSpam4});
         s.fun = saturatingAdd(s.fun, -kSpamFunLoss);
-        // The row shows the new fun, but funText waits for the next day or a club to write it.
-        refreshPanelRow(PanelRow::Fun, decimalText(s.fun) + std::string(txt::kPercent));
+        // Its twin too: the panel drawn again after a load that was cancelled shows funText.
+        s.funText = decimalText(s.fun);
+        refreshPanelRow(PanelRow::Fun, funRowText(s));
     }
     mouseShow();
     waitForClickIn(kNoticeOk);
