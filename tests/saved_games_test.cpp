@@ -168,6 +168,29 @@ TEST_F(SavedGames, BackspaceRedrawsTheFieldAndTheEchoGoesOn) {
     EXPECT_TRUE(allPixels({210, 61, 461, 69}, DarkGrey)) << "nothing left of the old path";
 }
 
+// The field shows the first 34 characters; the rest of a long path is
+// taken unseen, and nothing is drawn past the field over the menu.
+TEST_F(SavedGames, ALongPathGoesOnUnseenPastTheField) {
+    const std::string path = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+    const auto rightOfTheBox = [] {
+        std::vector<int> pixels;
+        for (int y = 61; y <= 69; ++y)
+            for (int x = 473; x <= 639; ++x) pixels.push_back(getPixel(x, y));
+        return pixels;
+    };
+    const std::vector<int> before = rightOfTheBox();
+    script.clickAt(0, kField.x, kField.y, 10).typeAt(100, path).endAt(200);
+    EXPECT_THROW(askFilePath(txt::kSavePrompt), ScriptExhausted);
+    EXPECT_TRUE(textAt(path.substr(0, 34), 186, 62, Anchor::TopLeft));
+    EXPECT_TRUE(allPixels({463, 61, 471, 69}, DarkGrey));
+    EXPECT_EQ(rightOfTheBox(), before);
+
+    freshScript();
+    script.clickAt(0, kField.x, kField.y, 10).typeAt(100, path).keyAt(300, 8).keyAt(301, 13);
+    EXPECT_EQ(askFilePath(txt::kSavePrompt).path, path.substr(0, 39));
+    EXPECT_EQ(rightOfTheBox(), before) << "after a backspace too";
+}
+
 TEST_F(SavedGames, CancelTouchesNothing) {
     const fs::path file = dir / "keep.sav";
     writeFile(file, "old");
@@ -191,6 +214,23 @@ TEST_F(SavedGames, ACancelledLoadAfterSpamShowsTheFunThePlayerHas) {
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     EXPECT_EQ(state.fun, 65);
     EXPECT_TRUE(textAt("65%"_cp, 81, 412));
+}
+
+// A shared file may hold a text of any length: the panel shows what fits in
+// its column and draws nothing over the centre area or the menu.
+TEST_F(SavedGames, ALongTextFromAFileStaysInsideThePanel) {
+    const fs::path file = dir / "long.sav";
+    const std::string longText = "1234567890abcdefghijklmnopqrstuvwxyz1234";
+    std::string bytes = kNewGameFile;
+    bytes.replace(bytes.find("\r\n200\r\n0\r\n"), 10, "\r\n200\r\n" + longText + "\r\n");
+    writeFile(file, bytes);
+    script.clickAt(0, kLoadGame.x, kLoadGame.y, 10);
+    typePath(1000, file.string());
+    script.endAt(3000);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    EXPECT_EQ(state.experienceText, longText);
+    EXPECT_TRUE(textAt(longText.substr(0, 19), 81, 292));
+    EXPECT_TRUE(allPixels({163, 16, 479, 453}, DarkGrey));
 }
 
 TEST_F(SavedGames, AfterALoadThePanelShowsTheLoadedGame) {

@@ -17,6 +17,15 @@ constexpr std::string_view kLabels[kPanelRowCount] = {
 
 std::string orNone(const std::string& text) { return text.empty() ? std::string(txt::kNone) : text; }
 
+// A value from a save file may be of any length: the panel shows the first
+// 19 characters, all that fit inside the strip a refresh clears, so that it
+// never draws over the centre area and the menu.
+constexpr std::size_t kValueColumnChars = 19;
+
+void drawValue(PanelRow row, std::string_view text) {
+    outTextXY(kPanelCentreX, panelValueY(row), text.substr(0, kValueColumnChars));
+}
+
 }  // namespace
 
 int panelLabelY(PanelRow row) { return 42 + 30 * static_cast<int>(row); }
@@ -52,7 +61,7 @@ void refreshPanelRow(PanelRow row, std::string_view text) {
     setFillStyle(FillPattern::Solid, DarkGrey);
     bar(2, y - 6, 161, y + 6);
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);
-    outTextXY(kPanelCentreX, y, text);
+    drawValue(row, text);
 }
 
 void refreshFunAndMoneyRows(const PlayerState& s) {
@@ -65,7 +74,7 @@ void drawFullPanel(const PlayerState& s) {
     for (int i = 0; i < kPanelRowCount; ++i) {
         const auto row = static_cast<PanelRow>(i);
         outTextXY(kPanelCentreX, panelLabelY(row), panelLabel(row));
-        outTextXY(kPanelCentreX, panelValueY(row), panelValue(s, row));
+        drawValue(row, panelValue(s, row));
     }
     // The main-screen draw hid the pointer once and the driver's reset left
     // it hidden: two shows make it visible (and a third would do nothing).

@@ -1,6 +1,7 @@
 #include "tools/soak/game_watch.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -142,6 +143,8 @@ GameWatch::Ladder& GameWatch::ladder(const char* name, std::string PlayerState::
     return ladders_.emplace_back(Ladder{name, field, {}});
 }
 
+void GameWatch::takeNewGameScreen() { newGameScreen_ = framebuffer().pixels(); }
+
 void GameWatch::newRun() {
     previous_ = PlayerState{};
     ++counts_.runs;
@@ -162,6 +165,7 @@ void GameWatch::screenReturned(B button, const PlayerState& state, std::int64_t 
         checkTwins(state);
         if (button == B::GameClub && state.fun > 100) fail("fun " + decimalText(state.fun) + " over 100");
         checkPanel(state);
+        checkScreenAroundThePanel();
     } catch (const SoakFailure& f) {
         fail(context + f.what());
     }
@@ -212,6 +216,29 @@ void GameWatch::checkPanel(const PlayerState& state) const {
         if (strip(row) != before) fail("the panel does not show " + shown(text) + " under " + shown(std::string(panelLabel(row))));
     };
     for (PanelRow row : rows) check(row, panelValue(state, row));
+}
+
+// Every screen erases what it drew, so that all but the panel's value lines
+// is as a new game draws it: the title, the menu, the panel's labels, the
+// next-day button, and an empty centre area.
+void GameWatch::checkScreenAroundThePanel() const {
+    const auto crossesValueLine = [](int y) {
+        for (int i = 0; i < kPanelRowCount; ++i)
+            if (std::abs(y - panelValueY(static_cast<PanelRow>(i))) <= 6) return true;
+        return false;
+    };
+    const std::uint8_t* now = framebuffer().pixels().data();
+    const std::uint8_t* fresh = newGameScreen_.data();
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const bool valueLine = crossesValueLine(y);
+        for (int x = 0; x < kScreenWidth; ++x) {
+            if (valueLine && x == 2) x = 162;  // the value line's strip is the panel's own
+            const int i = y * kScreenWidth + x;
+            if (now[i] != fresh[i])
+                fail("colour " + std::to_string(now[i]) + " at " + std::to_string(x) + "," + std::to_string(y) +
+                     " where a new game has " + std::to_string(fresh[i]));
+        }
+    }
 }
 
 // A save that could work wrote exactly the game and left nothing beside it;

@@ -2,7 +2,8 @@
 // the standing drawing settings, that only the screen that owns a field
 // changed it, that every text field holds a value of its chain or ladder
 // (or one a loaded file put there), the display twins, the game club's cap,
-// that the status panel shows the state, and that saves and loads did
+// that the status panel shows the state and the rest of the screen is as a
+// new game draws it, and that saves and loads did
 // exactly what the file system allowed.
 #pragma once
 
@@ -32,6 +33,8 @@ class GameWatch {
 public:
     explicit GameWatch(RandomPlayer& player);
 
+    // What the surface shows now is a new game's main screen.
+    void takeNewGameScreen();
     // A new run of the program: the state is a new game's.
     void newRun();
     // Throws SoakFailure when a check fails.
@@ -45,6 +48,7 @@ private:
     void checkLadders(const PlayerState& state) const;
     void checkTwins(const PlayerState& state) const;
     void checkPanel(const PlayerState& state) const;
+    void checkScreenAroundThePanel() const;
     void checkSave(const PlayerState& state);
     void checkLoad(const PlayerState& state);
     void allowLoadedValues(const PlayerState& state);
@@ -60,6 +64,7 @@ private:
     Ladder& ladder(const char* name, std::string PlayerState::*field);
 
     std::vector<Ladder> ladders_;
+    std::vector<std::uint8_t> newGameScreen_;
     std::set<std::string> loadedExperience_;
     std::int64_t lastReturnAt_ = 0;
     SoakCounts counts_;

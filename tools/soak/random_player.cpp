@@ -136,7 +136,7 @@ void RandomPlayer::typePath(HeadlessBackend& script) {
         for (char c : choosePath()) take(c);
     } else {
         static const std::string typable = "abcxyzABCXYZ0123456789_ ";
-        for (int n = uniform(0, 40); n > 0; --n) {
+        for (int n = uniform(0, 60); n > 0; --n) {
             const int kind = uniform(1, 100);
             if (kind <= 70) take(typable[static_cast<std::size_t>(uniform(0, int(typable.size()) - 1))]);
             else if (kind <= 78 && model.size() < 30) take('.');

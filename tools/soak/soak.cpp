@@ -15,6 +15,8 @@
 #include "game/program.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
 #include "tools/soak/game_watch.h"
 #include "tools/soak/random_player.h"
 
@@ -58,7 +60,19 @@ fs::path enterScratchDirectory(const fs::path& parent) {
     return name;
 }
 
+// The main screen of a new game, drawn once to compare the game's with.
+void drawNewGameScreen(HeadlessBackend& script, GameWatch& watch) {
+    attachBackend(&script);
+    mouseStart();
+    initGraph();
+    PlayerState state;
+    startNewGame(state);
+    watch.takeNewGameScreen();
+    closeGraph();
+}
+
 void play(HeadlessBackend& script, RandomPlayer& player, GameWatch& watch, bool trace) {
+    drawNewGameScreen(script, watch);
     script.setScriptSource([&](HeadlessBackend& s, bool wantsKey) {
         if (s.now() - watch.lastReturnAt() > kStuckMs)
             throw SoakFailure("no return to the main screen for an hour of game time");
