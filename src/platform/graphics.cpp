@@ -13,6 +13,13 @@ namespace bytoman {
 
 Framebuffer::Framebuffer() : pixels_(kScreenWidth * kScreenHeight, Black) {}
 
+void Framebuffer::fillSpan(int y, int x1, int x2, int colour) {
+    const auto first = pixels_.begin() + y * kScreenWidth + x1, last = first + (x2 - x1 + 1);
+    const auto c = static_cast<std::uint8_t>(colour & 15);
+    if (!changed_ && std::any_of(first, last, [c](std::uint8_t p) { return p != c; })) changed_ = true;
+    std::fill(first, last, c);
+}
+
 void Framebuffer::set(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
     auto& p = pixels_[y * kScreenWidth + x];
@@ -136,8 +143,8 @@ void bar(int x1, int y1, int x2, int y2) {
     const int colour = s.fillPattern == FillPattern::Solid ? s.fillColour : Black;
     const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), getMaxX());
     const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), getMaxY());
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) s.frame.set(x, y, colour);
+    if (left > right) return;
+    for (int y = top; y <= bottom; ++y) s.frame.fillSpan(y, left, right, colour);
 }
 
 void rectangle(int x1, int y1, int x2, int y2) {

@@ -33,6 +33,8 @@ public:
     Framebuffer();
     std::uint8_t at(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
     void set(int x, int y, int colour);
+    // Pixels x1..x2 of row y, all on the surface.
+    void fillSpan(int y, int x1, int x2, int colour);
     void clear(int colour);
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     bool changed() const { return changed_; }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -229,14 +230,20 @@ void GameWatch::checkScreenAroundThePanel() const {
     };
     const std::uint8_t* now = framebuffer().pixels().data();
     const std::uint8_t* fresh = newGameScreen_.data();
+    const auto compare = [&](int y, int xFrom, int xTo) {
+        const int row = y * kScreenWidth;
+        if (std::memcmp(now + row + xFrom, fresh + row + xFrom, static_cast<std::size_t>(xTo - xFrom)) == 0) return;
+        for (int x = xFrom; x < xTo; ++x)
+            if (now[row + x] != fresh[row + x])
+                fail("colour " + std::to_string(now[row + x]) + " at " + std::to_string(x) + "," + std::to_string(y) +
+                     " where a new game has " + std::to_string(fresh[row + x]));
+    };
     for (int y = 0; y < kScreenHeight; ++y) {
-        const bool valueLine = crossesValueLine(y);
-        for (int x = 0; x < kScreenWidth; ++x) {
-            if (valueLine && x == 2) x = 162;  // the value line's strip is the panel's own
-            const int i = y * kScreenWidth + x;
-            if (now[i] != fresh[i])
-                fail("colour " + std::to_string(now[i]) + " at " + std::to_string(x) + "," + std::to_string(y) +
-                     " where a new game has " + std::to_string(fresh[i]));
+        if (crossesValueLine(y)) {
+            compare(y, 0, 2);  // the value line's strip is the panel's own
+            compare(y, 162, kScreenWidth);
+        } else {
+            compare(y, 0, kScreenWidth);
         }
     }
 }
