@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "save/save_file.h"
 #include "tools/soak/game_watch.h"
 #include "tools/soak/random_player.h"
 
@@ -51,12 +53,34 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// A fresh directory to save and load in, with a subdirectory, made current.
+// Saved games at three stages of a career, found in the scratch directory
+// at the start: the job site's hires, the dating site's contact and the
+// invitations lie far from a new game for a player who clicks at random.
+void writeStartingSaves() {
+    PlayerState seeker;  // a modem, a mailbox and the skill for any job but Nikita's
+    seeker.money = 30000;
+    seeker.modemText = "9600";
+    seeker.mailboxRegistered = true;
+    seeker.skillText = "40";
+    PlayerState zelkosoft = seeker;  // meets Grumbix on the dating site
+    zelkosoft.salaryText = "4500";
+    zelkosoft.experienceText = "30";
+    PlayerState nikita = zelkosoft;  // two days before the first invitation
+    nikita.contactMet = true;
+    nikita.salaryText = "5000";
+    nikita.careerDays = 48;
+    const std::pair<const char*, PlayerState> saves[] = {{"a.sav", seeker}, {"b.sav", zelkosoft}, {"GAME1", nikita}};
+    for (const auto& [name, state] : saves) std::ofstream(name, std::ios::binary) << saveFileBytes(state);
+}
+
+// A fresh directory to save and load in, with a subdirectory and the
+// starting saves, made current.
 fs::path enterScratchDirectory(const fs::path& parent) {
     std::string name = (parent / "bytoman-soak-XXXXXX").string();
     if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a scratch directory in " + parent.string());
     fs::create_directory(fs::path(name) / "sub");
     fs::current_path(name);
+    writeStartingSaves();
     return name;
 }
 
