@@ -45,7 +45,7 @@ Options parse(int argc, char** argv) {
         const std::string flag = argv[i], value = argv[i + 1];
         if (flag == "--seed") o.seed = std::stoull(value);
         else if (flag == "--polls") o.polls = std::stoll(value);
-        else if (flag == "--dir") o.dir = value;
+        else if (flag == "--dir") o.dir = fs::absolute(value);  // the soak works inside it
         else if (flag == "--trace") o.trace = value != "0";
         else throw std::invalid_argument("unknown option " + flag);
     }
@@ -128,7 +128,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::cout << "soak: seed " << o.seed << ", " << o.polls << " polls" << std::endl;
-    const fs::path scratch = enterScratchDirectory(o.dir);
+    fs::path scratch;
+    try {
+        scratch = enterScratchDirectory(o.dir);
+    } catch (const std::exception& e) {
+        std::cerr << "soak: " << e.what() << "\n";
+        return 2;
+    }
     HeadlessBackend script;
     script.endAt(0);
     RandomPlayer player(o.seed, o.polls);
