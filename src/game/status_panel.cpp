@@ -31,6 +31,7 @@ void drawValue(PanelRow row, std::string_view text) {
 int panelLabelY(PanelRow row) { return 42 + 30 * static_cast<int>(row); }
 int panelValueY(PanelRow row) { return panelLabelY(row) + 10; }
 std::string_view panelLabel(PanelRow row) { return kLabels[static_cast<int>(row)]; }
+Box panelValueStrip(PanelRow row) { return {2, panelValueY(row) - 6, 161, panelValueY(row) + 6}; }
 
 std::string moneyRowText(const PlayerState& s) { return s.moneyText + std::string(txt::kDollar); }
 std::string funRowText(const PlayerState& s) { return s.funText + std::string(txt::kPercent); }
@@ -57,9 +58,7 @@ std::string panelValue(const PlayerState& s, PanelRow row) {
 }
 
 void refreshPanelRow(PanelRow row, std::string_view text) {
-    const int y = panelValueY(row);
-    setFillStyle(FillPattern::Solid, DarkGrey);
-    bar(2, y - 6, 161, y + 6);
+    clearBox(panelValueStrip(row));
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);
     drawValue(row, text);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/player_state.h"
+#include "ui/dialogs.h"
 
 namespace bytoman {
 
@@ -20,6 +21,8 @@ inline constexpr int kPanelCentreX = 81;
 int panelLabelY(PanelRow row);
 int panelValueY(PanelRow row);
 std::string_view panelLabel(PanelRow row);
+// The strip of a row's value line that a refresh clears; a value stays inside it.
+Box panelValueStrip(PanelRow row);
 
 // What the full panel draw shows in a row's value line.
 std::string panelValue(const PlayerState& state, PanelRow row);

@@ -1,11 +1,11 @@
 #include "tools/soak/game_watch.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 
 #include "game/numbers.h"
@@ -206,9 +206,10 @@ void GameWatch::checkPanel(const PlayerState& state) const {
                              PanelRow::Accelerator, PanelRow::Monitor, PanelRow::Experience, PanelRow::Money,
                              PanelRow::Fun};
     const auto strip = [](PanelRow row) {
+        const Box b = panelValueStrip(row);
         std::vector<int> pixels;
-        for (int y = panelValueY(row) - 6; y <= panelValueY(row) + 6; ++y)
-            for (int x = 2; x <= 161; ++x) pixels.push_back(getPixel(x, y));
+        for (int y = b.y1; y <= b.y2; ++y)
+            for (int x = b.x1; x <= b.x2; ++x) pixels.push_back(getPixel(x, y));
         return pixels;
     };
     const auto check = [&](PanelRow row, const std::string& text) {
@@ -223,10 +224,11 @@ void GameWatch::checkPanel(const PlayerState& state) const {
 // is as a new game draws it: the title, the menu, the panel's labels, the
 // next-day button, and an empty centre area.
 void GameWatch::checkScreenAroundThePanel() const {
-    const auto crossesValueLine = [](int y) {
+    // The panel's value strips: the strip's columns on the rows it covers.
+    const auto valueStripOn = [](int y) -> std::optional<Box> {
         for (int i = 0; i < kPanelRowCount; ++i)
-            if (std::abs(y - panelValueY(static_cast<PanelRow>(i))) <= 6) return true;
-        return false;
+            if (const Box b = panelValueStrip(static_cast<PanelRow>(i)); y >= b.y1 && y <= b.y2) return b;
+        return std::nullopt;
     };
     const std::uint8_t* now = framebuffer().pixels().data();
     const std::uint8_t* fresh = newGameScreen_.data();
@@ -239,9 +241,9 @@ void GameWatch::checkScreenAroundThePanel() const {
                      " where a new game has " + std::to_string(fresh[row + x]));
     };
     for (int y = 0; y < kScreenHeight; ++y) {
-        if (crossesValueLine(y)) {
-            compare(y, 0, 2);  // the value line's strip is the panel's own
-            compare(y, 162, kScreenWidth);
+        if (const auto strip = valueStripOn(y)) {
+            compare(y, 0, strip->x1);
+            compare(y, strip->x2 + 1, kScreenWidth);
         } else {
             compare(y, 0, kScreenWidth);
         }
