@@ -4,8 +4,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <sstream>
 #include <gtest/gtest.h>
 
+#include "game/program.h"
 #include "platform/graphics.h"
 #include "platform/key_buffer.h"
 #include "platform/mouse.h"
@@ -175,6 +177,38 @@ TEST_F(SdlWindow, OpensPresentsAndReadsTheMouseOffscreen) {
     EXPECT_FALSE(mouseState().left);
     closeGraph();
     attachBackend(nullptr);
+}
+
+// With no display SDL falls back to a driver that shows nothing; the game
+// must say so and end as a surface that failed to open does.
+TEST(SdlNoDisplay, TheGameSaysThereIsNoDisplayAndEndsWithCode1) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+    SdlBackend window;
+    std::ostringstream out;
+    setConsole(&out);
+    testing::internal::CaptureStderr();
+    mouseForget();
+    const int code = runProgram(window);
+    const std::string err = testing::internal::GetCapturedStderr();
+    setConsole(nullptr);
+    attachBackend(nullptr);
+    EXPECT_EQ(code, 1);
+    // Wayland's client library may say a word of its own first.
+    const std::string line = "bytoman: no display: start it from a desktop session, or set DISPLAY\n";
+    EXPECT_TRUE(err.size() >= line.size() && err.compare(err.size() - line.size(), line.size(), line) == 0) << err;
+    EXPECT_EQ(out.str(), "BGI Error: Graphics not initialized (use InitGraph)\n");
+}
+
+TEST(SdlNoDisplay, OnlyADriverTheUserChoseMayShowNothing) {
+    struct Case { const char* driver; const char* chosen; bool noDisplay; };
+    for (Case c : {Case{"offscreen", nullptr, true}, Case{"dummy", "", true}, Case{"x11", nullptr, false},
+                   Case{"wayland", nullptr, false}, Case{"offscreen", "offscreen", false},
+                   Case{"dummy", "dummy", false}}) {
+        EXPECT_EQ(isNoDisplayDriver(c.driver, c.chosen), c.noDisplay) << c.driver << " chosen " << (c.chosen ? c.chosen : "-");
+    }
 }
 
 namespace {

@@ -23,7 +23,8 @@ public:
 
     // Whether a pointing device is attached (the mouse driver's install check).
     virtual bool hasPointingDevice() const = 0;
-    // Opens the 640x480 surface; on failure fills `error` with the reason.
+    // Opens the 640x480 surface; on failure fills `error` with a line for the
+    // player saying why.
     virtual bool openSurface(std::string& error) = 0;
     virtual void closeSurface() = 0;
     // Shows a changed frame; the pointer is shown exactly while visible.

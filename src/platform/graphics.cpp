@@ -98,7 +98,7 @@ void initGraph() {
     if (s.open) return;
     std::string error;
     if (!backend().openSurface(error)) {
-        std::cerr << "bytoman: cannot open the game window: " << error << std::endl;
+        std::cerr << "bytoman: " << error << std::endl;
         return;
     }
     s = GraphicsState{};

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp866.h"
@@ -17,7 +19,15 @@ namespace {
 // A busy poll blocks at most this long for input: the pointer can only
 // change through an event, so nothing is missed by sleeping until one comes.
 constexpr Uint32 kBusyPollBlockMs = 100;
+
+constexpr const char* kNoDisplay = "no display: start it from a desktop session, or set DISPLAY";
 }  // namespace
+
+bool isNoDisplayDriver(const char* driver, const char* chosenByUser) {
+    if (chosenByUser && *chosenByUser) return false;
+    const std::string_view d = driver ? driver : "";
+    return d.empty() || d == "offscreen" || d == "dummy";
+}
 
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
@@ -141,7 +151,14 @@ bool SdlBackend::openSurface(std::string& error) {
     Impl& m = *impl_;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        error = std::string("cannot open the game window: ") + SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to a driver that shows nothing: a game
+    // nobody can see must not run on unnoticed.
+    if (isNoDisplayDriver(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+        error = kNoDisplay;
+        SDL_Quit();
         return false;
     }
     SDL_Rect desk{0, 0, kScreenWidth, kScreenHeight};
@@ -154,7 +171,7 @@ bool SdlBackend::openSurface(std::string& error) {
         m.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                       kScreenWidth, kScreenHeight);
     if (!m.texture) {
-        error = SDL_GetError();
+        error = std::string("cannot open the game window: ") + SDL_GetError();
         closeSurface();
         return false;
     }

@@ -7,6 +7,10 @@
 
 namespace bytoman {
 
+// Whether SDL's video driver shows nothing to anybody ("offscreen", "dummy"),
+// unless the user asked for it by SDL_VIDEODRIVER.
+bool isNoDisplayDriver(const char* driver, const char* chosenByUser);
+
 class SdlBackend : public Backend {
 public:
     SdlBackend();
