@@ -88,30 +88,32 @@ TEST(TextLiterals, ConvertUtf8ToCp866WhileCompiling) {
     EXPECT_EQ(cp866ToUtf8(txt::kBack), "Назад");
 }
 
-TEST(StrokedFonts, EveryMenuLabelFitsItsCell) {
-    // label, left edge, top, and the rule below (or the screen edge)
-    struct Label { std::string_view text; int x, top, bottom; };
+// A cell runs between the rules drawn around it: a label's ink must lie
+// strictly between them, never on either.
+TEST(StrokedFonts, EveryMenuLabelsInkLiesBetweenTheRulesOfItsCell) {
+    struct Label { std::string_view text; Font font; int x, y, ruleAbove, ruleBelow; };
     const Label labels[] = {
-        {txt::kMenuNewGame, 515, 50, 90}, {txt::kMenuSaveGame, 510, 90, 130}, {txt::kMenuLoadGame, 510, 130, 170},
-        {txt::kMenuOverGame, 510, 170, 209}, {txt::kMenuGameClub, 512, 211, 250}, {txt::kMenuPC, 550, 250, 290},
-        {txt::kMenuSoft, 540, 290, 330}, {txt::kMenuStudy, 535, 330, 370}, {txt::kMenuInternet, 530, 370, 410},
-        {txt::kMenuDanceClub, 510, 410, 450}, {txt::kMenuAbout, 530, 445, 479},
+        {txt::kLogo, Font::TriplexScript, 480, 15, 0, 50},
+        {txt::kMenuNewGame, Font::Simplex, 515, 50, 50, 90},
+        {txt::kMenuSaveGame, Font::Simplex, 510, 90, 90, 130},
+        {txt::kMenuLoadGame, Font::Simplex, 510, 130, 130, 170},
+        {txt::kMenuOverGame, Font::Simplex, 510, 170, 170, 209},
+        {txt::kMenuGameClub, Font::Simplex, 512, 210, 211, 250},
+        {txt::kMenuPC, Font::Simplex, 550, 250, 250, 290},
+        {txt::kMenuSoft, Font::Simplex, 540, 290, 290, 330},
+        {txt::kMenuStudy, Font::Simplex, 535, 330, 330, 370},
+        {txt::kMenuInternet, Font::Simplex, 530, 370, 370, 410},
+        {txt::kMenuDanceClub, Font::Simplex, 510, 410, 410, 450},
+        {txt::kMenuAbout, Font::Simplex, 530, 445, 450, 479},  // the screen's outline below
     };
     for (const Label& l : labels) {
         int minY = 1 << 20, maxY = -1, maxX = -1;
         auto plot = [&](int x, int y) { minY = std::min(minY, y); maxY = std::max(maxY, y); maxX = std::max(maxX, x); };
         auto stroke = [&](int x1, int y1, int x2, int y2) { plot(x1, y1); plot(x2, y2); };
-        drawFontText(Font::Simplex, 3, l.x, l.top, l.text, plot, stroke);
-        EXPECT_GT(minY, l.top) << l.text;
-        EXPECT_LT(maxY, l.bottom) << l.text;
+        drawFontText(l.font, 3, l.x, l.y, l.text, plot, stroke);
+        EXPECT_GT(minY, l.ruleAbove) << l.text;
+        EXPECT_LT(maxY, l.ruleBelow) << l.text;
         EXPECT_LT(maxX, 639) << l.text;
         EXPECT_GE(maxY - minY, 12) << l.text << " is too small to read";
     }
-    int minY = 1 << 20, maxY = -1, maxX = -1;
-    auto plot = [&](int x, int y) { minY = std::min(minY, y); maxY = std::max(maxY, y); maxX = std::max(maxX, x); };
-    drawFontText(Font::TriplexScript, 3, 480, 15, txt::kLogo, plot,
-                 [&](int x1, int y1, int x2, int y2) { plot(x1, y1); plot(x2, y2); });
-    EXPECT_GT(minY, 15);
-    EXPECT_LT(maxY, 50);
-    EXPECT_LT(maxX, 639);
 }

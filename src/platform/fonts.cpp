@@ -17,8 +17,9 @@ struct StrokeFont {
 };
 
 // The box of a stroked text spans these Hershey rows: room above the capitals
-// and below the descenders, so a label drawn under a rule never touches it.
-constexpr int kStrokeTop = -16;
+// and below the descenders. "About" stands at y 445, five rows above its
+// rule at 450, so the capitals start ten units (about 7 pixels) down.
+constexpr int kStrokeTop = -22;
 constexpr int kStrokeBottom = 16;
 
 // Chosen so that at size 3 every main-menu label fits its 40-pixel cell and
