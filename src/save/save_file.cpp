@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/numbers.h"
+#include "screens/shops/software_ladders.h"
 
 namespace bytoman {
 
@@ -94,8 +95,10 @@ std::optional<PlayerState> loadSaveLines(const std::vector<std::string>& lines, 
     // Only the exact "false" clears a flag.
     s.mailboxRegistered = lines[12] != "false";
     s.contactMet = lines[13] != "false";
-    if (lines.size() > 14 && !lines[14].empty()) s.osName = lines[14];
-    if (lines.size() > 15 && !lines[15].empty()) s.skillText = lines[15];
+    // Only what the shops and courses can leave there; anything else (a blank
+    // line, an editor's end-of-file mark) keeps the running game's value.
+    if (lines.size() > 14 && isLadderOsName(lines[14])) s.osName = lines[14];
+    if (lines.size() > 15 && isLadderSkill(lines[15])) s.skillText = lines[15];
     s.moneyText = decimalText(s.money);
     s.funText = decimalText(s.fun);
     return s;

@@ -26,7 +26,7 @@ PlayerState gameUnderWay() {
     s.mailboxRegistered = true;
     s.cpuName = "Pentium";
     s.modemText = "56";
-    s.osName = "WIN 95";
+    s.osName = "Win95";
     s.skillText = "18";
     s.salaryText = "3000";
     s.experienceText = "321";

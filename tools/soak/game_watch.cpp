@@ -15,8 +15,7 @@
 #include "save/save_file.h"
 #include "screens/internet/job_site.h"
 #include "screens/shops/hardware_shop.h"
-#include "screens/shops/software_shop.h"
-#include "screens/shops/study.h"
+#include "screens/shops/software_ladders.h"
 #include "ui/standing_settings.h"
 
 namespace bytoman::soak {
@@ -128,10 +127,10 @@ GameWatch::GameWatch(RandomPlayer& player) : player_(player) {
                  {"modemText", HardwarePart::Modem, &PlayerState::modemText},
                  {"monitorName", HardwarePart::Monitor, &PlayerState::monitorName}};
     for (const auto& p : parts) addLadder(ladder(p.name, p.field).values, upgradeChain(p.part));
-    addLadder(ladder("osName", &PlayerState::osName).values, operatingSystemSteps());
-    addLadder(ladder("osName", &PlayerState::osName).values, operatingSystemCourses());
-    addLadder(ladder("skillText", &PlayerState::skillText).values, languageSteps());
-    addLadder(ladder("skillText", &PlayerState::skillText).values, languageCourses());
+    addLadder(ladder("osName", &PlayerState::osName).values, ladders::kOperatingSystems);
+    addLadder(ladder("osName", &PlayerState::osName).values, ladders::kOsCourses);
+    addLadder(ladder("skillText", &PlayerState::skillText).values, ladders::kLanguages);
+    addLadder(ladder("skillText", &PlayerState::skillText).values, ladders::kLanguageCourses);
     std::set<std::string>& salaries = ladder("salaryText", &PlayerState::salaryText).values;
     salaries.insert("200");
     for (std::string_view salary : jobSalaries()) salaries.emplace(salary);

@@ -1,0 +1,111 @@
+// The two software ladders: the operating systems and the programming tools
+// that the software shop sells, each against the hardware it needs, and the
+// study screen's courses that complete them. A system bought waits in
+// `osName` as "<name> st" until its course; a tool bought raises `skillText`
+// by one and its course sets the next milestone.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "game/player_state.h"
+#include "text/cp866_literal.h"
+
+namespace bytoman {
+
+// A step is refused when a hardware field holds one of the listed texts.
+struct HardwareExclusion {
+    std::string PlayerState::*field = nullptr;
+    std::string_view values[3] = {};
+};
+
+struct SoftwareStep {
+    std::string_view current;
+    std::string_view lines[3];
+    HardwareExclusion refusedWhen[4];
+    std::string_view next;
+    int charged;
+};
+
+struct Course {
+    std::string_view current;
+    std::string_view offer;
+    std::string_view price;
+    std::string_view next;  // set outright, not added
+    int charged;
+};
+
+namespace ladders {
+
+using P = PlayerState;
+
+// A bought system waits as "<name> st" until the study screen teaches it.
+inline constexpr SoftwareStep kOperatingSystems[] = {
+    {"MS-DOS", {"Обновить до Win3.1"_cp, "Требуется:386,40mb HDD"_cp, "200$"},
+     {{&P::cpuName, {"286"}}}, "Win3.1 st", 200},
+    {"Win3.1", {"Обновить до Win95"_cp, "Требуется:486,100mb HDD,4mb RAM,"_cp, "1mb VRAM, 250$"},
+     {{&P::cpuName, {"386"}}, {&P::hddText, {"40 mb"}}, {&P::ramText, {"2 mb"}}}, "Win95 st", 250},
+    {"Win95", {"Обновить до Win98"_cp, "Требуется:P-133,500mb HDD,8mb RAM,"_cp, "2mb VRAM, 300$"},
+     {{&P::cpuName, {"386", "486", "P-100"}}, {&P::hddText, {"100 mb"}}, {&P::ramText, {"4 mb"}},
+      {&P::videoRamText, {"1 mb"}}}, "Win98 st", 300},
+    {"Win98", {"Обновить до Os/2"_cp, "Требуется:P-180,1.5gb HDD,16mb RAM,"_cp, "4mb VRAM, 350$"},
+     {{&P::cpuName, {"P-133", "P-166"}}, {&P::hddText, {"500 mb"}}, {&P::ramText, {"8 mb"}},
+      {&P::videoRamText, {"2 mb"}}}, "Os/2 st", 350},
+    {"Os/2", {"Обновить до WIN2000"_cp, "Требуется:P-200,5gb HDD,32mb RAM,"_cp, "4mb VRAM, 400$"},
+     {{&P::cpuName, {"P-180"}}, {&P::hddText, {"1,5 gb"}}, {&P::ramText, {"16 mb"}}}, "WIN2000 st", 400},
+    {"WIN2000", {"Обновить до WIN ME"_cp, "Требуется:P-266,8gb HDD,64mb RAM"_cp, "4mb VRAM, 450$"},
+     {{&P::cpuName, {"P-200", "P-233"}}, {&P::hddText, {"5 gb"}}, {&P::ramText, {"32 mb"}}}, "WIN ME st", 450},
+};
+
+// A bought tool raises the skill by one; its course sets the next milestone.
+inline constexpr SoftwareStep kLanguages[] = {
+    {"0", {"Обновить до QBasic"_cp, "Требуется:286, 40mb HDD"_cp, "200$"}, {}, "1", 200},
+    {"5", {"Обновить до Assembler"_cp, "Требуется:386, 100mb HDD"_cp, "250$"},
+     {{&P::hddText, {"40 mb"}}, {&P::cpuName, {"286"}}}, "6", 250},
+    {"10", {"Обновить до Pascal"_cp, "Требуется:486, 500mb HDD"_cp, "300$"},
+     {{&P::hddText, {"100 mb"}}, {&P::cpuName, {"386"}}}, "11", 300},
+    {"18", {"Обновить до Delphi"_cp, "Требуется:P-100, 1,5gb HDD"_cp, "350$"},
+     {{&P::hddText, {"500 mb"}}, {&P::cpuName, {"486"}}}, "19", 350},
+    {"27", {"Обновить до C++"_cp, "Требуется:P-133, 5gb HDD"_cp, "400$"},
+     {{&P::hddText, {"1,5 gb"}}, {&P::cpuName, {"P-100"}}}, "28", 400},
+};
+
+// The last course stores "WIN Me", not "WIN ME": nothing in the shop follows it.
+inline constexpr Course kOsCourses[] = {
+    {"Win3.1 st", "Обучиться Win3.1"_cp, "50$", "Win3.1", 50},
+    {"Win95 st", "Обучиться Win95"_cp, "60$", "Win95", 60},
+    {"Win98 st", "Обучиться Win98"_cp, "70$", "Win98", 70},
+    {"Os/2 st", "Обучиться Os/2"_cp, "75$", "Os/2", 75},
+    {"WIN2000 st", "Обучиться WIN2000"_cp, "85$", "WIN2000", 85},
+    {"WIN ME st", "Обучиться WIN Me"_cp, "95$", "WIN Me", 95},
+};
+
+inline constexpr Course kLanguageCourses[] = {
+    {"1", "Обучиться QBasic"_cp, "20$", "5", 20},
+    {"6", "Обучиться Assembler"_cp, "30$", "10", 30},
+    {"11", "Обучиться Pascal"_cp, "40$", "18", 40},
+    {"19", "Обучиться Delphi"_cp, "50$", "27", 50},
+    {"28", "Обучиться C++"_cp, "60$", "40", 60},
+};
+
+}  // namespace ladders
+
+// Whether the ladders can leave the text in `osName` (or `skillText`): the
+// start, every step bought and every course learnt.
+template <class Steps, class Courses>
+constexpr bool onLadder(const Steps& steps, const Courses& courses, std::string_view text) {
+    const auto known = [&](const auto& rows) {
+        return std::any_of(std::begin(rows), std::end(rows),
+                           [&](const auto& r) { return r.current == text || r.next == text; });
+    };
+    return known(steps) || known(courses);
+}
+constexpr bool isLadderOsName(std::string_view text) {
+    return onLadder(ladders::kOperatingSystems, ladders::kOsCourses, text);
+}
+constexpr bool isLadderSkill(std::string_view text) {
+    return onLadder(ladders::kLanguages, ladders::kLanguageCourses, text);
+}
+
+}  // namespace bytoman
