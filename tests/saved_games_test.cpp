@@ -120,6 +120,50 @@ TEST_F(SavedGames, TheReadingRulesOfEachLine) {
     }
 }
 
+// A number line must hold a number: a file with anything else there is no
+// saved game, and loading it changes nothing.
+TEST_F(SavedGames, ANumberLineWithoutANumberIsNoSavedGame) {
+    struct Case { int line; std::string text; };
+    for (const Case& c : {Case{1, "12abc"}, Case{1, ""}, Case{1, "abc"}, Case{2, "5%"}, Case{2, "--5"},
+                          Case{12, "7days"}, Case{12, "99999999999"}, Case{1, "+-5"}, Case{2, "1.5"}}) {
+        auto lines = readSaveLines(kNewGameFile);
+        lines[c.line - 1] = c.text;
+        std::string bytes;
+        for (const auto& l : lines) bytes += l + "\r\n";
+        EXPECT_FALSE(loadSaveLines(readSaveLines(bytes), PlayerState{}).has_value())
+            << "line " << c.line << ": \"" << c.text << "\"";
+    }
+}
+
+// Lines 15 and 16 are taken only when they hold what the shops and the
+// courses can leave in the game; anything else keeps the running game's.
+TEST_F(SavedGames, TheSystemAndSkillLinesTakeOnlyTheLaddersTexts) {
+    PlayerState running;
+    running.osName = "Win98";
+    running.skillText = "18";
+    const std::string classic = kNewGameFile.substr(0, kNewGameFile.find("MS-DOS"));
+    struct Case { std::string tail, osName, skillText; };
+    const Case cases[] = {
+        {"\x1A", "Win98", "18"},                          // an old editor's end-of-file mark
+        {"\x1A\r\n\x1A\r\n", "Win98", "18"},
+        {"   \r\n  \r\n", "Win98", "18"},                  // blank lines
+        {"WIN 95\r\n17\r\n", "Win98", "18"},              // texts no ladder has
+        {"win95\r\n 5\r\n", "Win98", "18"},
+        {"Win95\r\n5\r\n", "Win95", "5"},
+        {"WIN ME st\r\n28\r\n", "WIN ME st", "28"},
+        {"WIN Me\r\n40\r\n", "WIN Me", "40"},
+        {"MS-DOS\r\n0\r\n", "MS-DOS", "0"},
+        {"Os/2 st\r\n", "Os/2 st", "18"},
+        {"\r\n11\r\n", "Win98", "11"},
+    };
+    for (const Case& c : cases) {
+        const auto loaded = loadSaveLines(readSaveLines(classic + c.tail), running);
+        ASSERT_TRUE(loaded.has_value()) << testkit::utf8(c.tail);
+        EXPECT_EQ(loaded->osName, c.osName) << testkit::utf8(c.tail);
+        EXPECT_EQ(loaded->skillText, c.skillText) << testkit::utf8(c.tail);
+    }
+}
+
 TEST_F(SavedGames, AClassicFileKeepsTheSystemAndSkillOfTheRunningGame) {
     PlayerState current;
     current.osName = "Win98";
