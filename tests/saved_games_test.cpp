@@ -1,6 +1,7 @@
 // Saved games: the path box, the file's bytes, and nothing lost on failure.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <sstream>
 
 #include "game/main_screen.h"
+#include "platform/fake_files.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "save/path_box.h"
 #include "save/save_file.h"
@@ -329,13 +332,156 @@ TEST_F(SavedGames, FailuresChangeNothingAndSaySo) {
     EXPECT_TRUE(fs::is_directory(dir / "folder"));
 }
 
-TEST_F(SavedGames, AReadOnlyDirectoryKeepsItsOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+// A save replaces the file by renaming a new one over it: a second name
+// for the old file still holds the old game afterwards.
+TEST_F(SavedGames, ASaveRenamesANewFileOverTheOld) {
+    const fs::path file = dir / "game.sav", second = dir / "second-name.sav";
+    writeFile(file, "old");
+    fs::create_hard_link(file, second);
+    ASSERT_TRUE(writeSaveFile(file.string(), state));
+    EXPECT_EQ(readFile(file), kNewGameFile);
+    EXPECT_EQ(readFile(second), "old") << "the old file was written over in place";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no temporary file left";
+}
+
+TEST_F(SavedGames, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+    const fs::path privateFile = dir / "private.sav";
+    writeFile(privateFile, "old");
+    fs::permissions(privateFile, fs::perms(0600));
+    ASSERT_TRUE(writeSaveFile(privateFile.string(), state));
+    EXPECT_EQ(fs::status(privateFile).permissions(), fs::perms(0600));
+    for (auto [mask, mode] : {std::pair{0022, 0644}, std::pair{0077, 0600}, std::pair{0002, 0664}}) {
+        const fs::path fresh = dir / ("new" + std::to_string(mask) + ".sav");
+        const mode_t old = ::umask(mode_t(mask));
+        const bool saved = writeSaveFile(fresh.string(), state);
+        ::umask(old);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(fs::status(fresh).permissions(), fs::perms(mode)) << "umask " << std::oct << mask;
+    }
+}
+
+TEST_F(SavedGames, ASaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
+    fs::create_directories(dir / "real");
+    writeFile(dir / "real" / "game.sav", "old");
+    fs::create_symlink("real/game.sav", dir / "relative.sav");
+    fs::create_symlink(dir / "relative.sav", dir / "chain.sav");
+    fs::create_symlink("real/later.sav", dir / "dangling.sav");
+    for (const char* link : {"relative.sav", "chain.sav"}) {
+        writeFile(dir / "real" / "game.sav", "old");
+        ASSERT_TRUE(writeSaveFile((dir / link).string(), state)) << link;
+        EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+        EXPECT_EQ(readFile(dir / "real" / "game.sav"), kNewGameFile) << link;
+    }
+    ASSERT_TRUE(writeSaveFile((dir / "dangling.sav").string(), state));
+    EXPECT_EQ(readFile(dir / "real" / "later.sav"), kNewGameFile);
+    PlayerState loaded;
+    loaded.money = 1;
+    EXPECT_TRUE(readSaveFile((dir / "chain.sav").string(), loaded)) << "a load follows the links too";
+    EXPECT_EQ(loaded.money, 8000);
+}
+
+namespace {
+
+// Runs the body in a child process as a user who is not root (nobody, when
+// the tests run as root, who could write anywhere); true when it succeeded.
+bool asOrdinaryUser(const std::function<bool()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void giveToOrdinaryUser(const fs::path& p) {
+    if (::geteuid() == 0 && ::chown(p.c_str(), 65534, 65534) != 0) ADD_FAILURE() << "cannot give " << p << " away";
+}
+
+}  // namespace
+
+// A folder that takes no new files: a writable save there is rewritten in
+// place; a read-only one is refused and keeps its old game.
+TEST_F(SavedGames, AFolderThatTakesNoNewFilesStillSavesOverAWritableFile) {
     const fs::path ro = dir / "ro";
     fs::create_directories(ro);
-    writeFile(ro / "game.sav", "old");
-    ::chmod(ro.c_str(), 0555);
-    EXPECT_FALSE(writeSaveFile((ro / "game.sav").string(), state));
-    EXPECT_EQ(readFile(ro / "game.sav"), "old");
-    ::chmod(ro.c_str(), 0755);
+    writeFile(ro / "writable.sav", "old");
+    writeFile(ro / "readonly.sav", "old");
+    for (const fs::path& p : {ro, ro / "writable.sav", ro / "readonly.sav"}) giveToOrdinaryUser(p);
+    fs::permissions(dir, fs::perms(0755));
+    fs::permissions(ro / "readonly.sav", fs::perms(0444));
+    fs::permissions(ro, fs::perms(0555));
+    const PlayerState s = state;
+    EXPECT_TRUE(asOrdinaryUser([&] { return writeSaveFile((ro / "writable.sav").string(), s); }));
+    EXPECT_EQ(readFile(ro / "writable.sav"), kNewGameFile);
+    EXPECT_TRUE(asOrdinaryUser([&] { return !writeSaveFile((ro / "readonly.sav").string(), s); }));
+    EXPECT_EQ(readFile(ro / "readonly.sav"), "old");
+    EXPECT_TRUE(asOrdinaryUser([&] { return !writeSaveFile((ro / "new.sav").string(), s); }));
+    EXPECT_FALSE(fs::exists(ro / "new.sav"));
+    fs::permissions(ro, fs::perms(0755));
+}
+
+// Failures the host's disk cannot be made to show on demand.
+class SavedGamesOnAFakeDisk : public SavedGames {
+protected:
+    void SetUp() override {
+        SavedGames::SetUp();
+        disk.files["game.sav"] = {"old", 0640, true};
+        attachFileSystem(&disk);
+    }
+    void TearDown() override {
+        attachFileSystem(nullptr);
+        SavedGames::TearDown();
+    }
+    std::vector<std::string> fileNames() const {
+        std::vector<std::string> names;
+        for (const auto& [name, file] : disk.files) names.push_back(name);
+        return names;
+    }
+    FakeFileSystem disk;
+};
+
+TEST_F(SavedGamesOnAFakeDisk, AFailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
+    struct Case { const char* what; std::function<void(FakeFileSystem&)> fail; };
+    const Case cases[] = {
+        {"disk full", [](FakeFileSystem& d) { d.roomLeft = 10; }},
+        {"no room at all", [](FakeFileSystem& d) { d.roomLeft = 0; }},
+        {"rename fails", [](FakeFileSystem& d) { d.renameFails = true; }},
+        {"sync fails", [](FakeFileSystem& d) { d.syncFails = true; }},
+    };
+    for (const Case& c : cases) {
+        disk = FakeFileSystem{};
+        disk.files["game.sav"] = {"old", 0640, true};
+        c.fail(disk);
+        EXPECT_FALSE(writeSaveFile("game.sav", state)) << c.what;
+        EXPECT_EQ(disk.files["game.sav"].bytes, "old") << c.what;
+        EXPECT_EQ(fileNames(), std::vector<std::string>{"game.sav"}) << c.what;
+        EXPECT_EQ(disk.openCount(), 0) << c.what << ": every file was closed";
+    }
+}
+
+TEST_F(SavedGamesOnAFakeDisk, WithNoRoomForANewFileTheOldOneIsRewrittenInPlace) {
+    disk.refuseNewFiles = true;
+    EXPECT_TRUE(writeSaveFile("game.sav", state));
+    EXPECT_EQ(disk.files["game.sav"].bytes, kNewGameFile);
+    EXPECT_EQ(disk.files["game.sav"].mode, 0640u);
+
+    disk.files["game.sav"].bytes = "old";
+    disk.roomLeft = 20;
+    EXPECT_FALSE(writeSaveFile("game.sav", state)) << "a short write in place is no save";
+    disk.files["game.sav"].writable = false;
+    disk.roomLeft.reset();
+    EXPECT_FALSE(writeSaveFile("game.sav", state));
+    EXPECT_FALSE(writeSaveFile("other.sav", state)) << "nothing can be made";
+    EXPECT_EQ(fileNames(), std::vector<std::string>{"game.sav"});
+}
+
+TEST_F(SavedGamesOnAFakeDisk, TheSaveBoxSaysSoWhenTheDiskIsFull) {
+    disk.roomLeft = 30;
+    typePath(0, "game.sav");
+    script.endAt(5000);
+    EXPECT_THROW(runSaveGame(state), ScriptExhausted);
+    EXPECT_TRUE(textAt(txt::kNotSaved1, 319, 40));
+    EXPECT_EQ(disk.files["game.sav"].bytes, "old");
 }
