@@ -43,6 +43,23 @@ TEST_F(Internet, TheMenuShowsTheModemSpeedAndTheSitesAddresses) {
     EXPECT_NE(txt::kJobAddress, txt::kMailAddress);
 }
 
+// A modem text from a save file may be long: the speed line shows what fits
+// in the frame and leaves nothing over the panel or the menu.
+TEST_F(Internet, ALongModemTextStaysInsideTheFrame) {
+    state.modemText = "1234567890123456789012345678901234567890";
+    const std::vector<std::uint8_t> before = framebuffer().pixels();
+    script.endAt(500);
+    EXPECT_THROW(runInternetMenu(state), ScriptExhausted);
+    EXPECT_TRUE(textAt(std::string("Скорость : "_cp) + state.modemText.substr(0, 26), 319, 46));
+    EXPECT_EQ(state.modemText.size(), 40u) << "the stored text stays whole";
+    for (int y = 40; y <= 52; ++y)
+        for (int x : {160, 169, 473, 500, 600}) EXPECT_EQ(getPixel(x, y), before[y * kScreenWidth + x]) << x << "," << y;
+    freshScript();
+    Player(script).click(kDisconnect);
+    runInternetMenu(state);
+    EXPECT_EQ(framebuffer().pixels(), before) << "the closed menu left nothing behind";
+}
+
 TEST_F(Internet, TheDatingSiteWaitsForAMailboxAndTheMailSiteForNone) {
     Player(script).click(kDating).click(kDisconnect);
     runInternetMenu(state);

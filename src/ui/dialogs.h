@@ -3,6 +3,7 @@
 // notice box, and the modal wait for a click.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
@@ -29,6 +30,9 @@ void outlineBox(const Box& box);
 
 // Centre-area geometry shared by the screens.
 inline constexpr int kCentreX = 319;
+// A line of the 8x8 font centred on kCentreX stays inside a centre-area
+// frame's outline (x 170 to 472) up to this many characters.
+inline constexpr std::size_t kFrameLineChars = 37;
 inline constexpr Box kMessageFrame{170, 20, 472, 100};
 inline constexpr Box kOkBar{180, 70, 462, 90};
 inline constexpr Box kNoticeFrame{180, 60, 462, 120};

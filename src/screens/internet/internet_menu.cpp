@@ -21,7 +21,10 @@ void drawMenu(const PlayerState& s) {
     mouseHide();
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);
     drawSiteFrame(txt::kInternetTitle);
-    outTextXY(kCentreX, 46, std::string(txt::kSpeedPrefix) + s.modemText + std::string(txt::kModemSpeedShort));
+    // A modem text from a save file may be of any length: the line shows what
+    // fits in the frame, so that nothing is left over the panel and the menu.
+    const std::string speed = std::string(txt::kSpeedPrefix) + s.modemText + std::string(txt::kModemSpeedShort);
+    outTextXY(kCentreX, 46, std::string_view(speed).substr(0, kFrameLineChars));
     drawBarButton(kDatingTop, txt::kDatingAddress);
     drawBarButton(kJobTop, txt::kJobAddress);
     drawBarButton(kMailTop, txt::kMailAddress);
