@@ -196,6 +196,59 @@ TEST_F(Internet, OnlyTheNameColumnBetweenTheRulesHires) {
     EXPECT_EQ(state.careerDays, 200) << "a hire elsewhere leaves the career counter running";
 }
 
+TEST_F(Internet, ASecondHireAtNikitaStartsTheCareerAgain) {
+    state.contactMet = true;
+    state.careerDays = 120;
+    state.salaryText = "6500";
+    Player(script).click(employer(4)).click(kJobsBack);
+    runJobSite(state);
+    EXPECT_EQ(state.careerDays, 1) << "the 119 days counted are lost";
+    EXPECT_EQ(state.salaryText, "5000");
+}
+
+// The job button (y 80 to 90) lies over the name column of Fargus (to 83)
+// and Zelkosoft (from 85), and the site reads the mouse as soon as it is
+// drawn: a click held on the job button hires or refuses there at once.
+TEST_F(Internet, AClickHeldOnTheJobButtonActsOnTheEmployerBelowIt) {
+    state.skillText = "40";
+    script.pointerFrom(0, 200, 86, LeftButton).pointerFrom(5, 200, 86).endAt(500);
+    EXPECT_THROW(runInternetMenu(state), ScriptExhausted);
+    EXPECT_EQ(state.salaryText, "4500") << "hired at Zelkosoft";
+    EXPECT_TRUE(textAt("4500\\Zelkosoft"_cp, 81, 382));
+
+    freshScript();
+    state = PlayerState{};
+    state.modemText = "2400";
+    script.pointerFrom(0, 200, 82, LeftButton).pointerFrom(5, 200, 82).endAt(500);
+    EXPECT_THROW(runInternetMenu(state), ScriptExhausted);
+    EXPECT_TRUE(textAt("Вы не знаете Delphi!"_cp, 319, 40)) << "refused at Fargus";
+}
+
+// A refusal box's Ok bar (y 70 to 90) lies over the same rows: an Ok held
+// down is read again by the site drawn after it, which refuses once more.
+TEST_F(Internet, AnOkHeldOnARefusalRefusesAgain) {
+    script.pointerFrom(0, 200, 86, LeftButton).pointerFrom(1500, 200, 86);
+    script.pointerFrom(2500, kJobsBack.x, kJobsBack.y, LeftButton).pointerFrom(3500, kJobsBack.x, kJobsBack.y);
+    runJobSite(state);
+    // Refused at 0 and again at 1001 (each box pauses a second after its
+    // Ok), a quiet pass from 2002, then "Назад" read at 3002.
+    EXPECT_EQ(now(), 4002);
+    EXPECT_EQ(state.salaryText, "200");
+}
+
+// The dating site's "Ок" (y 100 to 115) overlaps the mail button (y 100 to
+// 110): held there once the site has closed, it opens the mailbox box.
+TEST_F(Internet, ADatingOkHeldOntoTheMailButtonOpensTheMailboxBox) {
+    state.mailboxRegistered = true;
+    script.pointerFrom(0, kDating.x, kDating.y, LeftButton).pointerFrom(10, kDating.x, kDating.y);
+    script.pointerFrom(100, 320, 113, LeftButton);  // "Ок", below the mail button
+    script.pointerFrom(600, 320, 105, LeftButton);  // slid up onto it, still held
+    script.endAt(1101);
+    EXPECT_THROW(runInternetMenu(state), ScriptExhausted);
+    EXPECT_TRUE(textAt("У вас уже есть"_cp, 319, 70));
+    EXPECT_TRUE(textAt("А жирно не будет?"_cp, 319, 86));
+}
+
 // From a new game to Microsoft through the real screens.
 TEST_F(Internet, AWholeCareerFromANewGameToMicrosoft) {
     state = PlayerState{};
