@@ -75,6 +75,39 @@ TEST_F(Leisure, ThreeHoursWithNoMoneyLeaveADebtOf15) {
     EXPECT_TRUE(standingSettingsHold());
 }
 
+// The hours screen reads the mouse once a pass; the question reads it
+// without pause, so a click of a few milliseconds on "Да" is seen at once.
+TEST_F(Leisure, TheHoursPollOnceASecondAndTheQuestionWithoutPause) {
+    script.pointerFrom(0, 400, 300).clickAt(2000, kReady.x, kReady.y, 500).clickAt(3002, kYes.x, kYes.y, 1);
+    runGameClub(state);
+    EXPECT_EQ(now(), 3002) << "paid on the first reading of the click";
+    EXPECT_EQ(script.pollCount(), 3 + 3) << "readings at 0, 1000 and 2000, then 3000 to 3002 without pause";
+    EXPECT_EQ(state.money, 8000 - 5);
+}
+
+// Both buttons of the question take their outlines and nothing past them.
+TEST_F(Leisure, TheQuestionsButtonsTakeTheirOutlines) {
+    struct Case { int x, y; bool yes, no; };
+    for (Case c : {Case{291, 170, true, false}, Case{316, 180, true, false}, Case{290, 175, false, false},
+                   Case{317, 175, false, false}, Case{326, 170, false, true}, Case{351, 180, false, true},
+                   Case{325, 175, false, false}, Case{352, 175, false, false}, Case{304, 181, false, false}}) {
+        freshScript();
+        state = PlayerState{};
+        script.clickAt(0, kReady.x, kReady.y, 500).clickAt(1010, c.x, c.y, 5).endAt(1500);
+        if (c.yes) {
+            runGameClub(state);
+            EXPECT_EQ(state.money, 7995) << c.x << "," << c.y;
+        } else if (c.no) {
+            EXPECT_THROW(runGameClub(state), ScriptExhausted);
+            EXPECT_TRUE(allPixels({170, 140, 472, 190}, DarkGrey)) << c.x << "," << c.y << ": the question is gone";
+        } else {
+            EXPECT_THROW(runGameClub(state), ScriptExhausted);
+            EXPECT_TRUE(textAt("1 час?"_cp, 319, 160)) << c.x << "," << c.y << ": the question still waits";
+        }
+        EXPECT_EQ(state.money, c.yes ? 7995 : 8000);
+    }
+}
+
 TEST_F(Leisure, TheQuestionNamesTheHoursAndNoStartsAgainAtOne) {
     Player(script).click(kMore).click(kMore).click(kReady).rest({400, 300});
     script.endAt(3500);
@@ -119,12 +152,45 @@ TEST_F(Leisure, EveryDanceCosts50AndSetsFunTo100) {
     }
 }
 
+// Each style's box runs over its whole outline, both edges included.
+TEST_F(Leisure, EachDanceButtonTakesItsOutlineRows) {
+    struct Case { int y; bool dances; };
+    for (Case c : {Case{60, true}, Case{70, true}, Case{80, true}, Case{90, true}, Case{100, true}, Case{110, true},
+                   Case{120, true}, Case{130, true}, Case{59, false}, Case{71, false}, Case{79, false},
+                   Case{131, false}}) {
+        freshScript();
+        state = PlayerState{};
+        Player(script).click({200, c.y}).click(kHome);
+        runDanceClub(state);
+        EXPECT_EQ(state.money, c.dances ? 7950 : 8000) << "y " << c.y;
+    }
+    for (Case c : {Case{140, true}, Case{150, true}, Case{139, false}, Case{151, false}}) {
+        freshScript();
+        Player(script).click({462, c.y});
+        script.endAt(2500);
+        if (c.dances) {
+            runDanceClub(state);
+            EXPECT_EQ(now(), 1000) << "\"Домой\" at y " << c.y;
+        } else {
+            EXPECT_THROW(runDanceClub(state), ScriptExhausted) << "\"Домой\" at y " << c.y;
+        }
+    }
+}
+
 TEST_F(Leisure, AHeldStyleChargesOnceASecond) {
     state.fun = -40;
     script.pointerFrom(0, kRap.x, kRap.y, LeftButton).pointerFrom(2500, kHome.x, kHome.y, LeftButton);
     runDanceClub(state);
     EXPECT_EQ(state.money, 8000 - 3 * 50);
     EXPECT_EQ(state.fun, 100);
+}
+
+// The About box closes on the reading that sees its Ok, with no pause: the
+// pass that opened it goes straight on to its own second's wait.
+TEST_F(Leisure, TheAboutBoxClosesWithoutAPause) {
+    script.clickAt(0, kAbout.x, kAbout.y, 10).clickAt(100, 319, 80, 5).clickAt(1100, kOverGame.x, kOverGame.y, 10);
+    EXPECT_EQ(runWholeProgram(), 0);
+    EXPECT_EQ(now(), 2100);
 }
 
 TEST_F(Leisure, TheAboutBoxShowsTheCreditsAndClosesOnItsOkBar) {
