@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "platform/sdl_backend.h"
 #include "platform/window_mapping.h"
 #include "testkit/game_fixture.h"
+#include "text/cp866_literal.h"
 
 using namespace bytoman;
 using namespace bytoman::testkit;
@@ -32,6 +34,39 @@ TEST_F(Headless, WaitsMoveTheVirtualClockAndBusyPollsStepIt) {
     EXPECT_TRUE(mouseState().left);
     mousePoll();
     EXPECT_EQ(now(), 1000 + HeadlessBackend::kBusyPollMs);
+}
+
+// What is drawn reaches the window at the next reading, wait or key, once;
+// a frame with no change is not sent again.
+TEST_F(Headless, AChangedFrameIsPresentedOnceAndAnUnchangedOneNever) {
+    openSurface();
+    script.typeAt(5000, "a").endAt(10'000);
+    setFillStyle(FillPattern::Solid, DarkGrey);
+    bar(0, 0, 639, 479);
+    EXPECT_EQ(script.presentCount(), 0) << "drawing alone sends nothing";
+    mousePoll();
+    EXPECT_EQ(script.presentCount(), 1);
+    mousePoll();
+    delay(10);
+    EXPECT_EQ(script.presentCount(), 1) << "nothing new was drawn";
+    bar(10, 10, 20, 20);
+    delay(10);
+    EXPECT_EQ(script.presentCount(), 1) << "a bar in the colour already there changes nothing";
+    struct Step { const char* what; std::function<void()> draw; std::function<void()> reach; };
+    const Step steps[] = {
+        {"a bar", [] { setFillStyle(FillPattern::Solid, Blue); bar(10, 10, 20, 20); }, [] { delay(10); }},
+        {"a line", [] { setColor(White); line(0, 100, 639, 100); }, [] { mousePoll(); }},
+        {"a rectangle", [] { setColor(LightGrey); rectangle(30, 30, 60, 60); }, [] { mousePoll(); }},
+        {"a text", [] { outTextXY(300, 300, "Оk"_cp); }, [] { readKey(); }},
+    };
+    int expected = 1;
+    for (const Step& step : steps) {
+        step.draw();
+        step.reach();
+        EXPECT_EQ(script.presentCount(), ++expected) << step.what;
+        mousePoll();
+        EXPECT_EQ(script.presentCount(), expected) << step.what << " is sent once";
+    }
 }
 
 TEST_F(Headless, AGameThatOutlivesItsScriptFailsClearly) {
@@ -212,18 +247,48 @@ TEST(SdlNoDisplay, OnlyADriverTheUserChoseMayShowNothing) {
 }
 
 namespace {
-// Sends a left-button press at a window point to the first SDL window.
-void pressAt(SDL_Window* w, int x, int y) {
+// Sends a button's press or release at a window point to the window.
+void pushButton(SDL_Window* w, Uint32 type, Uint8 button, int x, int y) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
+    e.type = type;
     e.button.windowID = SDL_GetWindowID(w);
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = x;
     e.button.y = y;
     SDL_PushEvent(&e);
 }
+void pressAt(SDL_Window* w, int x, int y) { pushButton(w, SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y); }
 }  // namespace
+
+TEST_F(SdlWindow, APressAndItsReleaseAreBothRead) {
+    SdlBackend window;
+    attachBackend(&window);
+    mouseForget();
+    mouseStart();
+    initGraph();
+    ASSERT_TRUE(graphicsOpen());
+    SDL_Window* w = SDL_GetWindowFromID(1);
+    ASSERT_NE(w, nullptr);
+    SDL_SetWindowSize(w, 640, 480);
+    delay(1);
+    for (Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT}) {
+        pushButton(w, SDL_MOUSEBUTTONDOWN, button, 100, 200);
+        delay(1);
+        mousePoll();
+        EXPECT_EQ(mouseState().left, button == SDL_BUTTON_LEFT);
+        EXPECT_EQ(mouseState().right, button == SDL_BUTTON_RIGHT);
+        pushButton(w, SDL_MOUSEBUTTONUP, button, 110, 210);
+        delay(1);
+        mousePoll();
+        EXPECT_FALSE(mouseState().left) << "released";
+        EXPECT_FALSE(mouseState().right) << "released";
+        EXPECT_EQ(mouseState().x, 110);
+        EXPECT_EQ(mouseState().y, 210);
+    }
+    closeGraph();
+    attachBackend(nullptr);
+}
 
 TEST_F(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {
     SdlBackend window;
