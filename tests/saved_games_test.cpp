@@ -10,7 +10,7 @@
 
 #include "game/main_screen.h"
 #include "platform/fake_files.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/graphics.h"
 #include "save/path_box.h"
 #include "save/save_file.h"

@@ -14,8 +14,8 @@ int runProgram(Backend& b) {
         mouseStart();
         initGraph();
         runMainScreen();
-    } catch (const ProgramExit& exit) {
-        code = exit.code;
+    } catch (const ProgramExit& end) {
+        code = end.code;
     }
     closeGraph();
     return code;

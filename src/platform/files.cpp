@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/file_system.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

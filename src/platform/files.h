@@ -1,7 +1,5 @@
 // The host's files, as the saved games need them: a whole file read with
 // its checks, and a file written so that a failure never costs the old one.
-// The few operations they are made of go through FileSystem, so that a test
-// can put a file system in place of the host's that fails on purpose.
 #pragma once
 
 #include <cstddef>
@@ -10,44 +8,6 @@
 #include <string_view>
 
 namespace bytoman {
-
-class FileSystem {
-public:
-    using Handle = int;  // negative: no file
-    struct Status {
-        bool exists = false;
-        bool regular = false;
-        bool symlink = false;
-        unsigned mode = 0;  // permission bits
-    };
-
-    virtual ~FileSystem() = default;
-    // The path itself (a symbolic link is not followed).
-    virtual Status status(const std::string& path) = 0;
-    virtual std::optional<std::string> readLink(const std::string& path) = 0;
-    // A new file that must not exist yet, mode 0666 less the umask.
-    virtual Handle createNew(const std::string& path) = 0;
-    // An existing file, emptied for writing.
-    virtual Handle openToReplace(const std::string& path) = 0;
-    virtual Handle openToRead(const std::string& path) = 0;
-    // Writes every byte, or fails.
-    virtual bool write(Handle file, std::string_view bytes) = 0;
-    // Up to `limit` bytes, then whether more followed.
-    virtual bool read(Handle file, std::size_t limit, std::string& bytes, bool& more) = 0;
-    virtual bool setMode(Handle file, unsigned mode) = 0;
-    virtual bool sync(Handle file) = 0;
-    virtual bool close(Handle file) = 0;
-    virtual bool rename(const std::string& from, const std::string& to) = 0;
-    virtual bool remove(const std::string& path) = 0;
-    virtual bool syncFolder(const std::string& folder) = 0;
-};
-
-// The host's own files.
-FileSystem& hostFileSystem();
-
-// The file system the game uses: the host's unless another is attached.
-FileSystem& fileSystem();
-void attachFileSystem(FileSystem* files);
 
 // The whole of a regular file of at most `limit` bytes; nothing when the
 // file is missing, is no regular file, is larger or cannot be read.

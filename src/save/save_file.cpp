@@ -48,14 +48,14 @@ std::string saveFileBytes(const PlayerState& s) {
 std::vector<std::string> readSaveLines(std::istream& in) {
     std::vector<std::string> lines;
     std::string line;
-    bool open = false;  // a line has begun
+    bool begun = false;  // a line has begun
     bool pendingCr = false;
     for (int c; lines.size() < kSaveLines && (c = in.get()) != EOF;) {
-        open = true;
+        begun = true;
         if (c == '\n') {
             lines.push_back(line);
             line.clear();
-            open = pendingCr = false;
+            begun = pendingCr = false;
             continue;
         }
         // A CR belongs to the line end only right before the LF.
@@ -63,7 +63,7 @@ std::vector<std::string> readSaveLines(std::istream& in) {
         pendingCr = c == '\r';
         if (!pendingCr && line.size() < kMaxTextLength) line.push_back(static_cast<char>(c));
     }
-    if (open && lines.size() < kSaveLines) {
+    if (begun && lines.size() < kSaveLines) {
         if (pendingCr && line.size() < kMaxTextLength) line.push_back('\r');
         lines.push_back(line);
     }
