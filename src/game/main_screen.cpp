@@ -1,5 +1,6 @@
 #include "game/main_screen.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -48,8 +49,6 @@ constexpr MenuEntry kMenu[] = {
     {Entry::DanceClub, txt::kMenuDanceClub, 510, 410, 411, 449},
     {Entry::About, txt::kMenuAbout, 530, 445, 451, 499},
 };
-
-constexpr Box kNextDayButton{173, 454, 287, 474};
 
 ScreenReturnWatcher& watcher() {
     static ScreenReturnWatcher w;
@@ -172,10 +171,10 @@ void startNewGame(PlayerState& state) {
 }
 
 void gameClubFollowUp(PlayerState& state) {
-    if (state.fun > 100) state.fun = 100;
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);
-    state.moneyText = decimalText(state.money);
-    state.funText = decimalText(state.fun);
+    // The club changed the numbers alone: their texts follow here.
+    setFun(state, std::min(state.fun, 100));
+    setMoney(state, state.money);
     refreshFunAndMoneyRows(state);
 }
 

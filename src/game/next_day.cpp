@@ -27,17 +27,15 @@ void invite(std::string_view employer) {
 void runNextDay(PlayerState& s) {
     if (s.money <= kDebtLimit) lose(txt::kLossByDebt);
 
-    s.money = saturatingAdd(s.money, textToInt16(s.salaryText));
-    s.moneyText = decimalText(s.money);
+    addMoney(s, textToInt16(s.salaryText));
 
-    if (s.salaryText != "200") {
+    if (s.salaryText != kJoblessSalary) {
         // Experience grows past 32767, unlike the other texts' 16-bit reading.
         s.experienceText = decimalText(saturatingAdd(textToInt32Saturating(s.experienceText), 1));
         refreshPanelRow(PanelRow::Experience, s.experienceText);
     }
 
-    s.fun = saturatingAdd(s.fun, -kDailyFunLoss);
-    s.funText = decimalText(s.fun);
+    addFun(s, -kDailyFunLoss);
     // Only exactly -5 loses: fun that jumps past it (the dating site takes 35) never does.
     if (s.funText == "-5") lose(txt::kLossByFun);
 

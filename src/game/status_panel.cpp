@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "text/texts.h"
+#include "ui/dialogs.h"
 
 namespace bytoman {
 
@@ -51,7 +52,7 @@ std::string panelValue(const PlayerState& s, PanelRow row) {
         case PanelRow::Programming: return s.skillText;
         case PanelRow::Money: return moneyRowText(s);
         // Only the unemployed salary is named here; a job's label comes from the job site.
-        case PanelRow::Salary: return s.salaryText == "200" ? std::string(txt::kUnemployedSalary) : std::string();
+        case PanelRow::Salary: return s.salaryText == kJoblessSalary ? std::string(txt::kUnemployedSalary) : std::string();
         case PanelRow::Fun: return funRowText(s);
     }
     return {};
@@ -64,9 +65,11 @@ void refreshPanelRow(PanelRow row, std::string_view text) {
 }
 
 void refreshFunAndMoneyRows(const PlayerState& s) {
-    refreshPanelRow(PanelRow::Fun, funRowText(s));
+    refreshFunRow(s);
     refreshPanelRow(PanelRow::Money, moneyRowText(s));
 }
+
+void refreshFunRow(const PlayerState& s) { refreshPanelRow(PanelRow::Fun, funRowText(s)); }
 
 void drawFullPanel(const PlayerState& s) {
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);
@@ -79,14 +82,18 @@ void drawFullPanel(const PlayerState& s) {
     // it hidden: two shows make it visible (and a third would do nothing).
     mouseShow();
     mouseShow();
-    rectangle(173, 474, 287, 454);
+    outlineBox(kNextDayButton);
     outTextXY(230, 465, txt::kNextDay);
 }
 
 void chargeAndShowMoney(PlayerState& s, int price) {
-    s.money = saturatingAdd(s.money, -std::int64_t{price});
-    s.moneyText = decimalText(s.money);
+    addMoney(s, -std::int64_t{price});
     refreshPanelRow(PanelRow::Money, moneyRowText(s));
+}
+
+void changeFunAndShow(PlayerState& s, std::int64_t delta) {
+    addFun(s, delta);
+    refreshFunRow(s);
 }
 
 }  // namespace bytoman

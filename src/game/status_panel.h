@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/player_state.h"
-#include "ui/dialogs.h"
+#include "ui/box.h"
 
 namespace bytoman {
 
@@ -33,6 +33,7 @@ void refreshPanelRow(PanelRow row, std::string_view text);
 
 // The money row and the fun row from their display texts: fun first.
 void refreshFunAndMoneyRows(const PlayerState& state);
+void refreshFunRow(const PlayerState& state);
 std::string moneyRowText(const PlayerState& state);
 std::string funRowText(const PlayerState& state);
 
@@ -42,5 +43,10 @@ void drawFullPanel(const PlayerState& state);
 // Takes a price from the player's money (which may go below zero: nothing
 // compares money with a price), and shows the new amount in the money row.
 void chargeAndShowMoney(PlayerState& state, int price);
+// Changes fun by a difference and shows it in the fun row.
+void changeFunAndShow(PlayerState& state, std::int64_t delta);
+
+// The next-day button, which the full panel draw draws; it is its own hit box.
+inline constexpr Box kNextDayButton{173, 454, 287, 474};
 
 }  // namespace bytoman

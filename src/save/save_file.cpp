@@ -80,8 +80,8 @@ std::optional<PlayerState> loadSaveLines(const std::vector<std::string>& lines, 
     const auto money = readNumber(lines[0]), fun = readNumber(lines[1]), careerDays = readNumber(lines[11]);
     if (!money || !fun || !careerDays) return std::nullopt;
     PlayerState s = current;
-    s.money = *money;
-    s.fun = *fun;
+    setMoney(s, *money);
+    setFun(s, *fun);
     s.cpuName = lines[2];
     s.hddText = lines[3];
     s.ramText = lines[4];
@@ -99,8 +99,6 @@ std::optional<PlayerState> loadSaveLines(const std::vector<std::string>& lines, 
     // line, an editor's end-of-file mark) keeps the running game's value.
     if (lines.size() > 14 && isLadderOsName(lines[14])) s.osName = lines[14];
     if (lines.size() > 15 && isLadderSkill(lines[15])) s.skillText = lines[15];
-    s.moneyText = decimalText(s.money);
-    s.funText = decimalText(s.fun);
     return s;
 }
 

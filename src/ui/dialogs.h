@@ -7,13 +7,9 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace bytoman {
+#include "ui/box.h"
 
-// A rectangle with both corners included; also a hit box.
-struct Box {
-    int x1, y1, x2, y2;
-    bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
+namespace bytoman {
 
 // Whether the last mouse reading has the left button down inside the box.
 bool clicked(const Box& box);

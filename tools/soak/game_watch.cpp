@@ -132,7 +132,7 @@ GameWatch::GameWatch(RandomPlayer& player) : player_(player) {
     addLadder(ladder("skillText", &PlayerState::skillText).values, ladders::kLanguages);
     addLadder(ladder("skillText", &PlayerState::skillText).values, ladders::kLanguageCourses);
     std::set<std::string>& salaries = ladder("salaryText", &PlayerState::salaryText).values;
-    salaries.insert("200");
+    salaries.emplace(kJoblessSalary);
     for (std::string_view salary : jobSalaries()) salaries.emplace(salary);
     checkLadders(PlayerState{});
 }

@@ -21,10 +21,8 @@ void runDatingSite(PlayerState& s) {
         s.contactMet = true;
     } else {
         drawNoticeBox({txt::kSpam1, txt::kSpam2, txt::kSpam3, txt::kSpam4});
-        s.fun = saturatingAdd(s.fun, -kSpamFunLoss);
-        // Its twin too: the panel drawn again after a load that was cancelled shows funText.
-        s.funText = decimalText(s.fun);
-        refreshPanelRow(PanelRow::Fun, funRowText(s));
+        // Its text too: the panel drawn again after a cancelled load shows funText.
+        changeFunAndShow(s, -kSpamFunLoss);
     }
     mouseShow();
     waitForClickIn(kNoticeOk);

@@ -20,11 +20,9 @@ constexpr std::string_view kStyles[] = {txt::kClassics, txt::kCountry, txt::kLat
 constexpr int styleTop(int i) { return 60 + 20 * i; }
 
 void dance(PlayerState& s) {
-    s.money = saturatingAdd(s.money, -kEntryPrice);
-    s.fun = 100;
+    addMoney(s, -kEntryPrice);
+    setFun(s, 100);
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);
-    s.moneyText = decimalText(s.money);
-    s.funText = decimalText(s.fun);
     refreshFunAndMoneyRows(s);
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr Box kHoursFrame{170, 20, 472, 135};
 constexpr Box kQuestionFrame{170, 140, 472, 190};
+// Both frames, which the club clears when it closes.
+constexpr Box kWholeClub{kHoursFrame.x1, kHoursFrame.y1, kQuestionFrame.x2, kQuestionFrame.y2};
 constexpr Box kSelector{300, 85, 342, 97};
 constexpr Box kLess{300, 85, 310, 97};
 constexpr Box kMore{332, 85, 342, 97};
@@ -113,6 +115,7 @@ void runGameClub(PlayerState& s) {
         drawCount(hours);
         if (chooseHours(hours) == HoursChoice::Cancel) break;
         if (confirm(hours)) {
+            // The numbers alone: the main loop writes their texts after the club.
             s.money = saturatingAdd(s.money, -std::int64_t{kPricePerHour} * hours);
             s.fun = saturatingAdd(s.fun, std::int64_t{kFunPerHour} * hours);
             break;
@@ -122,7 +125,7 @@ void runGameClub(PlayerState& s) {
         clearBox(kQuestionFrame);
         mouseShow();
     }
-    eraseFrame({170, 20, 472, 190});
+    eraseFrame(kWholeClub);
 }
 
 }  // namespace bytoman
