@@ -3,6 +3,7 @@
 #include "game/numbers.h"
 #include "game/status_panel.h"
 #include "platform/platform.h"
+#include "screens/internet/employers.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
 
@@ -43,9 +44,9 @@ void runNextDay(PlayerState& s) {
 
     if (s.careerDays == 0) return;
     s.careerDays = saturatingAdd(s.careerDays, 1);
-    if (s.careerDays == 50) invite(txt::kAtMicroprose);
-    if (s.careerDays == 100) invite(txt::kAtElectronicArts);
-    if (s.careerDays == 150) invite(txt::kAtMicrosoft);
+    // The days the job site asks of its last three employers.
+    for (const Employer& e : kEmployers)
+        if (e.needs == Needs::CareerDays && s.careerDays == e.atLeast) invite(e.invitation);
 }
 
 }  // namespace bytoman

@@ -13,7 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/cp866.h"
 #include "save/save_file.h"
-#include "screens/internet/job_site.h"
+#include "screens/internet/employers.h"
 #include "screens/shops/hardware_shop.h"
 #include "screens/shops/software_ladders.h"
 #include "ui/standing_settings.h"
@@ -133,7 +133,7 @@ GameWatch::GameWatch(RandomPlayer& player) : player_(player) {
     addLadder(ladder("skillText", &PlayerState::skillText).values, ladders::kLanguageCourses);
     std::set<std::string>& salaries = ladder("salaryText", &PlayerState::salaryText).values;
     salaries.emplace(kJoblessSalary);
-    for (std::string_view salary : jobSalaries()) salaries.emplace(salary);
+    for (const Employer& e : kEmployers) salaries.emplace(e.salary);
     checkLadders(PlayerState{});
 }
 

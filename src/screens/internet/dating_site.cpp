@@ -3,6 +3,7 @@
 #include "game/numbers.h"
 #include "game/status_panel.h"
 #include "platform/mouse.h"
+#include "screens/internet/employers.h"
 #include "screens/internet/site_frame.h"
 #include "text/texts.h"
 
@@ -15,8 +16,8 @@ constexpr int kSpamFunLoss = 35;
 void runDatingSite(PlayerState& s) {
     mouseHide();
     drawSiteFrame(txt::kDatingAddress);
-    // Zelkosoft's people are known by their salary text: it pays "4500".
-    if (s.salaryText == "4500") {
+    // Zelkosoft's people are known by their salary text.
+    if (s.salaryText == kZelkosoftSalary) {
         drawNoticeBox({txt::kGrumbix1, txt::kGrumbix2, txt::kGrumbix3, txt::kGrumbix4});
         s.contactMet = true;
     } else {
