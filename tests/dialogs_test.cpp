@@ -10,13 +10,7 @@
 using namespace bytoman;
 using namespace bytoman::testkit;
 
-class Dialogs : public GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        showMainScreen();
-    }
-};
+using Dialogs = OnTheMainScreen;
 
 TEST_F(Dialogs, TheOkBarReactsOnItsOutlineOnlyToTheLeftButton) {
     struct Case { int x, y; bool closes; };

@@ -20,11 +20,10 @@ constexpr Point kRegister{319, 65}, kNoticeOkBelowMail{320, 113}, kJobsBack{319,
 constexpr Point employer(int row) { return {200, 47 + 15 * row}; }
 }  // namespace
 
-class Internet : public GameFixture {
+class Internet : public OnTheMainScreen {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        showMainScreen();
+        OnTheMainScreen::SetUp();
         state.modemText = "2400";
     }
 };
@@ -110,7 +109,7 @@ TEST_F(Internet, TheSpamEncounterCosts35FunAndZelkosoftMeetsGrumbix) {
     script.clickAt(10, 320, 108);
     runDatingSite(state);
     EXPECT_EQ(state.fun, -15);
-    EXPECT_TRUE(textAt("-15%"_cp, 81, 412));
+    EXPECT_TRUE(textAt("-15%"_cp, kFunValue));
     EXPECT_EQ(state.funText, "-15");
     EXPECT_FALSE(state.contactMet);
 
@@ -165,7 +164,7 @@ TEST_F(Internet, EveryEmployerHiresAtItsThresholdAndRefusesBelowIt) {
         Player(script).click(employer(c.row)).click(kJobsBack);
         runJobSite(state);
         EXPECT_EQ(state.salaryText, c.salary) << c.row;
-        EXPECT_TRUE(textAt(c.salaryRow, 81, 382));
+        EXPECT_TRUE(textAt(c.salaryRow, kSalaryValue));
         EXPECT_EQ(now(), 2000) << "the site stayed open after the hire";
         EXPECT_EQ(state.careerDays, c.row == 4 ? 1 : daysBeforeHire) << "only Nikita starts the career";
     }
@@ -214,7 +213,7 @@ TEST_F(Internet, AClickHeldOnTheJobButtonActsOnTheEmployerBelowIt) {
     script.pointerFrom(0, 200, 86, LeftButton).pointerFrom(5, 200, 86).endAt(500);
     EXPECT_THROW(runInternetMenu(state), ScriptExhausted);
     EXPECT_EQ(state.salaryText, "4500") << "hired at Zelkosoft";
-    EXPECT_TRUE(textAt("4500\\Zelkosoft"_cp, 81, 382));
+    EXPECT_TRUE(textAt("4500\\Zelkosoft"_cp, kSalaryValue));
 
     freshScript();
     state = PlayerState{};
@@ -287,7 +286,7 @@ TEST_F(Internet, AWholeCareerFromANewGameToMicrosoft) {
     EXPECT_TRUE(state.contactMet);
     EXPECT_EQ(state.careerDays, 151);
     EXPECT_EQ(state.salaryText, "9600");
-    EXPECT_TRUE(textAt("9600\\Microsoft"_cp, 81, 382));
+    EXPECT_TRUE(textAt("9600\\Microsoft"_cp, kSalaryValue));
     EXPECT_EQ(state.experienceText, "150");
     const int spent = 125 + 3000 + 4000 + 6000 + 8000 + 200 + 800 + 1200 + 6000 + 200 + 250 + 300 + 350 + 400 + 20 +
                       30 + 40 + 50 + 60;

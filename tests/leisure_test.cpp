@@ -18,12 +18,8 @@ constexpr Point kLess{305, 91}, kMore{337, 91}, kReady{319, 125}, kCancel{319, 1
 constexpr Point kClassics{319, 65}, kCountry{319, 85}, kLatin{319, 105}, kRap{319, 125}, kHome{319, 145};
 }  // namespace
 
-class Leisure : public GameFixture {
+class Leisure : public OnTheMainScreen {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        showMainScreen();
-    }
     void expectCount(int hours) {
         EXPECT_TRUE(textAt(std::to_string(hours), 312, 88, Anchor::TopLeft)) << hours;
         const int right = 312 + 8 * int(std::to_string(hours).size());
@@ -59,8 +55,8 @@ TEST_F(Leisure, TwentyFourHoursFromFullFunCost120AndFunStaysAt100) {
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     EXPECT_EQ(state.money, 7880);
     EXPECT_EQ(state.fun, 100);
-    EXPECT_TRUE(textAt("7880$"_cp, 81, 352));
-    EXPECT_TRUE(textAt("100%"_cp, 81, 412));
+    EXPECT_TRUE(textAt("7880$"_cp, kMoneyValue));
+    EXPECT_TRUE(textAt("100%"_cp, kFunValue));
     EXPECT_TRUE(allPixels({170, 20, 472, 190}, DarkGrey));
     EXPECT_TRUE(standingSettingsHold());
 }
@@ -132,7 +128,7 @@ TEST_F(Leisure, CancelChangesNothingButTheRowsAreStillRedrawn) {
     script.endAt(4500);
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     EXPECT_EQ(state.money, 123);
-    EXPECT_TRUE(textAt("123$"_cp, 81, 352));
+    EXPECT_TRUE(textAt("123$"_cp, kMoneyValue));
     EXPECT_TRUE(allPixels({170, 20, 472, 190}, DarkGrey));
 }
 
@@ -145,8 +141,8 @@ TEST_F(Leisure, EveryDanceCosts50AndSetsFunTo100) {
         runDanceClub(state);
         EXPECT_EQ(state.money, -30);
         EXPECT_EQ(state.fun, 100);
-        EXPECT_TRUE(textAt("-30$"_cp, 81, 352));
-        EXPECT_TRUE(textAt("100%"_cp, 81, 412));
+        EXPECT_TRUE(textAt("-30$"_cp, kMoneyValue));
+        EXPECT_TRUE(textAt("100%"_cp, kFunValue));
         EXPECT_TRUE(allPixels({170, 20, 472, 160}, DarkGrey));
         EXPECT_TRUE(standingSettingsHold());
     }

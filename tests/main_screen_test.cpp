@@ -19,23 +19,24 @@ constexpr Box kCentre{163, 16, 479, 453};
 
 }  // namespace
 
-class MainScreen : public GameFixture {};
+using MainScreen = GameFixture;
 
 TEST_F(MainScreen, ANewGamesPanelShowsTheStartingComputerAndStatus) {
     showMainScreen();
-    const std::pair<PanelRow, std::string_view> values[] = {
-        {PanelRow::Processor, "286"_cp}, {PanelRow::HardDisk, "40 mb"_cp}, {PanelRow::Memory, "2 mb"_cp},
-        {PanelRow::VideoMemory, "1 mb"_cp}, {PanelRow::Accelerator, "Нет"_cp}, {PanelRow::Modem, "Нет"_cp},
-        {PanelRow::Monitor, "CGI"_cp}, {PanelRow::OperatingSystem, "MS-DOS"_cp}, {PanelRow::Experience, "0"_cp},
-        {PanelRow::Programming, "0"_cp}, {PanelRow::Money, "8000$"_cp}, {PanelRow::Salary, "200\\системщик"_cp},
-        {PanelRow::Fun, "100%"_cp},
+    // Each label stands ten pixels above its value.
+    const std::tuple<std::string_view, Point, std::string_view> rows[] = {
+        {"Процессор:"_cp, kProcessorValue, "286"_cp},        {"Винчестер:"_cp, kHardDiskValue, "40 mb"_cp},
+        {"Память:"_cp, kMemoryValue, "2 mb"_cp},             {"Видео память:"_cp, kVideoMemoryValue, "1 mb"_cp},
+        {"3dfx Ускоритель:"_cp, kAcceleratorValue, "Нет"_cp}, {"Модем:"_cp, kModemValue, "Нет"_cp},
+        {"Монитор:"_cp, kMonitorValue, "CGI"_cp},            {"Оп. система:"_cp, kSystemValue, "MS-DOS"_cp},
+        {"Опыт:"_cp, kExperienceValue, "0"_cp},              {"Программирование:"_cp, kProgrammingValue, "0"_cp},
+        {"Кол-во денег:"_cp, kMoneyValue, "8000$"_cp},       {"Зарплата"_cp, kSalaryValue, "200\\системщик"_cp},
+        {"Веселость"_cp, kFunValue, "100%"_cp},
     };
-    for (auto [row, text] : values) {
-        EXPECT_TRUE(textAt(panelLabel(row), 81, panelLabelY(row)));
-        EXPECT_TRUE(textAt(text, 81, panelValueY(row)));
+    for (auto [label, at, value] : rows) {
+        EXPECT_TRUE(textAt(label, at.x, at.y - 10)) << utf8(label);
+        EXPECT_TRUE(textAt(value, at)) << utf8(value);
     }
-    EXPECT_TRUE(textAt("Процессор:"_cp, 81, 42));
-    EXPECT_TRUE(textAt("Веселость"_cp, 81, 402));
     EXPECT_TRUE(textAt("ЖЕЛЕЗО, СОФТ, СТАТУС"_cp, 2, 22, Anchor::TopLeft));
     EXPECT_TRUE(textAt("Байтоман"_cp, 4, 4, Anchor::TopLeft));
     EXPECT_TRUE(textAt("Следующий день"_cp, 230, 465));
@@ -102,7 +103,7 @@ TEST_F(MainScreen, AHeldNewGameRestartsOnEveryReadingWithNoPause) {
     runDispatchLoop(state);
     EXPECT_EQ(state, PlayerState{});
     EXPECT_EQ(now(), 2010) << "ten restarts a millisecond apart, then one ordinary pass";
-    EXPECT_TRUE(textAt("8000$"_cp, 81, 352));
+    EXPECT_TRUE(textAt("8000$"_cp, kMoneyValue));
 }
 
 TEST_F(MainScreen, InternetWithoutAModemShowsTheNoModemBox) {
@@ -150,8 +151,8 @@ TEST_F(MainScreen, TheGameClubFollowUpCapsFunAndRedrawsBothRows) {
         gameClubFollowUp(state);
         EXPECT_EQ(state.fun, c.funAfter);
         EXPECT_EQ(state.funText, std::to_string(c.funAfter));
-        EXPECT_TRUE(textAt(c.funRow, 81, 412));
-        EXPECT_TRUE(textAt(c.moneyRow, 81, 352));
+        EXPECT_TRUE(textAt(c.funRow, kFunValue));
+        EXPECT_TRUE(textAt(c.moneyRow, kMoneyValue));
         EXPECT_TRUE(standingSettingsHold());
         closeGraph();
         mouseForget();

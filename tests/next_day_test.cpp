@@ -11,13 +11,7 @@
 using namespace bytoman;
 using namespace bytoman::testkit;
 
-class NextDay : public GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        showMainScreen();
-    }
-};
+using NextDay = OnTheMainScreen;
 
 TEST_F(NextDay, PaysTheSalaryCountsExperienceAndTakesFun) {
     struct Case {
@@ -47,8 +41,8 @@ TEST_F(NextDay, PaysTheSalaryCountsExperienceAndTakesFun) {
         EXPECT_EQ(state.fun, c.funAfter);
         EXPECT_EQ(state.funText, std::to_string(c.funAfter));
         EXPECT_EQ(state.experienceText, c.experienceAfter);
-        EXPECT_TRUE(textAt(state.funText + "%", 81, 412));
-        EXPECT_TRUE(textAt(state.moneyText + "$", 81, 352));
+        EXPECT_TRUE(textAt(state.funText + "%", kFunValue));
+        EXPECT_TRUE(textAt(state.moneyText + "$", kMoneyValue));
         EXPECT_TRUE(standingSettingsHold());
     }
 }
@@ -56,10 +50,10 @@ TEST_F(NextDay, PaysTheSalaryCountsExperienceAndTakesFun) {
 TEST_F(NextDay, TheExperienceRowIsRedrawnOnlyWhileEmployed) {
     state.experienceText = "41";  // not on the panel yet, which shows the new game's "0"
     runNextDay(state);
-    EXPECT_TRUE(textAt("0"_cp, 81, 292)) << "salary 200: the row is left alone";
+    EXPECT_TRUE(textAt("0"_cp, kExperienceValue)) << "salary 200: the row is left alone";
     state.salaryText = "500";
     runNextDay(state);
-    EXPECT_TRUE(textAt("42"_cp, 81, 292));
+    EXPECT_TRUE(textAt("42"_cp, kExperienceValue));
 }
 
 TEST_F(NextDay, FunThatSkipsMinusFiveNeverLoses) {

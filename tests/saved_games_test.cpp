@@ -42,11 +42,10 @@ const std::string kNewGameFile =
 
 }  // namespace
 
-class SavedGames : public GameFixture {
+class SavedGames : public OnTheMainScreen {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        showMainScreen();
+        OnTheMainScreen::SetUp();
         dir = fs::temp_directory_path() / ("bytoman_test_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -260,7 +259,7 @@ TEST_F(SavedGames, ACancelledLoadAfterSpamShowsTheFunThePlayerHas) {
     script.endAt(3500);
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     EXPECT_EQ(state.fun, 65);
-    EXPECT_TRUE(textAt("65%"_cp, 81, 412));
+    EXPECT_TRUE(textAt("65%"_cp, kFunValue));
 }
 
 // A shared file may hold a text of any length: the panel shows what fits in
@@ -276,7 +275,7 @@ TEST_F(SavedGames, ALongTextFromAFileStaysInsideThePanel) {
     script.endAt(3000);
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     EXPECT_EQ(state.experienceText, longText);
-    EXPECT_TRUE(textAt(longText.substr(0, 19), 81, 292));
+    EXPECT_TRUE(textAt(longText.substr(0, 19), kExperienceValue));
     EXPECT_TRUE(allPixels({163, 16, 479, 453}, DarkGrey));
 }
 
@@ -292,8 +291,8 @@ TEST_F(SavedGames, AfterALoadThePanelShowsTheLoadedGame) {
     script.endAt(3000);
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     EXPECT_EQ(state.money, -1500);
-    EXPECT_TRUE(textAt("-1500$"_cp, 81, 352));
-    EXPECT_TRUE(textAt("9600 kb в с"_cp, 81, 202));
+    EXPECT_TRUE(textAt("-1500$"_cp, kMoneyValue));
+    EXPECT_TRUE(textAt("9600 kb в с"_cp, kModemValue));
     EXPECT_TRUE(allPixels({2, 376, 161, 388}, DarkGrey)) << "a salary other than 200 leaves the row empty";
     EXPECT_TRUE(textAt("Следующий день"_cp, 230, 465));
     EXPECT_TRUE(standingSettingsHold());

@@ -29,11 +29,12 @@ struct Upgrade {
 struct PartCase {
     const char* name;
     std::string PlayerState::*field;
-    int buttonY, rowY;
+    int buttonY;
+    Point row;
     std::vector<Upgrade> chain;
 };
 const PartCase kParts[] = {
-    {"processor", &PlayerState::cpuName, 60, 52,
+    {"processor", &PlayerState::cpuName, 60, kProcessorValue,
      {{"286", "Обновить до 386"_cp, "3000$", 3000, "386"},
       {"386", "Обновить до 486"_cp, "4000$", 4000, "486"},
       {"486", "Обновить до P-100"_cp, "6000$", 6000, "P-100"},
@@ -46,35 +47,35 @@ const PartCase kParts[] = {
       {"P-266", "Обновить до P-280"_cp, "18000$", 18000, "P-280"},
       {"P-280", "Обновить до P-366"_cp, "20000$", 20000, "P-366"},
       {"P-366", "Обновить до P-400"_cp, "25000$", 25000, "P-400"}}},
-    {"hard disk", &PlayerState::hddText, 80, 82,
+    {"hard disk", &PlayerState::hddText, 80, kHardDiskValue,
      {{"40 mb", "Обновить до 100 mb"_cp, "200$", 200, "100 mb"},
       {"100 mb", "Обновить до 500 mb"_cp, "800$", 800, "500 mb"},
       {"500 mb", "Обновить до 1,5 gb"_cp, "1200$", 1200, "1,5 gb"},
       {"1,5 gb", "Обновить до 5 gb"_cp, "6000$", 6000, "5 gb"},
       {"5 gb", "Обновить до 8 gb"_cp, "1400$", 1400, "8 gb"}}},  // cheaper than the step before: the game's price
-    {"memory", &PlayerState::ramText, 100, 112,
+    {"memory", &PlayerState::ramText, 100, kMemoryValue,
      {{"2 mb", "Обновить до 4 mb"_cp, "250$", 250, "4 mb"},
       {"4 mb", "Обновить до 8 mb"_cp, "500$", 500, "8 mb"},
       {"8 mb", "Обновить до 16 mb"_cp, "1000$", 1000, "16 mb"},
       {"16 mb", "Обновить до 32 mb"_cp, "2000$", 2000, "32 mb"},
       {"32 mb", "Обновить до 64 mb"_cp, "4000$", 4000, "64 mb"},
       {"64 mb", "Обновить до 128 mb"_cp, "8000$", 8000, "128 mb"}}},
-    {"video memory", &PlayerState::videoRamText, 120, 142,
+    {"video memory", &PlayerState::videoRamText, 120, kVideoMemoryValue,
      {{"1 mb", "Обновить до 2 mb"_cp, "2000$", 2000, "2 mb"},
       {"2 mb", "Обновить до 4 mb"_cp, "4000$", 4000, "4 mb"}}},
-    {"accelerator", &PlayerState::acceleratorName, 140, 172,
+    {"accelerator", &PlayerState::acceleratorName, 140, kAcceleratorValue,
      {{"", "Обновить до 3dfx Voodo"_cp, "2000$", 2000, "3dfx Voodo"},
       {"3dfx Voodo", "Обновить до 3dfx Voodo 2"_cp, "4000$", 4000, "3dfx Voodo 2"},
       {"3dfx Voodo 2", "Обновить до TNT"_cp, "6000$", 6000, "TNT"},
       {"TNT", "Обновить до Riva TNT 2"_cp, "8000$", 8000, "Riva TNT 2"}}},
-    {"modem", &PlayerState::modemText, 160, 202,
+    {"modem", &PlayerState::modemText, 160, kModemValue,
      {{"", "Обновить 2400kb"_cp, "125$", 125, "2400"},
       {"2400", "Обновить 9600kb"_cp, "250$", 250, "9600"},
       {"9600", "Обновить 1800kb"_cp, "500$", 500, "18000"},  // four digits offered, five stored
       {"18000", "Обновить 36600kb"_cp, "1000$", 1000, "36600"},
       {"36600", "Обновить 57000kb"_cp, "2000$", 2000, "57000"},
       {"57000", "Обновить 115200kb"_cp, "4000$", 4000, "115200"}}},
-    {"monitor", &PlayerState::monitorName, 180, 232,
+    {"monitor", &PlayerState::monitorName, 180, kMonitorValue,
      {{"CGI", "Обновить VGA"_cp, "2000$", 2000, "VGA"},
       {"VGA", "Обновить SuperVGA"_cp, "6000$", 6000, "SuperVGA"},
       {"SuperVGA", "Обновить XVGA"_cp, "8000$", 8000, "XVGA"},
@@ -162,12 +163,8 @@ const CourseCase kToolCourses[] = {
 
 }  // namespace
 
-class Shops : public GameFixture {
+class Shops : public OnTheMainScreen {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        showMainScreen();
-    }
     // One pass with the pointer resting on a point; the shop is still open after it.
     template <class Screen>
     void restOn(Point p, Screen screen) {
@@ -199,10 +196,10 @@ TEST_F(Shops, EveryHardwareStepOffersChargesAndShowsItsUpgrade) {
             EXPECT_EQ(state.*p.field, step.next) << p.name;
             EXPECT_EQ(state.money, 100000 - step.charged) << p.name << " " << step.next;
             EXPECT_EQ(state.moneyText, std::to_string(100000 - step.charged));
-            EXPECT_TRUE(textAt(state.moneyText + "$", 81, 352));
+            EXPECT_TRUE(textAt(state.moneyText + "$", kMoneyValue));
             // The shop writes " kb" after the modem speed, not the full panel's " kb в с".
             const std::string shown = std::string(step.next) + (p.field == &PlayerState::modemText ? " kb" : "");
-            EXPECT_TRUE(textAt(shown, 81, p.rowY)) << shown;
+            EXPECT_TRUE(textAt(shown, p.row)) << shown;
             EXPECT_TRUE(allPixels({170, 20, 472, 247}, DarkGrey)) << "the shop erased itself";
         }
         // The chain's end, and a text no chain knows, offer nothing and ignore clicks.
@@ -240,7 +237,7 @@ TEST_F(Shops, NothingComparesMoneyWithThePrice) {
     state.money = 1000;
     clickThenBack({319, 60}, kBackPC, runHardwareShop);
     EXPECT_EQ(state.money, -2000);
-    EXPECT_TRUE(textAt("-2000$"_cp, 81, 352));
+    EXPECT_TRUE(textAt("-2000$"_cp, kMoneyValue));
     state.money = std::numeric_limits<std::int32_t>::min() + 100;
     clickThenBack({319, 60}, kBackPC, runHardwareShop);
     EXPECT_EQ(state.money, std::numeric_limits<std::int32_t>::min()) << "debt stops at the 32-bit limit";
@@ -252,7 +249,7 @@ TEST_F(Shops, AHeldMemoryButtonBuysOneStepASecondUpTo128mb) {
     runHardwareShop(state);
     EXPECT_EQ(state.ramText, "128 mb");
     EXPECT_EQ(state.money, 8000 - (250 + 500 + 1000 + 2000 + 4000 + 8000));
-    EXPECT_TRUE(textAt("128 mb"_cp, 81, 112));
+    EXPECT_TRUE(textAt("128 mb"_cp, kMemoryValue));
 }
 
 // Each step sells on the least hardware its offer asks for and is refused,
@@ -276,7 +273,7 @@ TEST_F(Shops, EverySoftwareStepSellsOnTheHardwareItNeeds) {
             clickThenBack(l.button, kBackSoft, runSoftwareShop);
             EXPECT_EQ(state.*l.field, step.next) << step.current << ": the least hardware passes";
             EXPECT_EQ(state.money, 8000 - step.charged) << step.current;
-            EXPECT_TRUE(textAt(state.moneyText + "$", 81, 352));
+            EXPECT_TRUE(textAt(state.moneyText + "$", kMoneyValue));
 
             for (const Refusal& r : step.refusals) {
                 onLeastHardware();
@@ -310,7 +307,7 @@ TEST_F(Shops, ABoughtSystemIsNotShownUntilItIsLearnt) {
     state.cpuName = "P-400";
     clickThenBack(kOsButton, kBackSoft, runSoftwareShop);
     EXPECT_EQ(state.osName, "Win3.1 st");
-    EXPECT_TRUE(textAt("MS-DOS"_cp, 81, 262));
+    EXPECT_TRUE(textAt("MS-DOS"_cp, kSystemValue));
     restOn(kOsButton, runSoftwareShop);
     EXPECT_TRUE(allPixels(kSoftOffer, DarkGrey)) << "nothing more until the course";
 
@@ -320,13 +317,13 @@ TEST_F(Shops, ABoughtSystemIsNotShownUntilItIsLearnt) {
     clickThenBack(kOsButton, kBackSoft, runStudy);
     EXPECT_EQ(state.osName, "Win3.1");
     EXPECT_EQ(state.money, 8000 - 200 - 50);
-    EXPECT_TRUE(textAt("Win3.1"_cp, 81, 262));
+    EXPECT_TRUE(textAt("Win3.1"_cp, kSystemValue));
 }
 
 TEST_F(Shops, EveryCourseSetsItsLevelOutright) {
-    struct Ladder { std::span<const CourseCase> courses; std::string PlayerState::*field; Point button; int rowY; };
-    for (Ladder l : {Ladder{kSystemCourses, &PlayerState::osName, kOsButton, 262},
-                     Ladder{kToolCourses, &PlayerState::skillText, kLanguageButton, 322}}) {
+    struct Ladder { std::span<const CourseCase> courses; std::string PlayerState::*field; Point button; Point row; };
+    for (Ladder l : {Ladder{kSystemCourses, &PlayerState::osName, kOsButton, kSystemValue},
+                     Ladder{kToolCourses, &PlayerState::skillText, kLanguageButton, kProgrammingValue}}) {
         for (const CourseCase& c : l.courses) {
             state = PlayerState{};
             state.money = 10;
@@ -337,7 +334,7 @@ TEST_F(Shops, EveryCourseSetsItsLevelOutright) {
             clickThenBack(l.button, kBackSoft, runStudy);
             EXPECT_EQ(state.*l.field, c.next);
             EXPECT_EQ(state.money, 10 - c.charged) << c.current;
-            EXPECT_TRUE(textAt(c.next, 81, l.rowY));
+            EXPECT_TRUE(textAt(c.next, l.row));
             restOn(l.button, runStudy);
             EXPECT_TRUE(allPixels(kSoftOffer, DarkGrey)) << "a learnt step offers no course";
         }
@@ -398,16 +395,16 @@ TEST_F(Shops, AScriptedClimbToWindowsMeAndCpp) {
     }
     script.endAt(p.time());
     EXPECT_THROW(runWholeProgram(), ScriptExhausted);
-    EXPECT_TRUE(textAt("WIN Me"_cp, 81, 262));
-    EXPECT_TRUE(textAt("40"_cp, 81, 322));
-    EXPECT_TRUE(textAt("P-400"_cp, 81, 52));
-    EXPECT_TRUE(textAt("8 gb"_cp, 81, 82));
-    EXPECT_TRUE(textAt("128 mb"_cp, 81, 112));
-    EXPECT_TRUE(textAt("4 mb"_cp, 81, 142));
+    EXPECT_TRUE(textAt("WIN Me"_cp, kSystemValue));
+    EXPECT_TRUE(textAt("40"_cp, kProgrammingValue));
+    EXPECT_TRUE(textAt("P-400"_cp, kProcessorValue));
+    EXPECT_TRUE(textAt("8 gb"_cp, kHardDiskValue));
+    EXPECT_TRUE(textAt("128 mb"_cp, kMemoryValue));
+    EXPECT_TRUE(textAt("4 mb"_cp, kVideoMemoryValue));
     const int hardware = 3000 + 4000 + 6000 + 8000 + 9000 + 10000 + 12000 + 13000 + 15000 + 18000 + 20000 + 25000 +
                          200 + 800 + 1200 + 6000 + 1400 + 250 + 500 + 1000 + 2000 + 4000 + 8000 + 2000 + 4000;
     const int software = 200 + 250 + 300 + 350 + 400 + 450 + 50 + 60 + 70 + 75 + 85 + 95 + 200 + 250 + 300 + 350 +
                          400 + 20 + 30 + 40 + 50 + 60;
-    EXPECT_TRUE(textAt(std::to_string(8000 - hardware - software) + "$", 81, 352));
+    EXPECT_TRUE(textAt(std::to_string(8000 - hardware - software) + "$", kMoneyValue));
     EXPECT_TRUE(standingSettingsHold());
 }

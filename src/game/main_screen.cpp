@@ -1,7 +1,7 @@
 #include "game/main_screen.h"
 
 #include <algorithm>
-#include <functional>
+#include <iterator>
 #include <string_view>
 
 #include "game/next_day.h"
@@ -27,29 +27,6 @@ namespace {
 
 using Entry = MainScreenButton;
 
-struct MenuEntry {
-    Entry entry;
-    std::string_view label;
-    int labelX, labelY;
-    int yFrom, yTo;  // hit box rows, both included; x runs from 480 to 639
-};
-
-// Rules between the entries (y 50, 90, ... 450) belong to no entry, except
-// that "Over Game" takes both 170 and 210.
-constexpr MenuEntry kMenu[] = {
-    {Entry::NewGame, txt::kMenuNewGame, 515, 50, 51, 89},
-    {Entry::SaveGame, txt::kMenuSaveGame, 510, 90, 91, 129},
-    {Entry::LoadGame, txt::kMenuLoadGame, 510, 130, 131, 169},
-    {Entry::OverGame, txt::kMenuOverGame, 510, 170, 170, 210},
-    {Entry::GameClub, txt::kMenuGameClub, 512, 210, 211, 249},
-    {Entry::PC, txt::kMenuPC, 550, 250, 251, 289},
-    {Entry::Soft, txt::kMenuSoft, 540, 290, 291, 329},
-    {Entry::Study, txt::kMenuStudy, 535, 330, 331, 369},
-    {Entry::Internet, txt::kMenuInternet, 530, 370, 371, 409},
-    {Entry::DanceClub, txt::kMenuDanceClub, 510, 410, 411, 449},
-    {Entry::About, txt::kMenuAbout, 530, 445, 451, 499},
-};
-
 ScreenReturnWatcher& watcher() {
     static ScreenReturnWatcher w;
     return w;
@@ -59,62 +36,77 @@ void screenReturned(Entry e, const PlayerState& state) {
     if (watcher()) watcher()(e, state);
 }
 
-const MenuEntry& menuEntry(Entry e) { return kMenu[static_cast<int>(e)]; }
-
-bool entryClicked(Entry e) {
-    const MenuEntry& m = menuEntry(e);
-    return clicked({480, m.yFrom, getMaxX(), m.yTo});
+// What the entries do; true when the pass is left at once.
+bool newGame(PlayerState& s) {
+    startNewGame(s);
+    return true;
+}
+bool saveGame(PlayerState& s) {
+    runSaveGame(s);
+    return false;
+}
+bool loadGame(PlayerState& s) {
+    // Whatever the load did, the panel is drawn again from the state.
+    runLoadGame(s);
+    setFillStyle(FillPattern::Solid, DarkGrey);
+    bar(1, 37, 161, getMaxY() - 1);
+    drawFullPanel(s);
+    return true;
+}
+bool gameClub(PlayerState& s) {
+    runGameClub(s);
+    gameClubFollowUp(s);
+    return false;
+}
+template <void (*Screen)(PlayerState&)>
+bool screen(PlayerState& s) {
+    Screen(s);
+    return false;
+}
+bool internet(PlayerState& s) {
+    if (s.modemText.empty()) runMessageBox({.title = {}, .lines = {txt::kNoModem1, txt::kNoModem2}});
+    else runInternetMenu(s);
+    return false;
+}
+bool about(PlayerState&) {
+    runAboutBox();
+    return false;
 }
 
-void drawLabel(Entry e) {
-    const MenuEntry& m = menuEntry(e);
-    outTextXY(m.labelX, m.labelY, m.label);
+// The menu, top to bottom. Rules between the entries (y 50, 90, ... 450)
+// belong to no entry, except that "Over Game" takes both 170 and 210; it
+// has no action here, being read after the pass's wait.
+constexpr MenuEntry kMenu[] = {
+    {Entry::NewGame, txt::kMenuNewGame, 515, 50, LightGrey, {480, 51, 639, 89}, newGame},
+    {Entry::SaveGame, txt::kMenuSaveGame, 510, 90, LightGrey, {480, 91, 639, 129}, saveGame},
+    {Entry::LoadGame, txt::kMenuLoadGame, 510, 130, LightGrey, {480, 131, 639, 169}, loadGame},
+    {Entry::OverGame, txt::kMenuOverGame, 510, 170, LightGrey, {480, 170, 639, 210}, nullptr},
+    {Entry::GameClub, txt::kMenuGameClub, 512, 210, White, {480, 211, 639, 249}, gameClub},
+    {Entry::PC, txt::kMenuPC, 550, 250, White, {480, 251, 639, 289}, screen<runHardwareShop>},
+    {Entry::Soft, txt::kMenuSoft, 540, 290, White, {480, 291, 639, 329}, screen<runSoftwareShop>},
+    {Entry::Study, txt::kMenuStudy, 535, 330, White, {480, 331, 639, 369}, screen<runStudy>},
+    {Entry::Internet, txt::kMenuInternet, 530, 370, White, {480, 371, 639, 409}, internet},
+    {Entry::DanceClub, txt::kMenuDanceClub, 510, 410, White, {480, 411, 639, 449}, screen<runDanceClub>},
+    {Entry::About, txt::kMenuAbout, 530, 445, White, {480, 451, 639, 499}, about},  // in effect to the bottom, 479
+};
+constexpr int kEntries = int(std::size(kMenu));
+
+constexpr bool rowsInEnumOrder() {
+    for (int i = 0; i < kEntries; ++i)
+        if (kMenu[i].button != Entry(i)) return false;
+    return kEntries == int(Entry::NextDay);
 }
+static_assert(rowsInEnumOrder(), "one row per entry of MainScreenButton, in its order, then NextDay");
+constexpr int kOverGame = int(Entry::OverGame);
+
+bool entryClicked(const MenuEntry& m) { return clicked(m.hitBox); }
 
 void menuRule(int y) { line(480, y, getMaxX(), y); }
 
-void showNoModemMessage() {
-    runMessageBox({.title = {}, .lines = {txt::kNoModem1, txt::kNoModem2}});
-}
-
-// What each entry does; true when it leaves the pass at once.
-bool runEntry(Entry e, PlayerState& state) {
-    switch (e) {
-        case Entry::GameClub:
-            runGameClub(state);
-            gameClubFollowUp(state);
-            return false;
-        case Entry::DanceClub: runDanceClub(state); return false;
-        case Entry::About: runAboutBox(); return false;
-        case Entry::PC: runHardwareShop(state); return false;
-        case Entry::Soft: runSoftwareShop(state); return false;
-        case Entry::Study: runStudy(state); return false;
-        case Entry::Internet:
-            if (state.modemText.empty()) showNoModemMessage();
-            else runInternetMenu(state);
-            return false;
-        case Entry::SaveGame: runSaveGame(state); return false;
-        case Entry::LoadGame:
-            // Whatever the load did, the panel is drawn again from the state.
-            runLoadGame(state);
-            setFillStyle(FillPattern::Solid, DarkGrey);
-            bar(1, 37, 161, getMaxY() - 1);
-            drawFullPanel(state);
-            return true;
-        case Entry::NewGame:
-            startNewGame(state);
-            return true;
-        default:
-            return false;
-    }
-}
-
-constexpr Entry kDispatchOrder[] = {
-    Entry::GameClub, Entry::PC, Entry::Soft, Entry::Study, Entry::Internet, Entry::DanceClub,
-    Entry::About, Entry::NewGame, Entry::SaveGame, Entry::LoadGame,
-};
-
 }  // namespace
+
+std::span<const MenuEntry> mainMenu() { return kMenu; }
+const MenuEntry& menuEntry(MainScreenButton b) { return kMenu[int(b)]; }
 
 void drawMainScreen() {
     setFillStyle(FillPattern::Solid, DarkGrey);
@@ -134,24 +126,17 @@ void drawMainScreen() {
 
     setColor(White);
     line(480, 16, 480, getMaxY());
-    for (int y : {50, 90, 130, 170}) menuRule(y);
+    // A rule three pixels thick (209 to 211) parts the two groups of entries.
+    for (int y : {50, 90, 130, 170, 211, 210, 209, 250, 290, 330, 370, 410, 450}) menuRule(y);
     moveTo(480, 15);
     setTextStyle(Font::TriplexScript, TextDirection::Horizontal, 3);
     outText(txt::kLogo);
-
-    setColor(LightGrey);
     setTextStyle(Font::Simplex, TextDirection::Horizontal, 3);
-    for (Entry e : {Entry::NewGame, Entry::SaveGame, Entry::LoadGame, Entry::OverGame}) drawLabel(e);
-
-    setColor(White);
-    for (int y : {211, 210, 209, 250}) menuRule(y);
-    drawLabel(Entry::GameClub);
-    const Entry lower[] = {Entry::PC, Entry::Soft, Entry::Study, Entry::Internet, Entry::DanceClub};
-    for (int i = 0; i < 5; ++i) {
-        menuRule(290 + 40 * i);
-        drawLabel(lower[i]);
+    for (const MenuEntry& m : kMenu) {
+        setColor(m.colour);
+        outTextXY(m.labelX, m.labelY, m.label);
     }
-    drawLabel(Entry::About);
+    setColor(White);
 
     line(162, 16, 162, getMaxY());
     line(0, 36, 162, 36);
@@ -185,16 +170,17 @@ void runDispatchLoop(PlayerState& state) {
             runNextDay(state);
             screenReturned(Entry::NextDay, state);
         }
+        // The entries below "Over Game" are tested first, top to bottom, then those above it.
         bool leavePass = false;
-        for (Entry e : kDispatchOrder) {
-            if (!entryClicked(e)) continue;
-            leavePass = runEntry(e, state);
-            screenReturned(e, state);
-            if (leavePass) break;
+        for (int k = 1; k < kEntries && !leavePass; ++k) {
+            const MenuEntry& m = kMenu[(kOverGame + k) % kEntries];
+            if (!entryClicked(m)) continue;
+            leavePass = m.run(state);
+            screenReturned(m.button, state);
         }
         if (leavePass) continue;
         delay(1000);
-        if (entryClicked(Entry::OverGame)) {
+        if (entryClicked(kMenu[kOverGame])) {
             mouseHide();
             return;
         }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <string_view>
 
 #include "game/player_state.h"
+#include "ui/box.h"
 
 namespace bytoman {
 
@@ -12,6 +15,22 @@ namespace bytoman {
 enum class MainScreenButton {
     NewGame, SaveGame, LoadGame, OverGame, GameClub, PC, Soft, Study, Internet, DanceClub, About, NextDay,
 };
+
+// An entry of the main menu: its label, drawn left-aligned at its point in
+// the Simplex font at size 3 and its colour; its hit box; what a click on it
+// runs, which says whether the pass is left at once.
+struct MenuEntry {
+    MainScreenButton button;
+    std::string_view label;
+    int labelX, labelY;
+    int colour;
+    Box hitBox;
+    bool (*run)(PlayerState&);
+};
+
+// The entries in the menu's order, which is MainScreenButton's.
+std::span<const MenuEntry> mainMenu();
+const MenuEntry& menuEntry(MainScreenButton button);
 
 // Hears of every return to the main screen from what a button called, with
 // the state as it returned. For tools that watch whole games; none by default.

@@ -5,19 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include "game/main_screen.h"
 #include "game/player_state.h"
+#include "game/status_panel.h"
 #include "platform/headless.h"
 #include "testkit/screen_checks.h"
 
 namespace bytoman::testkit {
 
-// Points inside the main menu's entries and the next-day button.
-struct Point {
-    int x, y;
-};
-inline constexpr Point kNewGame{560, 70}, kSaveGame{560, 110}, kLoadGame{560, 150}, kOverGame{560, 190},
-    kGameClub{560, 230}, kPC{560, 270}, kSoft{560, 310}, kStudy{560, 350}, kInternet{560, 390},
-    kDanceClub{560, 430}, kAbout{560, 465}, kNextDay{230, 465};
+// The middle of the part of a box that lies on the surface.
+inline Point middleOf(const Box& b) {
+    return {(b.x1 + std::min(b.x2, kScreenWidth - 1)) / 2, (b.y1 + std::min(b.y2, kScreenHeight - 1)) / 2};
+}
+inline Point menuPoint(MainScreenButton b) { return middleOf(menuEntry(b).hitBox); }
+
+// Points inside the main menu's entries and the next-day button, from the game's own boxes.
+inline const Point kNewGame = menuPoint(MainScreenButton::NewGame), kSaveGame = menuPoint(MainScreenButton::SaveGame),
+                   kLoadGame = menuPoint(MainScreenButton::LoadGame), kOverGame = menuPoint(MainScreenButton::OverGame),
+                   kGameClub = menuPoint(MainScreenButton::GameClub), kPC = menuPoint(MainScreenButton::PC),
+                   kSoft = menuPoint(MainScreenButton::Soft), kStudy = menuPoint(MainScreenButton::Study),
+                   kInternet = menuPoint(MainScreenButton::Internet), kDanceClub = menuPoint(MainScreenButton::DanceClub),
+                   kAbout = menuPoint(MainScreenButton::About), kNextDay = middleOf(kNextDayButton);
+
+// Where the status panel's value lines stand: x 81, each ten pixels below its label.
+inline constexpr Point kProcessorValue{81, 52}, kHardDiskValue{81, 82}, kMemoryValue{81, 112},
+    kVideoMemoryValue{81, 142}, kAcceleratorValue{81, 172}, kModemValue{81, 202}, kMonitorValue{81, 232},
+    kSystemValue{81, 262}, kExperienceValue{81, 292}, kProgrammingValue{81, 322}, kMoneyValue{81, 352},
+    kSalaryValue{81, 382}, kFunValue{81, 412};
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -38,6 +52,15 @@ protected:
 
     HeadlessBackend script;
     PlayerState state;
+};
+
+// The main screen of a new game is up before each test starts.
+class OnTheMainScreen : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        showMainScreen();
+    }
 };
 
 }  // namespace bytoman::testkit

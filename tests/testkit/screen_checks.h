@@ -15,12 +15,18 @@ namespace bytoman::testkit {
 
 enum class Anchor { Centred, TopLeft };
 
+struct Point {
+    int x, y;
+};
+
 // The text is on the surface in that colour, in the 8x8 font (or the given
 // stroked font at size 3), its box placed on (x, y) as the anchor says: every
 // glyph pixel has the colour and, for the 8x8 font, every other pixel of the
 // box does not.
 ::testing::AssertionResult textAt(std::string_view cp866, int x, int y, Anchor anchor = Anchor::Centred,
                                   int colour = White, Font font = Font::Default);
+
+inline ::testing::AssertionResult textAt(std::string_view cp866, Point at) { return textAt(cp866, at.x, at.y); }
 
 // Only that every glyph pixel has the colour: for texts that run over a
 // neighbouring outline.

@@ -34,11 +34,7 @@ constexpr unsigned mask(std::initializer_list<B> buttons) {
 
 }  // namespace
 
-const char* buttonName(B b) {
-    static const char* const names[] = {"New Game", "Save Game", "Load Game", "Over Game", "Game club", "PC",
-                                        "Soft",     "Study",     "Internet",  "Dance club", "About", "next day"};
-    return names[static_cast<int>(b)];
-}
+std::string buttonName(B b) { return b == B::NextDay ? "next day" : cp866ToUtf8(menuEntry(b).label); }
 
 namespace {
 

@@ -23,7 +23,7 @@ struct SoakFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-const char* buttonName(MainScreenButton button);
+std::string buttonName(MainScreenButton button);
 
 struct SoakCounts {
     std::int64_t returns = 0, days = 0, runs = 0, saves = 0, savedFiles = 0, loads = 0, loadedFiles = 0;

@@ -7,8 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
+#include "game/main_screen.h"
 #include "game/player_state.h"
+#include "game/status_panel.h"
+#include "platform/graphics.h"
 #include "save/save_file.h"
 
 namespace bytoman::soak {
@@ -20,21 +24,27 @@ struct Target {
     int weight;
 };
 
-// Where the player clicks: the main menu's entries and the next-day button,
-// each button of the screens in the centre area, and anywhere at all.
-constexpr Target kTargets[] = {
-    {173, 454, 287, 474, 16},  // Следующий день
-    {480, 51, 639, 89, 2},     // New Game
-    {480, 91, 639, 129, 4},    // Save Game
-    {480, 131, 639, 169, 4},   // Load Game
-    {480, 170, 639, 210, 1},   // Over Game
-    {480, 211, 639, 249, 5},   // Game club
-    {480, 251, 639, 289, 5},   // PC
-    {480, 291, 639, 329, 5},   // Soft
-    {480, 331, 639, 369, 5},   // Study
-    {480, 371, 639, 409, 5},   // Internet
-    {480, 411, 639, 449, 4},   // Dance club
-    {480, 451, 639, 479, 1},   // About
+// How often the player goes for an entry of the main menu: a screen 5, the
+// entries that end or restart a game less, and the next-day button most.
+int menuWeight(MainScreenButton b) {
+    using B = MainScreenButton;
+    switch (b) {
+        case B::NewGame: return 2;
+        case B::SaveGame: case B::LoadGame: case B::DanceClub: return 4;
+        case B::OverGame: case B::About: return 1;
+        default: return 5;
+    }
+}
+constexpr int kNextDayWeight = 16;
+
+Target targetOn(const Box& b, int weight) {
+    return {b.x1, b.y1, std::min(b.x2, kScreenWidth - 1), std::min(b.y2, kScreenHeight - 1), weight};
+}
+
+// Where the player clicks: the next-day button and the main menu's entries
+// (from the game's own boxes), each button of the screens in the centre
+// area, and anywhere at all.
+constexpr Target kScreenTargets[] = {
     // The hardware shop's eight buttons.
     {181, 54, 461, 66, 2}, {181, 74, 461, 86, 2}, {181, 94, 461, 106, 2}, {181, 114, 461, 126, 2},
     {181, 134, 461, 146, 2}, {181, 154, 461, 166, 2}, {181, 174, 461, 186, 2}, {181, 194, 461, 206, 3},
@@ -60,17 +70,27 @@ const char* const kAwkward[] = {"", "sub", "none/x.sav", ".", "..", "a.sav/x"};
 
 constexpr int kEnter = 13, kBackspace = 8;
 
+const std::vector<Target>& targets() {
+    static const std::vector<Target> all = [] {
+        std::vector<Target> t{targetOn(kNextDayButton, kNextDayWeight)};
+        for (const MenuEntry& m : mainMenu()) t.push_back(targetOn(m.hitBox, menuWeight(m.button)));
+        t.insert(t.end(), std::begin(kScreenTargets), std::end(kScreenTargets));
+        return t;
+    }();
+    return all;
+}
+
 const Target& chooseTarget(int roll) {
-    for (const Target& t : kTargets) {
+    for (const Target& t : targets()) {
         if (roll < t.weight) return t;
         roll -= t.weight;
     }
-    return kTargets[0];
+    return targets().front();
 }
 
 int totalWeight() {
     int sum = 0;
-    for (const Target& t : kTargets) sum += t.weight;
+    for (const Target& t : targets()) sum += t.weight;
     return sum;
 }
 

@@ -35,7 +35,17 @@ public:
     std::optional<TypedPath> takeTypedPath() { return std::exchange(typed_, std::nullopt); }
 
 private:
-    int uniform(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
+    // A whole number from..to, each alike. The engine's output is fixed by
+    // the standard and this is our own, so a seed is the same game with
+    // every standard library (their distributions differ).
+    int uniform(int from, int to) {
+        const std::uint64_t span = std::uint64_t(std::int64_t(to) - from) + 1;
+        const std::uint64_t uneven = (0 - span) % span;  // 2^64 mod span: the values to draw again
+        std::uint64_t r;
+        do r = random_();
+        while (r < uneven);
+        return int(from + std::int64_t(r % span));
+    }
     bool chance(int percent) { return uniform(1, 100) <= percent; }
 
     void act(HeadlessBackend& script);
