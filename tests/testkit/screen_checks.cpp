@@ -8,7 +8,7 @@
 #include "platform/font_data.h"
 #include "platform/fonts.h"
 #include "platform/mouse.h"
-#include "ui/standing_settings.h"
+#include "testkit/standing_settings.h"
 
 namespace bytoman::testkit {
 

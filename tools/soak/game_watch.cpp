@@ -16,7 +16,7 @@
 #include "screens/internet/employers.h"
 #include "screens/shops/hardware_shop.h"
 #include "screens/shops/software_ladders.h"
-#include "ui/standing_settings.h"
+#include "testkit/standing_settings.h"
 
 namespace bytoman::soak {
 

@@ -1,4 +1,4 @@
-#include "ui/standing_settings.h"
+#include "testkit/standing_settings.h"
 
 #include <sstream>
 
