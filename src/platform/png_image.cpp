@@ -2,22 +2,10 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
-
 #include "platform/graphics.h"
 #include "platform/pointer_arrow.h"
 
 namespace bytoman {
-
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
 
 bool writePng(const Framebuffer& frame, const std::string& path, std::optional<std::pair<int, int>> pointer) {
     std::vector<std::uint8_t> pixels = frame.pixels();
@@ -30,30 +18,22 @@ bool writePng(const Framebuffer& frame, const std::string& path, std::optional<s
                 pixels[y * kScreenWidth + x] = c == 'B' ? Black : White;
             }
     }
-    File f(std::fopen(path.c_str(), "wb"));
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
+    // An indexed picture in the VGA palette: the exact colours, and small.
+    std::uint8_t palette[16 * 3];
+    for (int i = 0; i < 16; ++i) {
+        palette[3 * i] = std::uint8_t(kVgaPalette[i] >> 16);
+        palette[3 * i + 1] = std::uint8_t(kVgaPalette[i] >> 8);
+        palette[3 * i + 2] = std::uint8_t(kVgaPalette[i]);
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, f.get());
-    png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[16];
-    for (int i = 0; i < 16; ++i)
-        palette[i] = png_color{png_byte(kVgaPalette[i] >> 16), png_byte(kVgaPalette[i] >> 8), png_byte(kVgaPalette[i])};
-    png_set_PLTE(png, info, palette, 16);
-    png_write_info(png, info);
-    for (int y = 0; y < kScreenHeight; ++y) png_write_row(png, &pixels[y * kScreenWidth]);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kScreenWidth;
+    image.height = kScreenHeight;
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = 16;
+    const bool written = png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), kScreenWidth, palette) != 0;
+    png_image_free(&image);
+    return written;
 }
 
 std::optional<std::vector<std::uint8_t>> readPngIndices(const std::string& path) {
