@@ -194,15 +194,23 @@ protected:
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
     }
+    void TearDown() override {
+        closeGraph();
+        attachBackend(nullptr);
+    }
+    // Starts the game's services on the window; its SDL window, or nothing.
+    SDL_Window* openWindow() {
+        attachBackend(&window);
+        mouseForget();
+        mouseStart();
+        initGraph();
+        return graphicsOpen() ? SDL_GetWindowFromID(1) : nullptr;
+    }
+    SdlBackend window;
 };
 
 TEST_F(SdlWindow, OpensPresentsAndReadsTheMouseOffscreen) {
-    SdlBackend window;
-    attachBackend(&window);
-    mouseForget();
-    mouseStart();
-    initGraph();
-    ASSERT_TRUE(graphicsOpen()) << "SDL could not open its offscreen driver";
+    ASSERT_NE(openWindow(), nullptr) << "SDL could not open its offscreen driver";
     setFillStyle(FillPattern::Solid, DarkGrey);
     bar(0, 0, 639, 479);
     mouseShow();
@@ -210,8 +218,6 @@ TEST_F(SdlWindow, OpensPresentsAndReadsTheMouseOffscreen) {
     delay(5);
     mousePoll();
     EXPECT_FALSE(mouseState().left);
-    closeGraph();
-    attachBackend(nullptr);
 }
 
 // With no display SDL falls back to a driver that shows nothing; the game
@@ -262,13 +268,7 @@ void pressAt(SDL_Window* w, int x, int y) { pushButton(w, SDL_MOUSEBUTTONDOWN, S
 }  // namespace
 
 TEST_F(SdlWindow, APressAndItsReleaseAreBothRead) {
-    SdlBackend window;
-    attachBackend(&window);
-    mouseForget();
-    mouseStart();
-    initGraph();
-    ASSERT_TRUE(graphicsOpen());
-    SDL_Window* w = SDL_GetWindowFromID(1);
+    SDL_Window* w = openWindow();
     ASSERT_NE(w, nullptr);
     SDL_SetWindowSize(w, 640, 480);
     delay(1);
@@ -286,18 +286,10 @@ TEST_F(SdlWindow, APressAndItsReleaseAreBothRead) {
         EXPECT_EQ(mouseState().x, 110);
         EXPECT_EQ(mouseState().y, 210);
     }
-    closeGraph();
-    attachBackend(nullptr);
 }
 
 TEST_F(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {
-    SdlBackend window;
-    attachBackend(&window);
-    mouseForget();
-    mouseStart();
-    initGraph();
-    ASSERT_TRUE(graphicsOpen());
-    SDL_Window* w = SDL_GetWindowFromID(1);
+    SDL_Window* w = openWindow();
     ASSERT_NE(w, nullptr);
     struct Case { int winW, winH, px, py, x, y; };
     for (Case c : {Case{1280, 960, 639, 161, 319, 80}, Case{1600, 960, 800, 480, 320, 240},
@@ -314,6 +306,4 @@ TEST_F(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {
         EXPECT_EQ(mouseState().x, c.x) << c.winW << "x" << c.winH;
         EXPECT_EQ(mouseState().y, c.y) << c.winW << "x" << c.winH;
     }
-    closeGraph();
-    attachBackend(nullptr);
 }
