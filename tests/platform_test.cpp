@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <gtest/gtest.h>
@@ -183,6 +184,39 @@ TEST(WindowMapping, PointerMapsBackToSurfacePixels) {
     }
 }
 
+// The frame into an output of any size: each output pixel the colour of
+// the frame pixel under its centre, the bars untouched.
+TEST(WindowMapping, TheFrameIsDrawnScaledIntoTheLetterbox) {
+    std::vector<std::uint8_t> frame(kScreenWidth * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) frame[y * kScreenWidth + x] = std::uint8_t((x / 3 + y / 5) % 16);
+    const auto index = [&](int x, int y) { return frame[y * kScreenWidth + x]; };
+    std::uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = 0x01010101u * std::uint32_t(i + 1);  // never the bars' 0
+    struct Case { int w, h, bpp; };
+    for (Case c : {Case{640, 480, 4}, Case{1280, 960, 4}, Case{1600, 960, 4}, Case{1000, 700, 4}, Case{1280, 960, 2},
+                   Case{700, 1000, 3}}) {
+        const int pitch = c.w * c.bpp + 8;
+        std::vector<std::uint8_t> out(std::size_t(pitch) * std::size_t(c.h), 0);
+        drawFrameInto(frame.data(), colours, {out.data(), pitch, c.bpp, c.w, c.h});
+        const Viewport v = letterbox(c.w, c.h);
+        int wrong = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                std::uint32_t got = 0;
+                std::memcpy(&got, &out[std::size_t(y) * pitch + std::size_t(x) * c.bpp], std::size_t(c.bpp));
+                std::uint32_t want = 0;
+                if (x >= v.x && x < v.x + v.w && y >= v.y && y < v.y + v.h) {
+                    // The centre of output pixel x is at x + 0.5; the frame pixel under it.
+                    const int fx = int((x - v.x + 0.5) * kScreenWidth / v.w), fy = int((y - v.y + 0.5) * kScreenHeight / v.h);
+                    want = colours[index(fx, fy)] & (c.bpp == 4 ? ~0u : (1u << (8 * c.bpp)) - 1);
+                }
+                if (got != want && wrong++ < 3) ADD_FAILURE() << c.w << "x" << c.h << " at " << x << "," << y;
+            }
+        EXPECT_EQ(wrong, 0) << c.w << "x" << c.h << "x" << c.bpp;
+    }
+}
+
 // The real SDL backend under SDL's offscreen driver, so no window appears,
 // with the software renderer and EGL pointed at nothing, so no GL driver is
 // loaded: Mesa's loader keeps allocations to the end of the process, which
@@ -249,6 +283,48 @@ TEST(SdlNoDisplay, OnlyADriverTheUserChoseMayShowNothing) {
                    Case{"wayland", nullptr, false}, Case{"offscreen", "offscreen", false},
                    Case{"dummy", "dummy", false}}) {
         EXPECT_EQ(isNoDisplayDriver(c.driver, c.chosen), c.noDisplay) << c.driver << " chosen " << (c.chosen ? c.chosen : "-");
+    }
+}
+
+// The window's own framebuffer holds the frame in the VGA colours, pixel
+// for pixel at scale 1, doubled at scale 2, and letterboxed in black.
+TEST_F(SdlWindow, TheWindowShowsTheFrameAtEachScale) {
+    SDL_Window* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(window.videoPath().find("framebuffer"), std::string::npos) << window.videoPath();
+    setFillStyle(FillPattern::Solid, DarkGrey);
+    bar(0, 0, 639, 479);
+    setFillStyle(FillPattern::Solid, Blue);
+    bar(100, 50, 101, 51);
+    setColor(White);
+    line(0, 479, 639, 479);
+    struct Case { int w, h, left, scale; };
+    for (Case c : {Case{640, 480, 0, 1}, Case{1280, 960, 0, 2}, Case{1600, 960, 160, 2}}) {
+        SDL_SetWindowSize(w, c.w, c.h);
+        delay(1);
+        mousePoll();  // the frame has not changed; a new size draws it again all the same
+        SDL_Surface* s = SDL_GetWindowSurface(w);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, c.w);
+        const auto rgb = [&](int x, int y) {
+            Uint32 p = 0;
+            std::memcpy(&p, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                        s->format->BytesPerPixel);
+            Uint8 r, g, b;
+            SDL_GetRGB(p, s->format, &r, &g, &b);
+            return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | b;
+        };
+        const auto at = [&](int sx, int sy) { return rgb(c.left + sx * c.scale, sy * c.scale); };
+        EXPECT_EQ(at(0, 0), kVgaPalette[DarkGrey]) << c.w;
+        EXPECT_EQ(at(100, 50), kVgaPalette[Blue]) << c.w;
+        EXPECT_EQ(at(101, 51), kVgaPalette[Blue]) << c.w;
+        EXPECT_EQ(rgb(c.left + 102 * c.scale - 1, 51 * c.scale), kVgaPalette[Blue]) << c.w << ": a whole pixel wide";
+        EXPECT_EQ(rgb(c.left + 102 * c.scale, 51 * c.scale), kVgaPalette[DarkGrey]) << c.w;
+        EXPECT_EQ(at(639, 479), kVgaPalette[White]) << c.w;
+        if (c.left) {
+            EXPECT_EQ(rgb(c.left - 1, 100), 0u) << "the bars are black";
+            EXPECT_EQ(rgb(c.w - 1, 100), 0u) << "the bars are black";
+        }
     }
 }
 

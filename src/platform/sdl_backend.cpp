@@ -31,18 +31,46 @@ bool isNoDisplayDriver(const char* driver, const char* chosenByUser) {
 
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
+    // Where SDL offers no framebuffer of the window's own, a renderer.
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    std::vector<Uint32> argb;
     SDL_Cursor* cursor = nullptr;
     int cursorScale = 0;
     bool pointerVisible = false;
-    std::vector<Uint32> argb = std::vector<Uint32>(kScreenWidth * kScreenHeight, 0);
     PointerReading pointer;
     KeyBuffer keys;
     bool waitedSincePoll = true;
+    // The frame last shown, drawn again when the window's framebuffer is new.
+    const Framebuffer* shown = nullptr;
+    SDL_Surface* surface = nullptr;  // the window framebuffer the palette was mapped for
+    Uint32 colours[16] = {};
+
+    // The window's own framebuffer: the palette straight into its pixels.
+    void drawIntoWindow() {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        if (!s || !shown) return;
+        const Viewport v = letterbox(s->w, s->h);
+        const SDL_Rect changed = s == surface ? SDL_Rect{v.x, v.y, v.w, v.h} : SDL_Rect{0, 0, s->w, s->h};
+        if (s != surface) {
+            surface = s;
+            for (int i = 0; i < 16; ++i)
+                colours[i] = SDL_MapRGB(s->format, Uint8(kVgaPalette[i] >> 16), Uint8(kVgaPalette[i] >> 8),
+                                        Uint8(kVgaPalette[i]));
+            SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));  // the bars
+        }
+        if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+        drawFrameInto(shown->pixels().data(), colours,
+                      {static_cast<std::uint8_t*>(s->pixels), s->pitch, s->format->BytesPerPixel, s->w, s->h});
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+    }
 
     void redraw() {
-        if (!renderer) return;
+        if (!renderer) {
+            drawIntoWindow();
+            return;
+        }
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(renderer, &outW, &outH);
         const Viewport v = letterbox(outW, outH);
@@ -130,7 +158,10 @@ struct SdlBackend::Impl {
             case SDL_TEXTINPUT: typed(e.text.text); break;
             case SDL_KEYDOWN: keyDown(e.key); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateCursor();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    surface = nullptr;  // a new framebuffer, though SDL may give it the old address
+                    updateCursor();
+                }
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     redraw();
                 break;
@@ -164,13 +195,24 @@ bool SdlBackend::openSurface(std::string& error) {
     SDL_Rect desk{0, 0, kScreenWidth, kScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
     const int scale = wholeScaleFor(desk.w, desk.h);
+    // The window's own framebuffer, drawn in software: no GL is loaded for a
+    // picture of 640x480 in 16 colours.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m.window = SDL_CreateWindow("Bytoman", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                 kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (m.window) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
-    if (m.renderer)
-        m.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                      kScreenWidth, kScreenHeight);
-    if (!m.texture) {
+    if (m.window && !SDL_GetWindowSurface(m.window)) {
+        m.renderer = SDL_CreateRenderer(m.window, -1, 0);
+        if (m.renderer)
+            m.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          kScreenWidth, kScreenHeight);
+        m.argb.assign(kScreenWidth * kScreenHeight, 0);
+        if (!m.texture) {
+            error = std::string("cannot open the game window: ") + SDL_GetError();
+            closeSurface();
+            return false;
+        }
+    }
+    if (!m.window) {
         error = std::string("cannot open the game window: ") + SDL_GetError();
         closeSurface();
         return false;
@@ -192,13 +234,19 @@ void SdlBackend::closeSurface() {
     m.texture = nullptr;
     m.renderer = nullptr;
     m.window = nullptr;
+    m.surface = nullptr;
+    m.shown = nullptr;
     m.cursorScale = 0;
     if (wasOpen || SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
 void SdlBackend::present(const Framebuffer& frame) {
     Impl& m = *impl_;
-    if (!m.texture) return;
+    m.shown = &frame;
+    if (!m.texture) {
+        m.drawIntoWindow();
+        return;
+    }
     const auto& px = frame.pixels();
     for (std::size_t i = 0; i < px.size(); ++i) m.argb[i] = 0xFF000000u | kVgaPalette[px[i] & 15];
     SDL_UpdateTexture(m.texture, nullptr, m.argb.data(), kScreenWidth * 4);
@@ -235,6 +283,17 @@ void SdlBackend::waitMs(int ms) {
     }
     m.drain();
     m.waitedSincePoll = true;
+}
+
+std::string SdlBackend::videoPath() const {
+    const Impl& m = *impl_;
+    if (!m.window) return "no window";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string path = std::string("SDL video driver ") + (driver ? driver : "?") + ", ";
+    if (!m.renderer) return path + "the window's own framebuffer";
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m.renderer, &info);
+    return path + "renderer " + (info.name ? info.name : "?");
 }
 
 int SdlBackend::readKey() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/backend.h"
 
@@ -24,6 +25,10 @@ public:
     PointerReading readPointer() override;
     void waitMs(int ms) override;
     int readKey() override;
+
+    // How frames reach the screen: SDL's video driver, and the window's own
+    // framebuffer or, where there is none, a renderer.
+    std::string videoPath() const;
 
 private:
     struct Impl;

@@ -1,6 +1,8 @@
 #include "platform/window_mapping.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "platform/graphics.h"
 
@@ -20,6 +22,40 @@ Viewport letterbox(int outW, int outH) {
     }
     const int h = outW * kScreenHeight / kScreenWidth;
     return {0, (outH - h) / 2, outW, h};
+}
+
+void drawFrameInto(const std::uint8_t* indices, const std::uint32_t colours[16], const PixelRows& out) {
+    const Viewport v = letterbox(out.w, out.h);
+    const int bpp = out.bytesPerPixel;
+    // The frame column under the centre of each output column.
+    static std::vector<int> columns;
+    columns.resize(std::size_t(v.w));
+    for (int dx = 0; dx < v.w; ++dx) columns[std::size_t(dx)] = (2 * dx + 1) * kScreenWidth / (2 * v.w);
+    int previous = -1;
+    for (int dy = 0; dy < v.h; ++dy) {
+        std::uint8_t* row = out.pixels + std::ptrdiff_t(v.y + dy) * out.pitch + std::ptrdiff_t(v.x) * bpp;
+        const int sy = (2 * dy + 1) * kScreenHeight / (2 * v.h);
+        if (sy == previous) {
+            std::memcpy(row, row - out.pitch, std::size_t(v.w) * std::size_t(bpp));
+            continue;
+        }
+        previous = sy;
+        const std::uint8_t* src = indices + sy * kScreenWidth;
+        if (bpp == 4 && v.w % kScreenWidth == 0) {
+            // A whole scale: each frame pixel becomes `scale` output pixels.
+            auto* dst = reinterpret_cast<std::uint32_t*>(row);
+            const int scale = v.w / kScreenWidth;
+            for (int sx = 0; sx < kScreenWidth; ++sx, dst += scale) std::fill_n(dst, scale, colours[src[sx] & 15]);
+        } else if (bpp == 4) {
+            auto* dst = reinterpret_cast<std::uint32_t*>(row);
+            for (int dx = 0; dx < v.w; ++dx) dst[dx] = colours[src[columns[std::size_t(dx)]] & 15];
+        } else {
+            for (int dx = 0; dx < v.w; ++dx) {
+                const std::uint32_t c = colours[src[columns[std::size_t(dx)]] & 15];
+                std::memcpy(row + dx * bpp, &c, std::size_t(bpp));  // the low bytes: a little-endian host
+            }
+        }
+    }
 }
 
 std::pair<int, int> windowToSurface(int px, int py, int windowW, int windowH) {

@@ -2,6 +2,7 @@
 // it fits, centred, with black bars on the sides that are left over.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 namespace bytoman {
@@ -19,5 +20,18 @@ Viewport letterbox(int outW, int outH);
 // The surface pixel under a point of a window of the given size, clamped to
 // the surface (the bars map to its nearest edge).
 std::pair<int, int> windowToSurface(int px, int py, int windowW, int windowH);
+
+// Pixels of an output image: `bytesPerPixel` 2, 3 or 4, rows `pitch` bytes apart.
+struct PixelRows {
+    std::uint8_t* pixels;
+    int pitch, bytesPerPixel, w, h;
+};
+
+// Draws the 640x480 frame of palette indices into the output where
+// letterbox() puts it, each output pixel the colour of the frame pixel at
+// its centre, a palette index turned into the output's own pixel value by
+// `colours`. A row that repeats the one above is copied. The bars are left
+// as they are.
+void drawFrameInto(const std::uint8_t* indices, const std::uint32_t colours[16], const PixelRows& out);
 
 }  // namespace bytoman

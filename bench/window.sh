@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Measures the SDL window side by side, in one run under one Xvfb, from the
+# X server's own events (bench/probe/x_probe.cpp): exec to the window
+# mapped, exec to the first frame, threads, peak memory at scale 1 and 2,
+# and 20 presses on a message box's Ok to the box's disappearance. Beside
+# the game stand a minimal SDL2 window with SDL's default renderer, another
+# build of the game if one is given (for before and after), and DOSBox if
+# it is installed. Prints medians of 5 runs and the game's ratios to them.
+#   bench/window.sh [OTHER_BYTOMAN]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/setup.sh"
+bytoman_install_missing xvfb libx11-dev libxtst-dev
+game=$root/build/bytoman
+[ -x "$game" ] || bytoman_build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+other=${1:-}
+out=$root/build/bench
+mkdir -p "$out"
+g++ -O2 -std=c++20 -o "$out/x_probe" "$root/bench/probe/x_probe.cpp" -lX11 -lXtst
+g++ -O2 -std=c++20 -o "$out/sdl_window" "$root/bench/probe/sdl_window.cpp" $(pkg-config --cflags --libs sdl2)
+
+xvfb_pid=
+start_x() {  # start_x WIDTHxHEIGHT
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    Xvfb :97 -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=:97
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
+}
+trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null || true' EXIT
+
+row() {  # row NAME PROBE-ARGS...: one line of the table
+    local name=$1
+    shift
+    local log=$out/probe-$name.txt
+    : >"$log"
+    for _ in 1 2 3 4 5; do "$out/x_probe" "$@" >>"$log" 2>/dev/null || true; done
+    local m f t r
+    m=$(awk '$1 == "mapped_ms" {print $2}' "$log" | sort -n | awk '{v[NR]=$1} END {print NR ? v[int((NR+1)/2)] : "n/a"}')
+    f=$(awk '$1 == "first_frame_ms" {print $2}' "$log" | sort -n | awk '{v[NR]=$1} END {print NR ? v[int((NR+1)/2)] : "n/a"}')
+    t=$(awk '$1 == "threads" {print $2}' "$log" | sort -n | tail -1)
+    r=$(awk '$1 == "peak_rss_kib" {print $2}' "$log" | sort -n | tail -1)
+    printf '%-22s %10s %14s %8s %14s\n' "$name" "$m" "$f" "$t" "$(awk -v k="${r:-0}" 'BEGIN {printf "%.1f MiB", k / 1024}')"
+    echo "$name $m $f $t $r" >>"$out/table.txt"
+}
+
+: >"$out/table.txt"
+start_x 1024x768
+echo "scale 1 (Xvfb 1024x768), medians of 5 runs"
+printf '%-22s %10s %14s %8s %14s\n' "" "mapped ms" "1st frame ms" threads "peak RSS"
+row bytoman -- "$game"
+[ -n "$other" ] && row other-bytoman -- "$other"
+row minimal-sdl-window -- "$out/sdl_window"
+if command -v dosbox >/dev/null; then
+    row dosbox --frame any -- dosbox
+else
+    echo "(DOSBox is not installed: no column for it)"
+fi
+start_x 1600x1200
+echo "scale 2 (Xvfb 1600x1200)"
+row bytoman-scale2 -- "$game"
+[ -n "$other" ] && row other-bytoman-scale2 -- "$other"
+start_x 1024x768
+echo "press on a message box's Ok to the box gone, 20 presses"
+"$out/x_probe" --presses 20 -- "$game" | awk '$1 ~ /^press_/ {print "  bytoman " $0}'
+[ -n "$other" ] && "$out/x_probe" --presses 20 -- "$other" | awk '$1 ~ /^press_/ {print "  other-bytoman " $0}'
+
+echo "ratios (bytoman / the other):"
+awk '{name[NR] = $1; f[$1] = $3; r[$1] = $5}
+     END {
+       for (i = 2; i <= NR; ++i) {
+         n = name[i]
+         if (n ~ /scale2/) { if (n != "bytoman-scale2" && r[n] > 0) printf "  scale 2, to %s: peak RSS %.2f\n", n, r["bytoman-scale2"] / r[n]; continue }
+         if (f[n] > 0 && r[n] > 0) printf "  to %s: first frame %.2f, peak RSS %.2f\n", n, f["bytoman"] / f[n], r["bytoman"] / r[n]
+       }
+     }' "$out/table.txt"
