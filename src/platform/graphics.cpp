@@ -58,14 +58,13 @@ void requireOpen() {
     throw ProgramExit{1};
 }
 
-void plot(int x, int y) { state().frame.set(x, y, state().colour); }
-
 void drawLine(int x1, int y1, int x2, int y2) {
+    GraphicsState& s = state();
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        plot(x1, y1);
+        s.frame.set(x1, y1, s.colour);
         if (x1 == x2 && y1 == y2) return;
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x1 += sx; }
@@ -84,8 +83,9 @@ std::pair<int, int> textOrigin(int x, int y, std::string_view s) {
 
 void drawText(int x, int y, std::string_view s) {
     const auto [left, top] = textOrigin(x, y, s);
-    const TextSettings& t = state().text;
-    drawFontText(t.font, t.size, left, top, s, plot, drawLine);
+    GraphicsState& g = state();
+    const TextSettings& t = g.text;
+    drawFontText(t.font, t.size, left, top, s, [&g](int x, int y) { g.frame.set(x, y, g.colour); }, drawLine);
 }
 
 }  // namespace

@@ -200,17 +200,20 @@ void GameWatch::checkPanel(const PlayerState& state) const {
     const PanelRow rows[] = {PanelRow::Processor, PanelRow::HardDisk, PanelRow::Memory, PanelRow::VideoMemory,
                              PanelRow::Accelerator, PanelRow::Monitor, PanelRow::Experience, PanelRow::Money,
                              PanelRow::Fun};
-    const auto strip = [](PanelRow row) {
+    // The strip's rows, each a span of the surface's pixels.
+    const auto strip = [](PanelRow row, std::vector<std::uint8_t>& into) {
         const Box b = panelValueStrip(row);
-        std::vector<int> pixels;
+        const std::uint8_t* pixels = framebuffer().pixels().data();
+        into.clear();
         for (int y = b.y1; y <= b.y2; ++y)
-            for (int x = b.x1; x <= b.x2; ++x) pixels.push_back(getPixel(x, y));
-        return pixels;
+            into.insert(into.end(), pixels + y * kScreenWidth + b.x1, pixels + y * kScreenWidth + b.x2 + 1);
     };
+    std::vector<std::uint8_t> before, after;
     const auto check = [&](PanelRow row, const std::string& text) {
-        const std::vector<int> before = strip(row);
+        strip(row, before);
         refreshPanelRow(row, text);
-        if (strip(row) != before) fail("the panel does not show " + shown(text) + " under " + shown(std::string(panelLabel(row))));
+        strip(row, after);
+        if (after != before) fail("the panel does not show " + shown(text) + " under " + shown(std::string(panelLabel(row))));
     };
     for (PanelRow row : rows) check(row, panelValue(state, row));
 }
