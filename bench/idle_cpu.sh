@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the SDL build under Xvfb: time until the window is shown, CPU over
 # 10 s on the idle main screen (a loop of 1000 ms waits) and with the
 # no-modem box open (a modal poll loop), and peak resident memory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The random-play soak's speed in polls per second, seeds 1 to 4, a million
 # polls each; given another build's soak (for before and after), runs it on
 # the same seeds in the same run and prints the ratios. Both must report

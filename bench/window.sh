@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the SDL window side by side, in one run under one Xvfb, from the
 # X server's own events (bench/probe/x_probe.cpp): exec to the window
 # mapped, exec to the first frame, threads, peak memory at scale 1 and 2,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, playing and testing Bytoman needs on Debian 12,
 # then configures and builds. Sourced by ./play and ./run-tests.
 set -euo pipefail

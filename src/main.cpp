@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytoman for today's desktops: the game in an SDL window.
 //   bytoman               the game
 //   bytoman --video-info  opens the window, says how frames reach the screen, ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box, its Ok bar and the modal wait.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts as a player reads them: CP866 glyphs from the console font, and
 // stroked menu labels that fit their cells.
 #include <gtest/gtest.h>

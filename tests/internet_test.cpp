@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Internet menu and its three sites, and a whole career through them.
 #include <gtest/gtest.h>
 

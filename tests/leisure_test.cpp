@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game club, the dance club and the About box.
 #include <gtest/gtest.h>
 

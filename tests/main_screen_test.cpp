@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main screen and its dispatch loop, as the player meets them.
 #include <gtest/gtest.h>
 

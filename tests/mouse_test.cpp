@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse service: the hide counter, the button bits, and start-up
 // without a pointing device.
 #include <gtest/gtest.h>

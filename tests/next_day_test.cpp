@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The next day: salary, experience, fun, the career counter and the losses.
 #include <gtest/gtest.h>
 

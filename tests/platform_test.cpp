@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless clock and script, the key buffer, and the SDL window's
 // geometry and keys.
 #include <SDL.h>

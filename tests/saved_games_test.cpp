@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: the path box, the file's bytes, and nothing lost on failure.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

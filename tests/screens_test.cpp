@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen the screenshots tool writes, against the pictures in
 // docs/screens, pixel for pixel. After a deliberate change of a screen,
 // look at the new pictures, then regenerate them all with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hardware shop, the software shop and the study screen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one seed twice, listing every return to the main screen, and fails
 # unless both runs played the same game: a failing seed must replay.
 foreach(run a b)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the SDL window's present of a changed frame: the game's own path
 // from the 640x480 palette indices to the screen, 300 times, each frame
 // different from the one before. Prints the median and the slowest in ms,

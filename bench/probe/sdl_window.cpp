@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least an SDL2 program does to show a 640x480 picture, the way SDL
 // does it by default: a window, its default renderer, a grey frame, then
 // waiting for events. The yardstick beside the game in bench/window.sh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program under an X server and times it from the X server's own
 // events: exec to the window mapped, exec to the first frame (the window's
 // middle pixel turns from black to the colour given), then peak memory and

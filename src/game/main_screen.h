@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main screen: title bar, status panel, main menu, next-day button, and
 // the dispatch loop that turns clicks into calls of the other screens.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status panel: the left column with the player's hardware, software
 // and status, thirteen rows of a label and a value ten pixels below it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow interface between the game's platform layer and the machine it
 // runs on: a real window (SDL) for players, or a scripted headless one for
 // tests and tools.

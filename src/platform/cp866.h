@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DOS Cyrillic code page 866: the one character set of the game.
 // Every text the game stores or draws is a string of CP866 bytes.
 #pragma once

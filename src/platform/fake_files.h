@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file system in memory, for tests: its files are plain strings, and it
 // fails on purpose where a test asks it to (no room, no permission, a
 // rename or a sync that fails), so that every failure path can be walked

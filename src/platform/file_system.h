@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few operations on files that the file service (files.h) is made of,
 // one virtual each, so that a test can put a file system in place of the
 // host's that fails on purpose.

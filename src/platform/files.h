@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's files, as the saved games need them: a whole file read with
 // its checks, and a file written so that a failure never costs the old one.
 #pragma once

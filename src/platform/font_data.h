@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font tables generated at build time from the installed Debian font files
 // (see tools/fontgen). Nothing here is written by hand.
 #pragma once

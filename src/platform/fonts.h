@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyph drawing for the 8x8 bitmap font and the two stroked fonts.
 #pragma once
 

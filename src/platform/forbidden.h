@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Force-included into every file of the game (game/, screens/, ui/, save/,
 // text/): the game sees the machine only through src/platform, so what would
 // reach past it fails the compile of the file that tries. The standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics surface: one 640x480 picture of 16-colour palette indices,
 // drawn with bars, rectangles, lines and text in the manner of the classic
 // DOS graphics interface the game was written for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A backend without a window, for tests and tools. Time is virtual: a wait
 // moves the clock on at once, and the pointer and keys follow a script of
 // timed entries. A game that waits past the end of its script gets a

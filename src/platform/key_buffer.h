@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed keys waiting to be read, like the DOS keyboard buffer: it holds 15,
 // and keys typed while it is full are lost.
 #pragma once

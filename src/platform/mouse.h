@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse service: the game's one pointing device, read by polling into
 // a single shared record. There are no mouse events: a click is a reading
 // in which the left button is down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time services the game relies on: the backend in use, the console,
 // the millisecond wait, key reading and ending the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the surface as PNG files, for screenshots and golden images.
 #pragma once
 

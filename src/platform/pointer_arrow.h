@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse pointer's picture: a white arrow with a black outline, hot spot
 // at its tip (top-left). 'B' is black, 'W' white, ' ' transparent.
 #pragma once

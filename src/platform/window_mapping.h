@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the 640x480 surface sits in a window of any size: scaled as large as
 // it fits, centred, with black bars on the sides that are left over.
 #pragma once

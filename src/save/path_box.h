@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path-entry box of Save Game and Load Game: the only place the game
 // reads the keyboard.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file: the player's state as lines of text, and those lines as
 // bytes. No screen and no file system here, so it can be tested and fuzzed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CP866 texts written as readable UTF-8 in the source: "Назад"_cp is the
 // CP866 bytes of the word, converted while compiling. A character that the
 // code page lacks stops the build.

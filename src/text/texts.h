@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the game's screens, boxes and panel, as CP866 bytes. The rows
 // of its price lists carry their own texts, so that each row reads whole as
 // the game's table does: the hardware chains (screens/shops/hardware_shop.cpp),

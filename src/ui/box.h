@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rectangle of the surface with both corners included: a frame, a
 // button's outline, a hit box.
 #pragma once

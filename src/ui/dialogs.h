@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces every screen in the centre area is built from: boxes and their
 // click test, frames, buttons, the message box with its Ok bar, the small
 // notice box, and the modal wait for a click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the save-file reader, as a shared or damaged save file
 // would. A refused file must leave the running game as it was; an accepted
 // one must save back to lines that load to the same game.

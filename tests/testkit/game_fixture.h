@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture every game test starts from: a headless session with a
 // scripted mouse and keyboard, the player's state, and the checks of
 // screen_checks.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player sees, as test assertions: texts at their anchors, areas of
 // one colour, and the standing drawing settings.
 #pragma once

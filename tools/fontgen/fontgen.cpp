@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time generator of the game's font tables.
 //
 //   fontgen OUT.cpp VGA8.psf.gz SIMPLEX.jhf TRIPLEX_SCRIPT.jhf

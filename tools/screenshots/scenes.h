@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's screens as scenes: a short script per screen, played in the
 // headless backend until the screen is up. The screenshots tool writes
 // them into docs/screens, and the suite compares them with what is there.

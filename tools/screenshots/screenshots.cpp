@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of each of the game's screens into a folder (docs/screens by
 // default), by playing a short script per scene in the headless backend and
 // taking the picture where the script ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the soak checks each time the game comes back to its main screen:
 // the standing drawing settings, that only the screen that owns a field
 // changed it, that every text field holds a value of its chain or ladder

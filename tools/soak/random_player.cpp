@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/soak/random_player.h"
 
 #include <sys/stat.h>

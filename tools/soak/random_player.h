@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random player for the headless backend: clicks and holds biased
 // toward the game's buttons, pointer moves, and a typed path whenever the
 // game waits for keys. Some of the paths name files that the player has

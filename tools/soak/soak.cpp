@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the real game headless with a seeded random player, restarting it
 // after every loss or "Over Game", and checks the game at every return to
 // the main screen. A failure prints its seed; the same seed replays it.

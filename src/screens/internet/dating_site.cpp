@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/internet/dating_site.h"
 
 #include "game/numbers.h"

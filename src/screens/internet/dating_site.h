@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dating site: one encounter a visit, chosen by the player's job.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job site's eight employers, in the site's order: what each shows and
 // pays, what it asks of the player, and, for the last three, the invitation
 // the next day brings when the career reaches their days.

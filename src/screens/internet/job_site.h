@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job site: eight employers, each with what it asks of the player.
 #pragma once
 

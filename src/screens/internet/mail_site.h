@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mail site: where the player registers a mailbox.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/internet/site_frame.h"
 
 #include "platform/graphics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame every Internet screen stands in, cleared first.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/leisure/about_box.h"
 
 #include "text/texts.h"

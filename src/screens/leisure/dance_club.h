@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dance club: any style of music, 50 dollars, and fun back at 100.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game club: hours of play bought for fun, 5 dollars and 5 fun an hour.
 #pragma once
 

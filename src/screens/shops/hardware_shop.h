@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hardware shop ("PC"): one upgrade step at a time for each of the
 // seven parts of the player's computer.
 #pragma once

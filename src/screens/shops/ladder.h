@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shops' ladders: each row applies to one exact current value.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout and loop that the software shop and the study screen share:
 // an operating-system button, a language button, "Назад", and an offer area.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two software ladders: the operating systems and the programming tools
 // that the software shop sells, each against the hardware it needs, and the
 // study screen's courses that complete them. A system bought waits in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The study screen: courses that complete what the software shop sold.
 #pragma once
 
