@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bytoman for today's desktops: the game in an SDL window.
-//   bytoman               the game
-//   bytoman --video-info  opens the window, says how frames reach the screen, ends
+// Bytoman for today's desktops: the game in an SDL window. With no options
+// it is the game as it always was; `bytoman --help` lists the rest.
+#include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <string>
-#include <string_view>
+#include <variant>
 
+#include "desktop/command_line.h"
+#include "desktop/screenshot.h"
+#include "desktop/settings.h"
 #include "game/program.h"
+#include "platform/files.h"
 #include "platform/sdl_backend.h"
+
+using namespace bytoman;
 
 namespace {
 
-int videoInfo() {
-    bytoman::SdlBackend window;
+int videoInfo(const WindowSetup& setup) {
+    SdlBackend window(setup);
     std::string error;
     if (!window.openSurface(error)) {
         std::cerr << "bytoman: " << error << "\n";
@@ -23,14 +30,57 @@ int videoInfo() {
     return 0;
 }
 
+void takeScreenshot(const Framebuffer& frame) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    if (const auto path = desktop::writeScreenshot(frame, desktop::picturesFolder(), local))
+        std::cout << *path << std::endl;
+    else
+        std::cerr << "bytoman: the screenshot could not be written" << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--video-info") return videoInfo();
-    if (argc > 1) {
-        std::cerr << "bytoman: unknown option '" << argv[1] << "'; the game takes none but --video-info\n";
+    const auto parsed = desktop::parseCommandLine(argc, argv);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << *error << "\n" << desktop::usageHint() << "\n";
         return 2;
     }
-    bytoman::SdlBackend window;
-    return bytoman::runProgram(window);
+    const desktop::Options& o = std::get<desktop::Options>(parsed);
+    if (o.help) {
+        std::cout << desktop::usage();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "bytoman " BYTOMAN_VERSION "\n";
+        return 0;
+    }
+    // The command line over what was remembered, over the game's own window.
+    const desktop::WindowChoices remembered = desktop::loadSettings(std::cerr);
+    WindowSetup setup;
+    setup.fullscreen = o.fullscreen.value_or(remembered.fullscreen.value_or(false));
+    setup.scale = o.scale.value_or(remembered.scale.value_or(0));
+    if (!o.scale && remembered.size) std::tie(setup.width, setup.height) = *remembered.size;
+    if (o.videoInfo) return videoInfo(setup);
+
+    if (o.saveDir) setRelativePathBase(*o.saveDir);
+    if (o.userSaves) {
+        const std::string folder = desktop::userDataFolder();
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        setRelativePathBase(folder);
+    }
+    SdlBackend window(setup);
+    window.onScreenshotKey(takeScreenshot);
+    const int code = runProgram(window);
+
+    const WindowSetup left = window.windowNow();
+    desktop::WindowChoices now = remembered;
+    now.fullscreen = left.fullscreen;
+    if (o.scale) now.scale = o.scale;
+    if (left.width > 0) now.size = std::pair{left.width, left.height};
+    if (!(now == remembered)) desktop::saveSettings(now);
+    return code;
 }

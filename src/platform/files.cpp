@@ -91,6 +91,12 @@ private:
 };
 
 FileSystem* gAttached = nullptr;
+std::string gRelativeBase;
+
+std::string fromBase(const std::string& path) {
+    if (gRelativeBase.empty() || path.empty() || path.front() == '/') return path;
+    return gRelativeBase + (gRelativeBase.back() == '/' ? "" : "/") + path;
+}
 
 // The folder part of a path, with its final slash; empty for a bare name.
 std::string folderOf(const std::string& path) {
@@ -142,10 +148,11 @@ FileSystem& hostFileSystem() {
 
 FileSystem& fileSystem() { return gAttached ? *gAttached : hostFileSystem(); }
 void attachFileSystem(FileSystem* files) { gAttached = files; }
+void setRelativePathBase(std::string folder) { gRelativeBase = std::move(folder); }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) {
     FileSystem& fs = fileSystem();
-    const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
+    const auto target = path.empty() ? std::nullopt : followLinks(fs, fromBase(path));
     if (!target || !fs.status(*target).regular) return std::nullopt;
     const FileSystem::Handle file = fs.openToRead(*target);
     if (file < 0) return std::nullopt;
@@ -159,7 +166,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t li
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) {
     FileSystem& fs = fileSystem();
-    const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
+    const auto target = path.empty() ? std::nullopt : followLinks(fs, fromBase(path));
     if (!target) return false;
     const FileSystem::Status old = fs.status(*target);
     if (old.exists && !old.regular) return false;

@@ -10,6 +10,10 @@
 
 namespace bytoman {
 
+// A path that does not start with '/' is taken from this folder; with none
+// set (the default), from the working directory.
+void setRelativePathBase(std::string folder);
+
 // The whole of a regular file of at most `limit` bytes; nothing when the
 // file is missing, is no regular file, is larger or cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit);

@@ -42,6 +42,10 @@ struct SdlBackend::Impl {
     PointerReading pointer;
     KeyBuffer keys;
     bool waitedSincePoll = true;
+    WindowSetup setup;
+    bool fullscreen = false;
+    int windowedW = 0, windowedH = 0;
+    std::function<void(const Framebuffer&)> screenshot;
     // The frame last shown, drawn again when the window's framebuffer is new.
     const Framebuffer* shown = nullptr;
     SDL_Surface* surface = nullptr;  // the window framebuffer the palette was mapped for
@@ -137,6 +141,9 @@ struct SdlBackend::Impl {
         if (enter && (k.keysym.mod & KMOD_ALT)) {
             const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            fullscreen = !full;
+        } else if (k.keysym.sym == SDLK_F12) {
+            if (screenshot && shown) screenshot(*shown);
         } else if (enter) {
             keys.push(13);
         } else if (k.keysym.sym == SDLK_BACKSPACE) {
@@ -162,6 +169,8 @@ struct SdlBackend::Impl {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     surface = nullptr;  // a new framebuffer, though SDL may give it the old address
                     updateCursor();
+                    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+                        SDL_GetWindowSize(window, &windowedW, &windowedH);
                 }
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     redraw();
@@ -176,7 +185,7 @@ struct SdlBackend::Impl {
     }
 };
 
-SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {}
+SdlBackend::SdlBackend(WindowSetup setup) : impl_(std::make_unique<Impl>()) { impl_->setup = setup; }
 SdlBackend::~SdlBackend() { closeSurface(); }
 
 bool SdlBackend::openSurface(std::string& error) {
@@ -195,12 +204,19 @@ bool SdlBackend::openSurface(std::string& error) {
     }
     SDL_Rect desk{0, 0, kScreenWidth, kScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
-    const int scale = wholeScaleFor(desk.w, desk.h);
+    const WindowSetup& want = m.setup;
+    int w = kScreenWidth * wholeScaleFor(desk.w, desk.h), h = w * kScreenHeight / kScreenWidth;
+    if (want.scale > 0) w = kScreenWidth * want.scale, h = kScreenHeight * want.scale;
+    else if (want.width > 0 && want.height > 0) w = want.width, h = want.height;
+    m.windowedW = w;
+    m.windowedH = h;
+    m.fullscreen = want.fullscreen;
     // The window's own framebuffer, drawn in software: no GL is loaded for a
     // picture of 640x480 in 16 colours.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    m.window = SDL_CreateWindow("Bytoman", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
-                                kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m.window = SDL_CreateWindow("Bytoman", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                    (want.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (m.window && !SDL_GetWindowSurface(m.window)) {
         m.renderer = SDL_CreateRenderer(m.window, -1, 0);
         if (m.renderer)
@@ -285,6 +301,12 @@ void SdlBackend::waitMs(int ms) {
     m.drain();
     m.waitedSincePoll = true;
 }
+
+WindowSetup SdlBackend::windowNow() const {
+    return {impl_->fullscreen, impl_->setup.scale, impl_->windowedW, impl_->windowedH};
+}
+
+void SdlBackend::onScreenshotKey(std::function<void(const Framebuffer&)> take) { impl_->screenshot = std::move(take); }
 
 std::string SdlBackend::videoPath() const {
     const Impl& m = *impl_;

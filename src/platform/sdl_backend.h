@@ -2,6 +2,7 @@
 // The players' backend: a desktop window through SDL2.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,9 +14,17 @@ namespace bytoman {
 // unless the user asked for it by SDL_VIDEODRIVER.
 bool isNoDisplayDriver(const char* driver, const char* chosenByUser);
 
+// How the window starts. The default is the game's own: a window at the
+// largest whole scale that fits the screen.
+struct WindowSetup {
+    bool fullscreen = false;
+    int scale = 0;              // a whole factor; 0: the largest that fits
+    int width = 0, height = 0;  // a size to start with when no scale is given
+};
+
 class SdlBackend : public Backend {
 public:
-    SdlBackend();
+    explicit SdlBackend(WindowSetup setup = {});
     ~SdlBackend() override;
 
     bool hasPointingDevice() const override { return true; }
@@ -30,6 +39,12 @@ public:
     // How frames reach the screen: SDL's video driver, and the window's own
     // framebuffer or, where there is none, a renderer.
     std::string videoPath() const;
+
+    // The window as the player left it: full screen or not, and its size
+    // when last in a window (still known once the window is closed).
+    WindowSetup windowNow() const;
+    // What F12 does with the frame on the screen; nothing by default.
+    void onScreenshotKey(std::function<void(const Framebuffer&)> take);
 
 private:
     struct Impl;

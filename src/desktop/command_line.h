@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program's command line, in the GNU manner. With no options
+// the game is exactly the game; every option is about the window and the
+// files around it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace bytoman::desktop {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool videoInfo = false;
+    std::optional<bool> fullscreen;  // --fullscreen or --window
+    std::optional<int> scale;        // --scale N: a whole factor
+    std::optional<std::string> saveDir;  // --save-dir DIR
+    bool userSaves = false;              // --user-saves: the user's data folder
+};
+
+// The options, or the one line that says what is wrong with them.
+std::variant<Options, std::string> parseCommandLine(int argc, const char* const* argv);
+
+std::string usage();
+// "Try 'bytoman --help'."
+std::string usageHint();
+
+}  // namespace bytoman::desktop

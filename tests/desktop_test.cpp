@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program around the game: its command line, the settings file
+// a person can edit, screenshots, and the folder relative save paths are
+// taken from.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "desktop/command_line.h"
+#include "desktop/screenshot.h"
+#include "desktop/settings.h"
+#include "platform/fake_files.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/png_image.h"
+
+using namespace bytoman;
+using namespace bytoman::desktop;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::variant<Options, std::string> parse(std::initializer_list<const char*> args) {
+    std::vector<const char*> argv{"bytoman"};
+    argv.insert(argv.end(), args);
+    return parseCommandLine(int(argv.size()), argv.data());
+}
+
+}  // namespace
+
+TEST(CommandLine, OptionsInTheGnuManner) {
+    const auto none = parse({});
+    ASSERT_TRUE(std::holds_alternative<Options>(none));
+    const Options& o = std::get<Options>(none);
+    EXPECT_FALSE(o.help || o.version || o.videoInfo || o.userSaves);
+    EXPECT_FALSE(o.fullscreen || o.scale || o.saveDir) << "no options: the game's own window";
+
+    struct Case { std::initializer_list<const char*> args; std::function<void(const Options&)> check; };
+    const Case cases[] = {
+        {{"--help"}, [](const Options& o) { EXPECT_TRUE(o.help); }},
+        {{"--version"}, [](const Options& o) { EXPECT_TRUE(o.version); }},
+        {{"--scale", "3"}, [](const Options& o) { EXPECT_EQ(o.scale, 3); }},
+        {{"--scale=2"}, [](const Options& o) { EXPECT_EQ(o.scale, 2); }},
+        {{"--fullscreen", "--window"}, [](const Options& o) { EXPECT_EQ(o.fullscreen, false); }},
+        {{"--window", "--fullscreen"}, [](const Options& o) { EXPECT_EQ(o.fullscreen, true); }},
+        {{"--save-dir", "my games"}, [](const Options& o) { EXPECT_EQ(o.saveDir, "my games"); }},
+        {{"--user-saves"}, [](const Options& o) { EXPECT_TRUE(o.userSaves); }},
+    };
+    for (const Case& c : cases) {
+        const auto r = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<Options>(r)) << *c.args.begin() << ": " << std::get<std::string>(r);
+        c.check(std::get<Options>(r));
+    }
+}
+
+TEST(CommandLine, AWrongOptionIsNamedInOneLine) {
+    struct Case { std::initializer_list<const char*> args; const char* says; };
+    for (const Case& c : {Case{{"--bogus"}, "unknown option '--bogus'"}, Case{{"game.sav"}, "unknown option 'game.sav'"},
+                          Case{{"--scale"}, "'--scale' needs a value"}, Case{{"--scale", "0"}, "'0' is no scale"},
+                          Case{{"--scale", "2.5"}, "'2.5' is no scale"}, Case{{"--scale=17"}, "'17' is no scale"},
+                          Case{{"--help=yes"}, "'--help' takes no value"}, Case{{"--save-dir="}, "needs a folder"},
+                          Case{{"--save-dir", "x", "--user-saves"}, "give one"}}) {
+        const auto r = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<std::string>(r)) << *c.args.begin();
+        const std::string& line = std::get<std::string>(r);
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << "one line: " << line;
+        EXPECT_EQ(line.rfind("bytoman: ", 0), 0u) << line;
+    }
+    EXPECT_EQ(usageHint(), "Try 'bytoman --help'.");
+    EXPECT_NE(usage().find("--save-dir DIR"), std::string::npos);
+}
+
+TEST(Settings, APersonsFileIsReadAndItsBrokenLinesAreToldOnceAndIgnored) {
+    std::ostringstream warnings;
+    const WindowChoices c = parseSettings("# my window\n"
+                                          "fullscreen = yes\n"
+                                          "  scale=3   # bigger\n"
+                                          "window = 1280x960\r\n"
+                                          "\n"
+                                          "colour = green\n"
+                                          "scale = huge\n"
+                                          "fullscreen: no\n",
+                                          "settings", warnings);
+    EXPECT_EQ(c.fullscreen, true);
+    EXPECT_EQ(c.scale, 3) << "the broken scale line after it changes nothing";
+    EXPECT_EQ(c.size, (std::pair{1280, 960}));
+    EXPECT_EQ(warnings.str(),
+              "bytoman: settings:6: ignored: colour = green\n"
+              "bytoman: settings:7: ignored: scale = huge\n"
+              "bytoman: settings:8: ignored: fullscreen: no\n");
+    std::ostringstream none;
+    EXPECT_EQ(parseSettings(settingsText(c), "settings", none), c) << "what is written reads back";
+    EXPECT_EQ(none.str(), "");
+}
+
+TEST(Settings, TheFoldersFollowTheXdgVariablesThenHome) {
+    setenv("HOME", "/home/ann", 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(settingsPath(), "/home/ann/.config/bytoman/settings");
+    EXPECT_EQ(userDataFolder(), "/home/ann/.local/share/bytoman");
+    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(settingsPath(), "/cfg/bytoman/settings");
+    EXPECT_EQ(userDataFolder(), "/data/bytoman");
+    setenv("XDG_DATA_HOME", "relative", 1);
+    EXPECT_EQ(userDataFolder(), "/home/ann/.local/share/bytoman") << "a relative XDG folder does not count";
+    setenv("XDG_PICTURES_DIR", "/pics", 1);
+    EXPECT_EQ(picturesFolder(), "/pics");
+}
+
+TEST(Screenshot, F12WritesTheSurfaceAsAnIndexedPictureNamedByTheTime) {
+    const fs::path dir = fs::temp_directory_path() / ("bytoman_shots_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    Framebuffer frame;
+    for (int y = 0; y < kScreenHeight; ++y) frame.fillSpan(y, 0, kScreenWidth - 1, y % 16);
+    std::tm t{};
+    t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 22, t.tm_hour = 9, t.tm_min = 5, t.tm_sec = 3;
+    EXPECT_EQ(screenshotName(t), "bytoman-2026-12-22-09-05-03");
+    const auto first = writeScreenshot(frame, dir.string(), t), second = writeScreenshot(frame, dir.string(), t);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, (dir / "bytoman-2026-12-22-09-05-03.png").string());
+    EXPECT_EQ(*second, (dir / "bytoman-2026-12-22-09-05-03-2.png").string()) << "a second in the same second";
+    const auto back = readPngIndices(*first);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, frame.pixels()) << "the exact colours";
+    fs::remove_all(dir);
+}
+
+TEST(SaveFolder, ARelativePathIsTakenFromTheSaveFolderAndAnAbsoluteOneAsItIs) {
+    FakeFileSystem disk;
+    attachFileSystem(&disk);
+    setRelativePathBase("/home/ann/.local/share/bytoman");
+    EXPECT_TRUE(writeFileSafely("game.sav", "a"));
+    EXPECT_TRUE(writeFileSafely("/tmp/other.sav", "b"));
+    EXPECT_EQ(disk.files["/home/ann/.local/share/bytoman/game.sav"].bytes, "a");
+    EXPECT_EQ(disk.files["/tmp/other.sav"].bytes, "b");
+    EXPECT_EQ(readWholeFile("game.sav", 100), "a");
+    setRelativePathBase({});
+    EXPECT_TRUE(writeFileSafely("here.sav", "c"));
+    EXPECT_EQ(disk.files["here.sav"].bytes, "c") << "without a folder, the working directory";
+    attachFileSystem(nullptr);
+}
