@@ -1,31 +1,72 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what building, playing and testing Bytoman needs on Debian 12,
-# then configures and builds. Sourced by ./play and ./run-tests.
+# Installs what Bytoman needs on Debian 12 (the lists are in packages.txt)
+# and builds it, a line a step; each step's whole output goes to a log in
+# the build folder, shown only when the step fails. Sourced by ./play and
+# ./run-tests.
 set -euo pipefail
 
-BYTOMAN_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev
-                  libgtest-dev console-setup-linux hershey-fonts-data)
+BYTOMAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BYTOMAN_LOGS=$BYTOMAN_ROOT/build/logs
 
-bytoman_install_missing() {
-    local missing=()
+# bytoman_packages PURPOSE...: the packages of those lines of packages.txt
+bytoman_packages() {
+    local purpose
+    for purpose in "$@"; do
+        awk -v p="$purpose" '$1 == p { for (i = 2; i <= NF; ++i) print $i }' "$BYTOMAN_ROOT/packages.txt"
+    done
+}
+
+# bytoman_step NAME COMMAND...: runs the command with its output in NAME.log,
+# printed when it fails.
+bytoman_step() {
+    local name=$1
+    shift
+    mkdir -p "$BYTOMAN_LOGS"
+    local log=$BYTOMAN_LOGS/$name.log
+    if ! "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "bytoman: $name failed; its whole output is in $log" >&2
+        return 1
+    fi
+}
+
+bytoman_install_missing() {  # bytoman_install_missing PACKAGE...
+    local missing=() p
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     ((${#missing[@]})) || return 0
+    local as=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "bytoman: these Debian packages are missing: ${missing[*]}" >&2
+            echo "bytoman: install them as root (apt-get install ${missing[*]}), or run this as root or through sudo" >&2
+            exit 1
+        fi
+        echo "Installing needs root: sudo may ask for your password."
+        as=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # sudo keeps no environment, so the variables go through env.
+    local apt=("${as[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NONINTERACTIVE_SEEN=true apt-get -q -y
+               -o Dpkg::Use-Pty=0)
+    bytoman_step install "${apt[@]}" update
+    bytoman_step install-packages "${apt[@]}" install --no-install-recommends "${missing[@]}"
 }
 
-bytoman_build() {  # bytoman_build DIR [cmake options...]
+bytoman_build() {  # bytoman_build DIR [cmake options...] [-- targets...]
     local dir=$1
     shift
-    cmake -S "$BYTOMAN_ROOT" -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+    local options=() targets=()
+    while (($#)) && [ "$1" != -- ]; do options+=("$1"); shift; done
+    (($#)) && shift && targets=("$@")
+    echo "Building in ${dir#"$BYTOMAN_ROOT"/}…"
+    local name
+    name=build-$(basename "$dir")
+    bytoman_step "$name-configure" cmake -S "$BYTOMAN_ROOT" -B "$dir" "${options[@]}"
+    bytoman_step "$name" cmake --build "$dir" -j"$(nproc)" ${targets[@]+--target "${targets[@]}"}
 }
 
-BYTOMAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bytoman_install_missing "${BYTOMAN_PACKAGES[@]}"
+mapfile -t BYTOMAN_BUILD_PACKAGES < <(bytoman_packages build run)
+bytoman_install_missing "${BYTOMAN_BUILD_PACKAGES[@]}"

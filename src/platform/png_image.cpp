@@ -8,6 +8,10 @@
 
 namespace bytoman {
 
+namespace {
+bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const std::string& path);
+}  // namespace
+
 bool writePng(const Framebuffer& frame, const std::string& path, std::optional<std::pair<int, int>> pointer) {
     std::vector<std::uint8_t> pixels = frame.pixels();
     if (pointer) {
@@ -19,7 +23,18 @@ bool writePng(const Framebuffer& frame, const std::string& path, std::optional<s
                 pixels[y * kScreenWidth + x] = c == 'B' ? Black : White;
             }
     }
-    // An indexed picture in the VGA palette: the exact colours, and small.
+    return writeIndexedPng(pixels.data(), kScreenWidth, kScreenHeight, kScreenWidth, path);
+}
+
+bool writePngRegion(const Framebuffer& frame, const std::string& path, int x, int y, int w, int h) {
+    if (x < 0 || y < 0 || w < 1 || h < 1 || x + w > kScreenWidth || y + h > kScreenHeight) return false;
+    return writeIndexedPng(frame.pixels().data() + y * kScreenWidth + x, w, h, kScreenWidth, path);
+}
+
+namespace {
+
+// An indexed picture in the VGA palette: the exact colours, and small.
+bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const std::string& path) {
     std::uint8_t palette[16 * 3];
     for (int i = 0; i < 16; ++i) {
         palette[3 * i] = std::uint8_t(kVgaPalette[i] >> 16);
@@ -28,14 +43,16 @@ bool writePng(const Framebuffer& frame, const std::string& path, std::optional<s
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = kScreenWidth;
-    image.height = kScreenHeight;
+    image.width = png_uint_32(w);
+    image.height = png_uint_32(h);
     image.format = PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = 16;
-    const bool written = png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), kScreenWidth, palette) != 0;
+    const bool written = png_image_write_to_file(&image, path.c_str(), 0, pixels, stride, palette) != 0;
     png_image_free(&image);
     return written;
 }
+
+}  // namespace
 
 std::optional<std::vector<std::uint8_t>> readPngIndices(const std::string& path) {
     png_image image{};

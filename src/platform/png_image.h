@@ -16,6 +16,9 @@ class Framebuffer;
 bool writePng(const Framebuffer& frame, const std::string& path,
               std::optional<std::pair<int, int>> pointer = std::nullopt);
 
+// Writes the part of the frame from (x, y), w by h pixels, the same way.
+bool writePngRegion(const Framebuffer& frame, const std::string& path, int x, int y, int w, int h);
+
 // Reads a 640x480 PNG back into palette indices (each pixel mapped to the
 // VGA colour it shows). Empty when the file is missing or of another size.
 std::optional<std::vector<std::uint8_t>> readPngIndices(const std::string& path);

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Draws the game's icon in each size the desktop asks for, from the game's
+// own drawing: the "B" of its title in the script font, white on the blue
+// of its title bar, inside a white outline.
+//   icongen DIR   writes DIR/<size>/org.bytoman.Bytoman.png
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "platform/fonts.h"
+#include "platform/graphics.h"
+#include "platform/png_image.h"
+
+using namespace bytoman;
+
+namespace {
+
+struct Ink {
+    int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
+    void add(int x, int y) { x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y); }
+};
+
+Ink inkOf(int size) {
+    Ink ink;
+    drawFontText(Font::TriplexScript, size, 0, 0, "B", [&](int x, int y) { ink.add(x, y); },
+                 [&](int x1, int y1, int x2, int y2) { ink.add(x1, y1), ink.add(x2, y2); });
+    return ink;
+}
+
+// A stroke as thick as the icon is large: a pixel wide at 48 pixels.
+void line(Framebuffer& f, int x1, int y1, int x2, int y2, int pen) {
+    const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    for (int i = 0; i <= steps; ++i) {
+        const int x = x1 + (steps ? (x2 - x1) * i / steps : 0), y = y1 + (steps ? (y2 - y1) * i / steps : 0);
+        for (int dy = 0; dy < pen; ++dy)
+            for (int dx = 0; dx < pen; ++dx) f.set(x + dx, y + dy, White);
+    }
+}
+
+bool drawIcon(int px, const std::filesystem::path& file) {
+    Framebuffer f;
+    for (int y = 0; y < px; ++y) f.fillSpan(y, 0, px - 1, Blue);
+    for (int i = 0; i < px; ++i) f.set(i, 0, White), f.set(i, px - 1, White), f.set(0, i, White), f.set(px - 1, i, White);
+    // The largest size of the letter that leaves a margin of an eighth.
+    int size = 1;
+    while (true) {
+        const Ink next = inkOf(size + 1);
+        if (next.x2 - next.x1 + 1 > px * 3 / 4 || next.y2 - next.y1 + 1 > px * 3 / 4) break;
+        ++size;
+    }
+    const Ink ink = inkOf(size);
+    const int left = (px - (ink.x2 - ink.x1 + 1)) / 2 - ink.x1, top = (px - (ink.y2 - ink.y1 + 1)) / 2 - ink.y1;
+    drawFontText(Font::TriplexScript, size, left, top, "B", [&](int x, int y) { f.set(x, y, White); },
+                 [&](int x1, int y1, int x2, int y2) { line(f, x1, y1, x2, y2, std::max(1, px / 48)); });
+    std::filesystem::create_directories(file.parent_path());
+    return writePngRegion(f, file.string(), 0, 0, px, px);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: icongen DIR\n";
+        return 2;
+    }
+    for (int px : {16, 24, 32, 48, 64, 128, 256}) {
+        const auto file = std::filesystem::path(argv[1]) / (std::to_string(px) + "x" + std::to_string(px)) /
+                          "org.bytoman.Bytoman.png";
+        if (!drawIcon(px, file)) {
+            std::cerr << "icongen: cannot write " << file << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
