@@ -63,7 +63,7 @@ bytoman_build() {  # bytoman_build DIR [cmake options...] [-- targets...]
     (($#)) && shift && targets=("$@")
     echo "Building in ${dir#"$BYTOMAN_ROOT"/}…"
     local name
-    name=build-$(basename "$dir")
+    name=$(basename "$dir")
     bytoman_step "$name-configure" cmake -S "$BYTOMAN_ROOT" -B "$dir" "${options[@]}"
     bytoman_step "$name" cmake --build "$dir" -j"$(nproc)" ${targets[@]+--target "${targets[@]}"}
 }
