@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bytoman for today's desktops: the game in an SDL window. With no options
 // it is the game as it always was; `bytoman --help` lists the rest.
+#include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -10,9 +12,14 @@
 #include "desktop/command_line.h"
 #include "desktop/screenshot.h"
 #include "desktop/settings.h"
+#include "game/main_screen.h"
 #include "game/program.h"
 #include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/png_image.h"
+#include "platform/recording.h"
 #include "platform/sdl_backend.h"
+#include "save/save_file.h"
 
 using namespace bytoman;
 
@@ -38,6 +45,66 @@ void takeScreenshot(const Framebuffer& frame) {
         std::cout << *path << std::endl;
     else
         std::cerr << "bytoman: the screenshot could not be written" << std::endl;
+}
+
+// What --screenshot and --save-at-end ask for, from the game as it stands.
+bool writeEnd(const desktop::Options& o) {
+    bool ok = true;
+    if (o.screenshotAtEnd && !writePng(framebuffer(), *o.screenshotAtEnd)) {
+        std::cerr << "bytoman: cannot write " << *o.screenshotAtEnd << "\n";
+        ok = false;
+    }
+    if (o.saveAtEnd) {
+        const PlayerState* game = runningGame();
+        std::ofstream out(*o.saveAtEnd, std::ios::binary | std::ios::trunc);
+        if (game) out << saveFileBytes(*game);
+        if (!game || !out.flush()) {
+            std::cerr << "bytoman: " << (game ? "cannot write " + *o.saveAtEnd : "the game had ended: no game to save")
+                      << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+int replay(const desktop::Options& o, Backend& window) {
+    std::ifstream in(*o.replay, std::ios::binary);
+    if (!in) {
+        std::cerr << "bytoman: cannot read " << *o.replay << "\n";
+        return 1;
+    }
+    try {
+        ReplayBackend replay(in, BYTOMAN_VERSION, o.headless ? nullptr : &window);
+        bool ended = false, written = true;
+        replay.atEnd([&] {
+            ended = true;
+            written = writeEnd(o);
+        });
+        const int code = runProgram(replay);
+        if (!ended) written = writeEnd(o);
+        return written ? code : 1;
+    } catch (const BadRecording& e) {
+        std::cerr << "bytoman: " << *o.replay << ": " << e.what() << "\n";
+    } catch (const ReplayRanOut& e) {
+        closeGraph();
+        std::cerr << "bytoman: the replay stops: " << e.what() << "\n";
+    }
+    return 1;
+}
+
+int record(const desktop::Options& o, Backend& window) {
+    std::ofstream out(*o.record, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        std::cerr << "bytoman: cannot write " << *o.record << "\n";
+        return 1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    RecordingBackend recorder(window, out, BYTOMAN_VERSION, [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    });
+    const int code = runProgram(recorder);
+    recorder.finish();
+    return code;
 }
 
 }  // namespace
@@ -74,8 +141,9 @@ int main(int argc, char** argv) {
     }
     SdlBackend window(setup);
     window.onScreenshotKey(takeScreenshot);
-    const int code = runProgram(window);
+    const int code = o.replay ? replay(o, window) : o.record ? record(o, window) : runProgram(window);
 
+    if (o.replay && o.headless) return code;
     const WindowSetup left = window.windowNow();
     desktop::WindowChoices now = remembered;
     now.fullscreen = left.fullscreen;

@@ -34,6 +34,12 @@ std::string usage() {
            "                    (without it, from the folder the game started in)\n"
            "  --user-saves      keep saved games in the user's data folder,\n"
            "                    $XDG_DATA_HOME/bytoman (~/.local/share/bytoman)\n"
+           "  --record FILE     write down every reading of the mouse and keys, to\n"
+           "                    replay the game (attach it to a report of a fault)\n"
+           "  --replay FILE     play a recording back: in the window at its pace, or\n"
+           "  --headless        without a window, as fast as it goes; at its end\n"
+           "  --screenshot FILE   write the screen as a PNG, and\n"
+           "  --save-at-end FILE  the game as a save file\n"
            "  --video-info      say how frames reach the screen, and end\n"
            "  --help            show this help, and end\n"
            "  --version         show the version, and end\n"
@@ -51,7 +57,8 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
             value = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        const bool takesValue = arg == "--scale" || arg == "--save-dir";
+        const bool takesValue = arg == "--scale" || arg == "--save-dir" || arg == "--record" || arg == "--replay" ||
+                                arg == "--screenshot" || arg == "--save-at-end";
         if (takesValue && !value) {
             if (i + 1 >= argc) return "bytoman: option '" + std::string(arg) + "' needs a value";
             value = argv[++i];
@@ -64,6 +71,11 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
         else if (arg == "--fullscreen") o.fullscreen = true;
         else if (arg == "--window") o.fullscreen = false;
         else if (arg == "--user-saves") o.userSaves = true;
+        else if (arg == "--headless") o.headless = true;
+        else if (arg == "--record") o.record = std::string(*value);
+        else if (arg == "--replay") o.replay = std::string(*value);
+        else if (arg == "--screenshot") o.screenshotAtEnd = std::string(*value);
+        else if (arg == "--save-at-end") o.saveAtEnd = std::string(*value);
         else if (arg == "--scale") {
             o.scale = wholeScale(*value);
             if (!o.scale) return "bytoman: '" + std::string(*value) + "' is no scale: give a whole number from 1 to 16";
@@ -75,6 +87,9 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
         }
     }
     if (o.saveDir && o.userSaves) return "bytoman: '--save-dir' and '--user-saves' name two folders; give one";
+    if (o.record && o.replay) return "bytoman: '--record' and '--replay' go one at a time";
+    if (!o.replay && (o.headless || o.screenshotAtEnd || o.saveAtEnd))
+        return "bytoman: '--headless', '--screenshot' and '--save-at-end' go with '--replay'";
     return o;
 }
 

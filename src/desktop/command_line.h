@@ -18,6 +18,11 @@ struct Options {
     std::optional<int> scale;        // --scale N: a whole factor
     std::optional<std::string> saveDir;  // --save-dir DIR
     bool userSaves = false;              // --user-saves: the user's data folder
+    std::optional<std::string> record;   // --record FILE
+    std::optional<std::string> replay;   // --replay FILE
+    bool headless = false;               // --headless, with --replay
+    std::optional<std::string> screenshotAtEnd;  // --screenshot FILE, with --replay
+    std::optional<std::string> saveAtEnd;        // --save-at-end FILE, with --replay
 };
 
 // The options, or the one line that says what is wrong with them.

@@ -188,8 +188,18 @@ void runDispatchLoop(PlayerState& state) {
     }
 }
 
+namespace {
+const PlayerState* gRunning = nullptr;
+}  // namespace
+
+const PlayerState* runningGame() { return gRunning; }
+
 void runMainScreen() {
     PlayerState state;
+    struct Running {
+        explicit Running(const PlayerState& s) { gRunning = &s; }
+        ~Running() { gRunning = nullptr; }
+    } running(state);
     startNewGame(state);
     runDispatchLoop(state);
 }

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/recording.h"
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "platform/platform.h"
+
+namespace bytoman {
+
+namespace {
+constexpr const char* kMagic = "bytoman-recording 1";
+}  // namespace
+
+RecordingBackend::RecordingBackend(Backend& inner, std::ostream& out, const std::string& version,
+                                   std::function<std::int64_t()> clockMs)
+    : inner_(inner), out_(out), clock_(std::move(clockMs)) {
+    out_ << kMagic << " " << version << "\n" << std::flush;
+}
+
+PointerReading RecordingBackend::readPointer() {
+    const PointerReading r = inner_.readPointer();
+    out_ << "p " << clock_() << " " << r.x << " " << r.y << " " << r.buttons << "\n" << std::flush;
+    return r;
+}
+
+int RecordingBackend::readKey() {
+    const int code = inner_.readKey();
+    out_ << "k " << clock_() << " " << code << "\n" << std::flush;
+    return code;
+}
+
+void RecordingBackend::finish() { out_ << "end " << clock_() << "\n" << std::flush; }
+
+ReplayBackend::ReplayBackend(std::istream& in, const std::string& version, Backend* window) : window_(window) {
+    std::string line;
+    if (!std::getline(in, line) || line != std::string(kMagic) + " " + version)
+        throw BadRecording("it is no recording of bytoman " + version + " (its first line: \"" + line.substr(0, 60) +
+                           "\")");
+    for (int number = 2; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        std::string kind;
+        Entry e{};
+        words >> kind >> e.ms;
+        if (kind == "p") words >> e.pointer.x >> e.pointer.y >> e.pointer.buttons;
+        else if (kind == "k") words >> e.key;
+        else if (kind != "end") words.setstate(std::ios::failbit);
+        std::string rest;
+        if (!words || (words >> rest)) throw BadRecording("line " + std::to_string(number) + " is broken: " + line);
+        e.kind = kind[0];
+        entries_.push_back(e);
+        if (e.kind == 'e') break;
+    }
+}
+
+bool ReplayBackend::openSurface(std::string& error) { return !window_ || window_->openSurface(error); }
+void ReplayBackend::closeSurface() {
+    if (window_) window_->closeSurface();
+}
+void ReplayBackend::present(const Framebuffer& frame) {
+    if (window_) window_->present(frame);
+}
+void ReplayBackend::setPointerVisible(bool visible) {
+    if (window_) window_->setPointerVisible(visible);
+}
+
+// In a window, waits until the recorded time of the reading has come.
+void ReplayBackend::keepPace(std::int64_t ms) {
+    if (!window_) return;
+    using namespace std::chrono;
+    const std::int64_t now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    if (started_ < 0) started_ = now - ms;
+    if (const std::int64_t due = started_ + ms; due > now) window_->waitMs(int(due - now));
+}
+
+const ReplayBackend::Entry& ReplayBackend::take(char kind) {
+    const auto name = [](char k) { return std::string(k == 'p' ? "pointer reading" : "key"); };
+    if (next_ < entries_.size() && entries_[next_].kind == 'e') {
+        if (atEnd_) atEnd_();
+        throw ProgramExit{0};  // the game ended here when it was recorded
+    }
+    if (next_ >= entries_.size()) {
+        if (atEnd_) atEnd_();
+        throw ReplayRanOut("the recording stops after " + std::to_string(next_) + " readings, and the game reads on");
+    }
+    if (entries_[next_].kind != kind) {
+        if (atEnd_) atEnd_();
+        throw ReplayRanOut("the game asks for a " + name(kind) + " where the recording has a " +
+                           name(entries_[next_].kind) + " (entry " + std::to_string(next_ + 1) + ")");
+    }
+    keepPace(entries_[next_].ms);
+    return entries_[next_++];
+}
+
+PointerReading ReplayBackend::readPointer() { return take('p').pointer; }
+int ReplayBackend::readKey() { return take('k').key; }
+
+// The pace is the readings'; a window still hears its own events (a close).
+void ReplayBackend::waitMs(int) {
+    if (window_) window_->waitMs(0);
+}
+
+}  // namespace bytoman

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recordings: what a game read from the machine, every pointer reading and
+// every key in the order it read them, with the time of each, as lines of
+// text. A replay gives a game the same readings again, so it plays the same
+// screens to the same state: it does not depend on when events came.
+//
+//   bytoman-recording 1 <version>
+//   p <ms> <x> <y> <buttons>     a pointer reading
+//   k <ms> <code>                a key read
+//   end <ms>                     the game ended here (no line: it stopped short)
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace bytoman {
+
+// Passes everything to another backend and writes down what the game read,
+// a line at a time, flushed, so that a recording of a game that crashed is
+// whole up to the crash.
+class RecordingBackend : public Backend {
+public:
+    RecordingBackend(Backend& inner, std::ostream& out, const std::string& version,
+                     std::function<std::int64_t()> clockMs);
+    // The game ended: the recording is whole.
+    void finish();
+
+    bool hasPointingDevice() const override { return inner_.hasPointingDevice(); }
+    bool openSurface(std::string& error) override { return inner_.openSurface(error); }
+    void closeSurface() override { inner_.closeSurface(); }
+    void present(const Framebuffer& frame) override { inner_.present(frame); }
+    void setPointerVisible(bool visible) override { inner_.setPointerVisible(visible); }
+    PointerReading readPointer() override;
+    void waitMs(int ms) override { inner_.waitMs(ms); }
+    int readKey() override;
+
+private:
+    Backend& inner_;
+    std::ostream& out_;
+    std::function<std::int64_t()> clock_;
+};
+
+// The recording cannot be replayed: its first line, or a line past it.
+struct BadRecording : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Gives the game the readings of a recording. Headless (no window given) it
+// runs as fast as the game goes; with a window it shows the game there and
+// gives each reading at its recorded time. When the game asks for more than
+// the recording holds, `atEnd` is called (the game still on the stack), and
+// the replay ends: ProgramExit 0 for a whole recording, ReplayRanOut for
+// one that stopped short.
+class ReplayBackend : public Backend {
+public:
+    struct Entry {
+        char kind;  // 'p', 'k' or 'e'
+        std::int64_t ms;
+        PointerReading pointer;
+        int key = 0;
+    };
+    // Throws BadRecording when the text is no recording of this version.
+    ReplayBackend(std::istream& in, const std::string& version, Backend* window = nullptr);
+    void atEnd(std::function<void()> call) { atEnd_ = std::move(call); }
+
+    bool hasPointingDevice() const override { return true; }
+    bool openSurface(std::string& error) override;
+    void closeSurface() override;
+    void present(const Framebuffer& frame) override;
+    void setPointerVisible(bool visible) override;
+    PointerReading readPointer() override;
+    void waitMs(int ms) override;
+    int readKey() override;
+
+    std::size_t entriesLeft() const { return entries_.size() - next_; }
+
+private:
+    const Entry& take(char kind);
+    void keepPace(std::int64_t ms);
+
+    std::vector<Entry> entries_;
+    std::size_t next_ = 0;
+    Backend* window_;
+    std::function<void()> atEnd_;
+    std::int64_t started_ = -1;  // the window's clock when the first reading was due
+};
+
+struct ReplayRanOut : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace bytoman

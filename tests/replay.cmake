@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A game recorded in the real window (tests/data/record-a-game.sh), replayed
+# headless: it must end on the same picture and the same game as recorded.
+# A recording of another version, or one cut short, stops with exit code 1.
+set(dir ${WORK}/replay-check)
+file(REMOVE_RECURSE ${dir})
+file(MAKE_DIRECTORY ${dir})
+function(replay recording expect_rc expect_err)
+  execute_process(COMMAND ${GAME} --replay ${recording} --headless --screenshot ${dir}/end.png --save-at-end ${dir}/end.sav
+                  WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL expect_rc OR NOT err MATCHES "${expect_err}")
+    message(FATAL_ERROR "replay of ${recording}: exit ${rc}\n${out}${err}")
+  endif()
+endfunction()
+replay(${DATA}/a-game.recording 0 "^$")
+foreach(f end.png end.sav)
+  string(REPLACE "end" "a-game" golden ${f})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${dir}/${f} ${DATA}/${golden} RESULT_VARIABLE differ)
+  if(differ)
+    message(FATAL_ERROR "the replay's ${f} differs from ${DATA}/${golden}")
+  endif()
+endforeach()
+if(NOT EXISTS ${dir}/game1.sav)
+  message(FATAL_ERROR "the replay did not save the game the recording saved")
+endif()
+
+file(READ ${DATA}/a-game.recording whole)
+string(REPLACE "bytoman-recording 1 ${VERSION}" "bytoman-recording 1 0.9" other "${whole}")
+file(WRITE ${dir}/other-version.recording "${other}")
+replay(${dir}/other-version.recording 1 "no recording of bytoman ${VERSION}")
+string(REGEX REPLACE "p [0-9]+ [0-9]+ [0-9]+ [0-9]+\nend [0-9]+\n$" "" cut "${whole}")
+string(REGEX REPLACE "\n[^\n]*\n[^\n]*\n[^\n]*\n[^\n]*\n$" "\n" cut "${cut}")
+file(WRITE ${dir}/cut.recording "${cut}")
+replay(${dir}/cut.recording 1 "the replay stops: the recording stops after [0-9]+ readings")
+file(REMOVE_RECURSE ${dir})
