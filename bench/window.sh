@@ -17,6 +17,10 @@ game=$root/build/bytoman
 other=${1:-}
 out=$root/build/bench
 mkdir -p "$out"
+# A home of its own, so that no remembered window or comfort of the user's counts.
+HOME=$(mktemp -d)
+export HOME
+unset XDG_CONFIG_HOME XDG_DATA_HOME
 g++ -O2 -std=c++20 -o "$out/x_probe" "$root/bench/probe/x_probe.cpp" -lX11 -lXtst
 g++ -O2 -std=c++20 -o "$out/sdl_window" "$root/bench/probe/sdl_window.cpp" $(pkg-config --cflags --libs sdl2)
 
@@ -62,8 +66,9 @@ echo "scale 2 (Xvfb 1600x1200)"
 row bytoman-scale2 -- "$game"
 [ -n "$other" ] && row other-bytoman-scale2 -- "$other"
 start_x 1024x768
-echo "press on a message box's Ok to the box gone, 20 presses"
+echo "20 presses: on \"About\" to its box shown, on the box's Ok to the box gone"
 "$out/x_probe" --presses 20 -- "$game" | awk '$1 ~ /^press_/ {print "  bytoman " $0}'
+"$out/x_probe" --presses 20 -- "$game" --responsive | awk '$1 ~ /^press_/ {print "  bytoman --responsive " $0}'
 [ -n "$other" ] && "$out/x_probe" --presses 20 -- "$other" | awk '$1 ~ /^press_/ {print "  other-bytoman " $0}'
 
 echo "ratios (bytoman / the other):"

@@ -16,6 +16,7 @@
 #include "game/program.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/mouse.h"
 #include "platform/png_image.h"
 #include "platform/recording.h"
 #include "platform/sdl_backend.h"
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
     if (!o.scale && remembered.size) std::tie(setup.width, setup.height) = *remembered.size;
     if (o.videoInfo) return videoInfo(setup);
 
+    // A replay gives the readings as they were taken: no comfort on top.
+    if (!o.replay && o.responsive.value_or(remembered.responsive.value_or(false))) mouseSetResponsive(true);
     if (o.saveDir) setRelativePathBase(*o.saveDir);
     if (o.userSaves) {
         const std::string folder = desktop::userDataFolder();

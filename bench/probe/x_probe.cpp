@@ -3,7 +3,8 @@
 // events: exec to the window mapped, exec to the first frame (the window's
 // middle pixel turns from black to the colour given), then peak memory and
 // threads; with --presses N, presses the left button N times on a message
-// box's Ok bar and times each press to the box's disappearance.
+// menu's "About" and on its box's Ok, and times each press to the box shown
+// and to the box gone.
 //
 //   x_probe [--frame RRGGBB] [--presses N] -- PROGRAM [ARGS...]
 //
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
     usleep(1500 * 1000);
     std::printf("threads %s\n", statusField(pid, "Threads:").c_str());
 
-    std::vector<double> times;
+    std::vector<double> times, openTimes;
     for (int n = 0; n < presses; ++n) {
         // Open the About box: hold "About" until its frame shows.
         int rx, ry;
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
         const double opened = waitForPixel(w, 170, 60, 0xFFFFFF, true, 3000);
         click(dpy, rx, ry, false);
         if (opened < 0) fail(pid, "the About box did not open");
+        openTimes.push_back(opened);
         usleep(100 * 1000);
         // Press its Ok bar and time the box's going.
         w.surfaceToRoot(319, 80, rx, ry);
@@ -173,11 +175,15 @@ int main(int argc, char** argv) {
         click(dpy, rx, ry, false);
         usleep(1200 * 1000);  // the main loop's pass
     }
-    if (!times.empty()) {
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
-        std::printf("press_median_ms %.1f\npress_worst_ms %.1f\n", sorted[sorted.size() / 2], sorted.back());
-    }
+    // Press on the menu's "About" to the box shown (the dispatch loop's reading),
+    // and press on the box's Ok to the box gone (a box's busy reading).
+    const auto report = [](const char* name, std::vector<double> t) {
+        if (t.empty()) return;
+        std::sort(t.begin(), t.end());
+        std::printf("%s_median_ms %.1f\n%s_worst_ms %.1f\n", name, t[t.size() / 2], name, t.back());
+    };
+    report("press_menu", openTimes);
+    report("press_box", times);
     std::printf("peak_rss_kib %s\n", statusField(pid, "VmHWM:").c_str());
     kill(pid, SIGTERM);
     int status = 0;

@@ -34,6 +34,8 @@ std::string usage() {
            "                    (without it, from the folder the game started in)\n"
            "  --user-saves      keep saved games in the user's data folder,\n"
            "                    $XDG_DATA_HOME/bytoman (~/.local/share/bytoman)\n"
+           "  --responsive      a comfort: every click counts once and at once, however\n"
+           "                    short; a held button still repeats once a second\n"
            "  --record FILE     write down every reading of the mouse and keys, to\n"
            "                    replay the game (attach it to a report of a fault)\n"
            "  --replay FILE     play a recording back: in the window at its pace, or\n"
@@ -72,6 +74,7 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
         else if (arg == "--window") o.fullscreen = false;
         else if (arg == "--user-saves") o.userSaves = true;
         else if (arg == "--headless") o.headless = true;
+        else if (arg == "--responsive") o.responsive = true;
         else if (arg == "--record") o.record = std::string(*value);
         else if (arg == "--replay") o.replay = std::string(*value);
         else if (arg == "--screenshot") o.screenshotAtEnd = std::string(*value);

@@ -21,6 +21,7 @@ struct Options {
     std::optional<std::string> record;   // --record FILE
     std::optional<std::string> replay;   // --replay FILE
     bool headless = false;               // --headless, with --replay
+    std::optional<bool> responsive;      // --responsive: each click read once, at once
     std::optional<std::string> screenshotAtEnd;  // --screenshot FILE, with --replay
     std::optional<std::string> saveAtEnd;        // --save-at-end FILE, with --replay
 };

@@ -33,6 +33,11 @@ bool apply(std::string_view key, std::string_view value, WindowChoices& c) {
         c.fullscreen = value == "yes";
         return true;
     }
+    if (key == "responsive") {
+        if (value != "yes" && value != "no") return false;
+        c.responsive = value == "yes";
+        return true;
+    }
     if (key == "scale") {
         const auto scale = number(value, 1, 16);
         if (scale) c.scale = scale;
@@ -94,6 +99,7 @@ std::string settingsText(const WindowChoices& c) {
     out << "# Bytoman's window, as it was last left. Lines: key = value.\n";
     if (c.fullscreen) out << "fullscreen = " << (*c.fullscreen ? "yes" : "no") << "\n";
     if (c.scale) out << "scale = " << *c.scale << "\n";
+    if (c.responsive) out << "responsive = " << (*c.responsive ? "yes" : "no") << "\n";
     if (c.size) out << "window = " << c.size->first << "x" << c.size->second << "\n";
     return out.str();
 }

@@ -16,6 +16,7 @@ struct WindowChoices {
     std::optional<bool> fullscreen;
     std::optional<int> scale;
     std::optional<std::pair<int, int>> size;  // the window's, in pixels
+    std::optional<bool> responsive;           // responsive clicks, a comfort
     bool operator==(const WindowChoices&) const = default;
 };
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bytoman {
 
@@ -37,6 +38,19 @@ public:
     virtual void waitMs(int ms) = 0;
     // Blocks until a key is typed; returns its CP866 code.
     virtual int readKey() = 0;
+
+    // For responsive clicks, a comfort that is off unless the player asks:
+    // the presses of the left button since the last call, each where it was
+    // pressed; a wait that ends when a press comes; a press the game took.
+    // A backend that cannot keep presses has none.
+    virtual void keepPresses(bool /*on*/) {}
+    virtual std::vector<PointerReading> takePresses() { return {}; }
+    virtual void waitMsOrPress(int ms) { waitMs(ms); }
+    virtual void pressTaken() {}
+
+    // The reading the mouse service gave the game (with responsive clicks,
+    // not always the one read): what a recording writes down.
+    virtual void readingGiven(const PointerReading& /*reading*/) {}
 };
 
 }  // namespace bytoman

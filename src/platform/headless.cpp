@@ -83,6 +83,33 @@ void HeadlessBackend::waitMs(int ms) {
     waitedSincePoll_ = true;
 }
 
+// The script's presses: an entry with the left button down after one without.
+std::vector<PointerReading> HeadlessBackend::takePresses() {
+    std::vector<PointerReading> presses;
+    if (!keepPresses_) return presses;
+    const std::int64_t from = pressesTakenTo_;
+    pressesTakenTo_ = now_;
+    bool wasDown = false;
+    for (auto it = pointer_.begin(); it != pointer_.end() && it->first <= now_; ++it) {
+        const bool down = it->second.buttons & LeftButton;
+        if (down && !wasDown && it->first > from) presses.push_back(it->second);
+        wasDown = down;
+    }
+    return presses;
+}
+
+void HeadlessBackend::waitMsOrPress(int ms) {
+    std::int64_t until = now_ + std::max(ms, 0);
+    bool wasDown = false;
+    for (auto it = pointer_.begin(); it != pointer_.end() && it->first <= until; ++it) {
+        const bool down = it->second.buttons & LeftButton;
+        if (down && !wasDown && it->first > now_) until = it->first;
+        wasDown = down;
+    }
+    advanceTo(until, "waited");
+    waitedSincePoll_ = true;
+}
+
 int HeadlessBackend::readKey() {
     while (keys_.empty() && extendScript(true)) {}
     if (keys_.empty()) throw ScriptExhausted("the game waits for a key at " + std::to_string(now_) +

@@ -66,6 +66,9 @@ public:
     PointerReading readPointer() override;
     void waitMs(int ms) override;
     int readKey() override;
+    void keepPresses(bool on) override { keepPresses_ = on; pressesTakenTo_ = now_; }
+    std::vector<PointerReading> takePresses() override;
+    void waitMsOrPress(int ms) override;
 
 private:
     void advanceTo(std::int64_t t, const char* what);
@@ -81,6 +84,8 @@ private:
     bool open_ = false;
     bool pointerVisible_ = false;
     int presents_ = 0;
+    bool keepPresses_ = false;
+    std::int64_t pressesTakenTo_ = 0;  // presses up to this time have been taken
     std::int64_t polls_ = 0;
     ScriptSource source_;
 };

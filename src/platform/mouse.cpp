@@ -2,6 +2,7 @@
 #include "platform/mouse.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/graphics.h"
 #include "platform/platform.h"
@@ -12,6 +13,8 @@ namespace {
 
 MouseState gMouse;
 int gHideCounter = -1;
+bool gResponsive = false;
+std::deque<PointerReading> gPresses;  // presses not yet read, oldest first
 
 void tellBackend() {
     if (hasBackend()) backend().setPointerVisible(gHideCounter == 0);
@@ -23,6 +26,7 @@ const MouseState& mouseState() { return gMouse; }
 
 void mouseStart() {
     if (!backend().hasPointingDevice()) throw ProgramExit{0};
+    if (gResponsive) backend().keepPresses(true);
     mouseReset();
 }
 
@@ -43,9 +47,26 @@ void mouseHide() {
     tellBackend();
 }
 
+// The reading the game gets with responsive clicks: the oldest press not
+// yet read, down where it was pressed; else the live reading. The presses
+// are taken after the reading, so that one down in it is a press taken.
+PointerReading responsiveReading() {
+    Backend& b = backend();
+    PointerReading r = b.readPointer();
+    for (const PointerReading& p : b.takePresses()) gPresses.push_back(p);
+    if (!gPresses.empty()) {
+        r = gPresses.front();
+        r.buttons |= 1;
+        gPresses.pop_front();
+        b.pressTaken();
+    }
+    return r;
+}
+
 void mousePoll() {
     presentIfChanged();
-    const PointerReading r = backend().readPointer();
+    const PointerReading r = gResponsive ? responsiveReading() : backend().readPointer();
+    backend().readingGiven(r);
     gMouse.x = static_cast<std::int16_t>(std::clamp(r.x, 0, kScreenWidth - 1));
     gMouse.y = static_cast<std::int16_t>(std::clamp(r.y, 0, kScreenHeight - 1));
     gMouse.left = r.buttons & 1;
@@ -56,9 +77,18 @@ void mousePoll() {
 int mouseHideCounter() { return gHideCounter; }
 bool mousePointerShown() { return gHideCounter == 0; }
 
+void mouseSetResponsive(bool on) {
+    gResponsive = on;
+    gPresses.clear();
+    if (hasBackend()) backend().keepPresses(on);
+}
+bool mouseResponsive() { return gResponsive; }
+
 void mouseForget() {
     gMouse = MouseState{};
     gHideCounter = -1;
+    gResponsive = false;
+    gPresses.clear();
 }
 
 }  // namespace bytoman

@@ -37,6 +37,13 @@ void mousePoll();
 int mouseHideCounter();
 bool mousePointerShown();
 
+// Responsive clicks, a comfort off by default: each press of the left
+// button is read once, even one that begins and ends between two readings,
+// and a screen loop's wait ends when one comes (delay()). A held button
+// still reads as held at every reading.
+void mouseSetResponsive(bool on);
+bool mouseResponsive();
+
 // Puts the service back to its state before start-up (for tests).
 void mouseForget();
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/graphics.h"
+#include "platform/mouse.h"
 
 namespace bytoman {
 
@@ -35,7 +36,8 @@ void presentIfChanged() {
 
 void delay(int ms) {
     presentIfChanged();
-    backend().waitMs(ms);
+    if (mouseResponsive()) backend().waitMsOrPress(ms);
+    else backend().waitMs(ms);
 }
 
 int readKey() {

@@ -19,10 +19,8 @@ RecordingBackend::RecordingBackend(Backend& inner, std::ostream& out, const std:
     out_ << kMagic << " " << version << "\n" << std::flush;
 }
 
-PointerReading RecordingBackend::readPointer() {
-    const PointerReading r = inner_.readPointer();
+void RecordingBackend::readingGiven(const PointerReading& r) {
     out_ << "p " << clock_() << " " << r.x << " " << r.y << " " << r.buttons << "\n" << std::flush;
-    return r;
 }
 
 int RecordingBackend::readKey() {

@@ -37,9 +37,14 @@ public:
     void closeSurface() override { inner_.closeSurface(); }
     void present(const Framebuffer& frame) override { inner_.present(frame); }
     void setPointerVisible(bool visible) override { inner_.setPointerVisible(visible); }
-    PointerReading readPointer() override;
+    PointerReading readPointer() override { return inner_.readPointer(); }
     void waitMs(int ms) override { inner_.waitMs(ms); }
     int readKey() override;
+    void keepPresses(bool on) override { inner_.keepPresses(on); }
+    std::vector<PointerReading> takePresses() override { return inner_.takePresses(); }
+    void waitMsOrPress(int ms) override { inner_.waitMsOrPress(ms); }
+    void pressTaken() override { inner_.pressTaken(); }
+    void readingGiven(const PointerReading& r) override;
 
 private:
     Backend& inner_;

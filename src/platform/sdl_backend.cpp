@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/cp866.h"
@@ -46,6 +47,24 @@ struct SdlBackend::Impl {
     bool fullscreen = false;
     int windowedW = 0, windowedH = 0;
     std::function<void(const Framebuffer&)> screenshot;
+    // Responsive clicks: the presses not yet taken, and the busy pointer
+    // shown from a press taken until the button is up and a moment passed.
+    bool keepPresses = false;
+    std::vector<PointerReading> presses;
+    SDL_Cursor* busy = nullptr;
+    Uint64 busySince = 0;
+
+    void showBusy(bool on) {
+        if (on && !busy) busy = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+        if (on && busy) SDL_SetCursor(busy);
+        else if (cursor) SDL_SetCursor(cursor);
+        busySince = on ? SDL_GetTicks64() : 0;
+    }
+    // The busy pointer goes once the button is up and 150 ms have passed.
+    void endBusyWhenDone() {
+        constexpr Uint64 kBusyAtLeastMs = 150;
+        if (busySince && !(pointer.buttons & 1) && SDL_GetTicks64() - busySince >= kBusyAtLeastMs) showBusy(false);
+    }
     // The frame last shown, drawn again when the window's framebuffer is new.
     const Framebuffer* shown = nullptr;
     SDL_Surface* surface = nullptr;  // the window framebuffer the palette was mapped for
@@ -158,6 +177,7 @@ struct SdlBackend::Impl {
             case SDL_MOUSEBUTTONDOWN:
                 mapPointer(e.button.x, e.button.y);
                 pointer.buttons |= buttonBit(e.button.button);
+                if (keepPresses && e.button.button == SDL_BUTTON_LEFT) presses.push_back({pointer.x, pointer.y, 1});
                 break;
             case SDL_MOUSEBUTTONUP:
                 mapPointer(e.button.x, e.button.y);
@@ -243,6 +263,9 @@ bool SdlBackend::openSurface(std::string& error) {
 void SdlBackend::closeSurface() {
     Impl& m = *impl_;
     if (m.cursor) SDL_FreeCursor(m.cursor);
+    if (m.busy) SDL_FreeCursor(m.busy);
+    m.busy = nullptr;
+    m.busySince = 0;
     if (m.texture) SDL_DestroyTexture(m.texture);
     if (m.renderer) SDL_DestroyRenderer(m.renderer);
     if (m.window) SDL_DestroyWindow(m.window);
@@ -318,6 +341,35 @@ std::string SdlBackend::videoPath() const {
     SDL_GetRendererInfo(m.renderer, &info);
     return path + "renderer " + (info.name ? info.name : "?");
 }
+
+void SdlBackend::keepPresses(bool on) {
+    impl_->keepPresses = on;
+    impl_->presses.clear();
+}
+
+std::vector<PointerReading> SdlBackend::takePresses() {
+    Impl& m = *impl_;
+    if (m.waitedSincePoll) m.drain();
+    m.endBusyWhenDone();
+    return std::exchange(m.presses, {});
+}
+
+void SdlBackend::waitMsOrPress(int ms) {
+    Impl& m = *impl_;
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
+    while (m.presses.empty()) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= deadline) break;
+        m.endBusyWhenDone();
+        SDL_Event e;
+        // Wake now and then to take the busy pointer away on time.
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<Uint64>(deadline - now, 50)))) m.handle(e);
+    }
+    m.drain();
+    m.waitedSincePoll = true;
+}
+
+void SdlBackend::pressTaken() { impl_->showBusy(true); }
 
 int SdlBackend::readKey() {
     Impl& m = *impl_;

@@ -35,6 +35,10 @@ public:
     PointerReading readPointer() override;
     void waitMs(int ms) override;
     int readKey() override;
+    void keepPresses(bool on) override;
+    std::vector<PointerReading> takePresses() override;
+    void waitMsOrPress(int ms) override;
+    void pressTaken() override;
 
     // How frames reach the screen: SDL's video driver, and the window's own
     // framebuffer or, where there is none, a renderer.
