@@ -365,6 +365,32 @@ TEST_F(SdlWindow, APressAndItsReleaseAreBothRead) {
     }
 }
 
+// With responsive clicks a press is read even when it is over before the
+// reading, once, and the pointer is busy from then until the button is up
+// and a moment has passed.
+TEST_F(SdlWindow, AResponsivePressIsReadOnceWithABusyPointer) {
+    SDL_Window* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    mouseSetResponsive(true);
+    SDL_SetWindowSize(w, 640, 480);
+    mouseShow();
+    delay(1);
+    EXPECT_FALSE(window.pointerBusy());
+    pushButton(w, SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200);
+    pushButton(w, SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 200);
+    delay(1);
+    mousePoll();
+    EXPECT_TRUE(mouseState().left) << "a click over before the reading";
+    EXPECT_EQ(mouseState().x, 100);
+    EXPECT_TRUE(window.pointerBusy()) << "busy while the click is taken";
+    mousePoll();
+    EXPECT_FALSE(mouseState().left) << "read once";
+    delay(200);
+    mousePoll();
+    EXPECT_FALSE(window.pointerBusy()) << "the arrow again once the button is up";
+    mouseSetResponsive(false);
+}
+
 TEST_F(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {
     SDL_Window* w = openWindow();
     ASSERT_NE(w, nullptr);

@@ -370,6 +370,7 @@ void SdlBackend::waitMsOrPress(int ms) {
 }
 
 void SdlBackend::pressTaken() { impl_->showBusy(true); }
+bool SdlBackend::pointerBusy() const { return impl_->busySince != 0; }
 
 int SdlBackend::readKey() {
     Impl& m = *impl_;

@@ -39,6 +39,8 @@ public:
     std::vector<PointerReading> takePresses() override;
     void waitMsOrPress(int ms) override;
     void pressTaken() override;
+    // Whether the busy pointer of a click being taken is up.
+    bool pointerBusy() const;
 
     // How frames reach the screen: SDL's video driver, and the window's own
     // framebuffer or, where there is none, a renderer.

@@ -2,7 +2,9 @@
 // Plays the real game headless with a seeded random player, restarting it
 // after every loss or "Over Game", and checks the game at every return to
 // the main screen. A failure prints its seed; the same seed replays it.
-//   soak [--seed N] [--polls N] [--dir DIR] [--trace 1]
+// With --record 1 a failing run is kept as a recording, with the saved
+// games it started from, to replay with `bytoman --replay FILE --headless`.
+//   soak [--seed N] [--polls N] [--dir DIR] [--trace 1] [--record 1]
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "game/main_screen.h"
@@ -19,6 +25,7 @@
 #include "platform/headless.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "platform/recording.h"
 #include "save/save_file.h"
 #include "tools/soak/game_watch.h"
 #include "tools/soak/random_player.h"
@@ -37,6 +44,39 @@ struct Options {
     std::int64_t polls = 200'000;
     fs::path dir = fs::temp_directory_path();
     bool trace = false;  // print every return to the main screen
+    bool record = false;  // keep a failing run as a recording
+};
+
+// The run being played, as a recording, and the files it started from.
+struct RunRecord {
+    std::ostringstream text;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> folders;
+
+    void start() {
+        text.str({});
+        files.clear();
+        folders.clear();
+        for (const auto& e : fs::recursive_directory_iterator("."))
+            if (e.is_directory()) folders.push_back(e.path().lexically_normal().string());
+            else if (e.is_regular_file()) {
+                std::ifstream in(e.path(), std::ios::binary);
+                std::ostringstream bytes;
+                bytes << in.rdbuf();
+                files[e.path().lexically_normal().string()] = bytes.str();
+            }
+    }
+    // Into DIR: the recording and the files, as the run found them.
+    fs::path keep(const fs::path& dir) const {
+        fs::create_directories(dir);
+        for (const std::string& folder : folders) fs::create_directories(dir / folder);
+        for (const auto& [name, bytes] : files) {
+            fs::create_directories((dir / name).parent_path());
+            std::ofstream(dir / name, std::ios::binary) << bytes;
+        }
+        std::ofstream(dir / "failing-run.recording", std::ios::binary) << text.str();
+        return dir / "failing-run.recording";
+    }
 };
 
 Options parse(int argc, char** argv) {
@@ -48,6 +88,7 @@ Options parse(int argc, char** argv) {
         else if (flag == "--polls") o.polls = std::stoll(value);
         else if (flag == "--dir") o.dir = fs::absolute(value);  // the soak works inside it
         else if (flag == "--trace") o.trace = value != "0";
+        else if (flag == "--record") o.record = value != "0";
         else throw std::invalid_argument("unknown option " + flag);
     }
     if (argc % 2 == 0) throw std::invalid_argument(std::string("no value for ") + argv[argc - 1]);
@@ -96,7 +137,7 @@ void drawNewGameScreen(HeadlessBackend& script, GameWatch& watch) {
     closeGraph();
 }
 
-void play(HeadlessBackend& script, RandomPlayer& player, GameWatch& watch, bool trace) {
+void play(HeadlessBackend& script, RandomPlayer& player, GameWatch& watch, bool trace, RunRecord* record) {
     drawNewGameScreen(script, watch);
     script.setScriptSource([&](HeadlessBackend& s, bool wantsKey) {
         if (s.now() - watch.lastReturnAt() > kStuckMs)
@@ -110,7 +151,14 @@ void play(HeadlessBackend& script, RandomPlayer& player, GameWatch& watch, bool 
     for (;;) {
         watch.newRun();
         try {
-            if (const int code = runProgram(script); code != 0) throw SoakFailure("the game exited with " + std::to_string(code));
+            std::optional<RecordingBackend> recorder;
+            if (record) {
+                record->start();
+                recorder.emplace(script, record->text, BYTOMAN_VERSION, [&] { return script.now(); });
+            }
+            Backend& machine = recorder ? static_cast<Backend&>(*recorder) : script;
+            if (const int code = runProgram(machine); code != 0)
+                throw SoakFailure("the game exited with " + std::to_string(code));
         } catch (const ScriptExhausted& e) {
             if (player.budgetSpent()) return;
             throw SoakFailure(std::string("the game ran out of script: ") + e.what());
@@ -141,14 +189,22 @@ int main(int argc, char** argv) {
     RandomPlayer player(o.seed, o.polls);
     GameWatch watch(player);
     const auto started = std::chrono::steady_clock::now();
+    RunRecord record;
     try {
-        play(script, player, watch, o.trace);
+        play(script, player, watch, o.trace, o.record ? &record : nullptr);
     } catch (const std::exception& e) {
         closeGraph();
         std::cerr << "soak FAILED (seed " << o.seed << ") after " << script.pollCount() << " polls at "
                   << script.now() << " ms of game time: " << e.what() << "\n"
                   << "replay: soak --seed " << o.seed << " --polls " << o.polls << "\n"
                   << "files kept in " << scratch.string() << "\n";
+        if (o.record) {
+            const fs::path kept = record.keep(scratch / "failing-run");
+            std::cerr << "the failing run, to replay as a player's game: cd " << kept.parent_path().string()
+                      << " && bytoman --replay failing-run.recording --headless\n";
+        } else {
+            std::cerr << "to keep the failing run as a recording, run it again with --record 1\n";
+        }
         return 1;
     }
     closeGraph();
