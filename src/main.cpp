@@ -129,8 +129,10 @@ int main(int argc, char** argv) {
     const desktop::WindowChoices remembered = desktop::loadSettings(std::cerr);
     WindowSetup setup;
     setup.fullscreen = o.fullscreen.value_or(remembered.fullscreen.value_or(false));
-    setup.scale = o.scale.value_or(remembered.scale.value_or(0));
-    if (!o.scale && remembered.size) std::tie(setup.width, setup.height) = *remembered.size;
+    // The window's size as last left is a later choice than a scale once given.
+    if (o.scale) setup.scale = *o.scale;
+    else if (remembered.size) std::tie(setup.width, setup.height) = *remembered.size;
+    else if (remembered.scale) setup.scale = *remembered.scale;
     if (o.videoInfo) return videoInfo(setup);
 
     // A replay gives the readings as they were taken: no comfort on top.
@@ -146,8 +148,8 @@ int main(int argc, char** argv) {
     window.onScreenshotKey(takeScreenshot);
     const int code = o.replay ? replay(o, window) : o.record ? record(o, window) : runProgram(window);
 
-    if (o.replay && o.headless) return code;
     const WindowSetup left = window.windowNow();
+    if ((o.replay && o.headless) || left.width == 0) return code;  // no window was shown
     desktop::WindowChoices now = remembered;
     now.fullscreen = left.fullscreen;
     if (o.scale) now.scale = o.scale;
