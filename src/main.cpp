@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -56,12 +57,14 @@ bool writeEnd(const desktop::Options& o) {
         ok = false;
     }
     if (o.saveAtEnd) {
-        const PlayerState* game = runningGame();
-        std::ofstream out(*o.saveAtEnd, std::ios::binary | std::ios::trunc);
-        if (game) out << saveFileBytes(*game);
-        if (!game || !out.flush()) {
-            std::cerr << "bytoman: " << (game ? "cannot write " + *o.saveAtEnd : "the game had ended: no game to save")
-                      << "\n";
+        if (const PlayerState* game = runningGame()) {
+            std::ofstream out(*o.saveAtEnd, std::ios::binary | std::ios::trunc);
+            if (!(out << saveFileBytes(*game)).flush()) {
+                std::cerr << "bytoman: cannot write " << *o.saveAtEnd << "\n";
+                ok = false;
+            }
+        } else {
+            std::cerr << "bytoman: the game had ended: no game to save\n";
             ok = false;
         }
     }
@@ -74,20 +77,24 @@ int replay(const desktop::Options& o, Backend& window) {
         std::cerr << "bytoman: cannot read " << *o.replay << "\n";
         return 1;
     }
+    std::optional<ReplayBackend> replay;
     try {
-        ReplayBackend replay(in, BYTOMAN_VERSION, o.headless ? nullptr : &window);
-        bool ended = false, written = true;
-        replay.atEnd([&] {
-            ended = true;
-            written = writeEnd(o);
-        });
-        const int code = runProgram(replay);
-        if (!ended) written = writeEnd(o);
-        return written ? code : 1;
+        replay.emplace(in, BYTOMAN_VERSION, o.headless ? nullptr : &window);
     } catch (const BadRecording& e) {
         std::cerr << "bytoman: " << *o.replay << ": " << e.what() << "\n";
+        return 1;
+    }
+    bool ended = false, written = true;
+    replay->atEnd([&] {
+        ended = true;
+        written = writeEnd(o);
+    });
+    try {
+        const int code = runProgram(*replay);
+        if (!ended) written = writeEnd(o);
+        return written ? code : 1;
     } catch (const ReplayRanOut& e) {
-        closeGraph();
+        closeGraph();  // the replay, its backend, is still here to close
         std::cerr << "bytoman: the replay stops: " << e.what() << "\n";
     }
     return 1;
