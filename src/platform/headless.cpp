@@ -83,30 +83,31 @@ void HeadlessBackend::waitMs(int ms) {
     waitedSincePoll_ = true;
 }
 
-// The script's presses: an entry with the left button down after one without.
-std::vector<PointerReading> HeadlessBackend::takePresses() {
-    std::vector<PointerReading> presses;
-    if (!keepPresses_) return presses;
-    const std::int64_t from = pressesTakenTo_;
-    pressesTakenTo_ = now_;
+// The script's presses after `from` up to `to`: each entry with the left
+// button down that follows one without.
+std::vector<std::pair<std::int64_t, PointerReading>> HeadlessBackend::pressesBetween(std::int64_t from,
+                                                                                      std::int64_t to) const {
+    std::vector<std::pair<std::int64_t, PointerReading>> presses;
     bool wasDown = false;
-    for (auto it = pointer_.begin(); it != pointer_.end() && it->first <= now_; ++it) {
+    for (auto it = pointer_.begin(); it != pointer_.end() && it->first <= to; ++it) {
         const bool down = it->second.buttons & LeftButton;
-        if (down && !wasDown && it->first > from) presses.push_back(it->second);
+        if (down && !wasDown && it->first > from) presses.emplace_back(*it);
         wasDown = down;
     }
     return presses;
 }
 
+std::vector<PointerReading> HeadlessBackend::takePresses() {
+    std::vector<PointerReading> presses;
+    if (!keepPresses_) return presses;
+    for (const auto& [t, p] : pressesBetween(pressesTakenTo_, now_)) presses.push_back(p);
+    pressesTakenTo_ = now_;
+    return presses;
+}
+
 void HeadlessBackend::waitMsOrPress(int ms) {
-    std::int64_t until = now_ + std::max(ms, 0);
-    bool wasDown = false;
-    for (auto it = pointer_.begin(); it != pointer_.end() && it->first <= until; ++it) {
-        const bool down = it->second.buttons & LeftButton;
-        if (down && !wasDown && it->first > now_) until = it->first;
-        wasDown = down;
-    }
-    advanceTo(until, "waited");
+    const auto presses = pressesBetween(now_, now_ + std::max(ms, 0));
+    advanceTo(presses.empty() ? now_ + std::max(ms, 0) : presses.front().first, "waited");
     waitedSincePoll_ = true;
 }
 

@@ -10,6 +10,8 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -72,6 +74,7 @@ public:
 
 private:
     void advanceTo(std::int64_t t, const char* what);
+    std::vector<std::pair<std::int64_t, PointerReading>> pressesBetween(std::int64_t from, std::int64_t to) const;
     bool extendScript(bool wantsKey);
 
     std::map<std::int64_t, PointerReading> pointer_;

@@ -23,6 +23,8 @@ namespace {
 constexpr Uint32 kBusyPollBlockMs = 100;
 
 constexpr const char* kNoDisplay = "no display: start it from a desktop session, or set DISPLAY";
+
+std::string windowError() { return std::string("cannot open the game window: ") + SDL_GetError(); }
 }  // namespace
 
 bool isNoDisplayDriver(const char* driver, const char* chosenByUser) {
@@ -203,6 +205,23 @@ struct SdlBackend::Impl {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
     }
+
+    // Sleeps until the time is up, handling events as they come; with
+    // responsive clicks it ends at a press, and wakes now and then to take
+    // the busy pointer away on time.
+    void wait(int ms, bool untilPress) {
+        const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
+        while (!(untilPress && !presses.empty())) {
+            const Uint64 now = SDL_GetTicks64();
+            if (now >= deadline) break;
+            if (untilPress) endBusyWhenDone();
+            const Uint64 nap = untilPress ? std::min<Uint64>(deadline - now, 50) : deadline - now;
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(nap))) handle(e);
+        }
+        drain();
+        waitedSincePoll = true;
+    }
 };
 
 SdlBackend::SdlBackend(WindowSetup setup) : impl_(std::make_unique<Impl>()) { impl_->setup = setup; }
@@ -212,7 +231,7 @@ bool SdlBackend::openSurface(std::string& error) {
     Impl& m = *impl_;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open the game window: ") + SDL_GetError();
+        error = windowError();
         return false;
     }
     // Without a display SDL falls back to a driver that shows nothing: a game
@@ -244,13 +263,13 @@ bool SdlBackend::openSurface(std::string& error) {
                                           kScreenWidth, kScreenHeight);
         m.argb.assign(kScreenWidth * kScreenHeight, 0);
         if (!m.texture) {
-            error = std::string("cannot open the game window: ") + SDL_GetError();
+            error = windowError();
             closeSurface();
             return false;
         }
     }
     if (!m.window) {
-        error = std::string("cannot open the game window: ") + SDL_GetError();
+        error = windowError();
         closeSurface();
         return false;
     }
@@ -312,18 +331,7 @@ PointerReading SdlBackend::readPointer() {
     return m.pointer;
 }
 
-void SdlBackend::waitMs(int ms) {
-    Impl& m = *impl_;
-    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
-    for (;;) {
-        const Uint64 now = SDL_GetTicks64();
-        if (now >= deadline) break;
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now))) m.handle(e);
-    }
-    m.drain();
-    m.waitedSincePoll = true;
-}
+void SdlBackend::waitMs(int ms) { impl_->wait(ms, false); }
 
 WindowSetup SdlBackend::windowNow() const {
     return {impl_->fullscreen, impl_->setup.scale, impl_->windowedW, impl_->windowedH};
@@ -354,20 +362,7 @@ std::vector<PointerReading> SdlBackend::takePresses() {
     return std::exchange(m.presses, {});
 }
 
-void SdlBackend::waitMsOrPress(int ms) {
-    Impl& m = *impl_;
-    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
-    while (m.presses.empty()) {
-        const Uint64 now = SDL_GetTicks64();
-        if (now >= deadline) break;
-        m.endBusyWhenDone();
-        SDL_Event e;
-        // Wake now and then to take the busy pointer away on time.
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<Uint64>(deadline - now, 50)))) m.handle(e);
-    }
-    m.drain();
-    m.waitedSincePoll = true;
-}
+void SdlBackend::waitMsOrPress(int ms) { impl_->wait(ms, true); }
 
 void SdlBackend::pressTaken() { impl_->showBusy(true); }
 bool SdlBackend::pointerBusy() const { return impl_->busySince != 0; }
