@@ -6,18 +6,14 @@
 
 namespace bytoman::desktop {
 
-namespace {
-
-constexpr int kLargestScale = 16;
-
-std::optional<int> wholeScale(std::string_view text) {
+std::optional<int> wholeNumber(std::string_view text, int from, int to) {
     int n = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc{} || end != text.data() + text.size() || n < 1 || n > kLargestScale) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size() || n < from || n > to) return std::nullopt;
     return n;
 }
 
-}  // namespace
+std::optional<int> wholeScale(std::string_view text) { return wholeNumber(text, 1, 16); }
 
 std::string usageHint() { return "Try 'bytoman --help'."; }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace bytoman::desktop {
@@ -30,6 +31,11 @@ struct Options {
 std::variant<Options, std::string> parseCommandLine(int argc, const char* const* argv);
 
 std::string usage();
+
+// A whole number from..to, the whole text; nothing otherwise.
+std::optional<int> wholeNumber(std::string_view text, int from, int to);
+// A window scale: a whole factor from 1 to 16.
+std::optional<int> wholeScale(std::string_view text);
 // "Try 'bytoman --help'."
 std::string usageHint();
 

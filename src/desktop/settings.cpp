@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/settings.h"
 
-#include <charconv>
+#include "desktop/command_line.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,34 +20,26 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-std::optional<int> number(std::string_view s, int from, int to) {
-    int n = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (error != std::errc{} || end != s.data() + s.size() || n < from || n > to) return std::nullopt;
-    return n;
+// "yes" or "no" into the setting; false for anything else.
+bool yesOrNo(std::string_view value, std::optional<bool>& setting) {
+    if (value != "yes" && value != "no") return false;
+    setting = value == "yes";
+    return true;
 }
 
 // Applies one line; false when it is no setting this program knows.
 bool apply(std::string_view key, std::string_view value, WindowChoices& c) {
-    if (key == "fullscreen") {
-        if (value != "yes" && value != "no") return false;
-        c.fullscreen = value == "yes";
-        return true;
-    }
-    if (key == "responsive") {
-        if (value != "yes" && value != "no") return false;
-        c.responsive = value == "yes";
-        return true;
-    }
+    if (key == "fullscreen") return yesOrNo(value, c.fullscreen);
+    if (key == "responsive") return yesOrNo(value, c.responsive);
     if (key == "scale") {
-        const auto scale = number(value, 1, 16);
+        const auto scale = wholeScale(value);
         if (scale) c.scale = scale;
         return scale.has_value();
     }
     if (key == "window") {
         const auto x = value.find('x');
         if (x == std::string_view::npos) return false;
-        const auto w = number(value.substr(0, x), 1, 100000), h = number(value.substr(x + 1), 1, 100000);
+        const auto w = wholeNumber(value.substr(0, x), 1, 100000), h = wholeNumber(value.substr(x + 1), 1, 100000);
         if (!w || !h) return false;
         c.size = std::pair{*w, *h};
         return true;
