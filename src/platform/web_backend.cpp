@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/web_backend.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "platform/graphics.h"
+#include "platform/key_buffer.h"
+#include "platform/pointer_arrow.h"
+
+// The page's side lives in web/page.js as `BytomanPage`; these calls are
+// all the game's backend asks of it.
+// clang-format off
+// The pointer's picture goes with the canvas: rows of 'B', 'W' and ' '.
+EM_JS(int, web_open, (const char* arrowRows), { return BytomanPage.open(UTF8ToString(arrowRows)) ? 1 : 0; });
+EM_JS(void, web_present, (const std::uint8_t* rgba, int bytes), {
+    BytomanPage.present(HEAPU8.subarray(rgba, rgba + bytes));
+});
+EM_JS(void, web_pointer_visible, (int visible), { BytomanPage.pointerVisible(visible != 0); });
+// The next input event, or 0: its kind and up to three numbers in `out`.
+EM_JS(int, web_take_event, (int* out), {
+    const e = BytomanPage.takeEvent();
+    if (!e) return 0;
+    for (let i = 1; i < e.length; ++i) HEAP32[(out >> 2) + i - 1] = e[i];
+    return e[0];
+});
+// Returns to the browser for `ms`, or until input comes when asked.
+EM_JS(void, web_sleep, (int ms, int untilInput), {
+    Asyncify.handleSleep(wakeUp => BytomanPage.sleep(ms, untilInput != 0, wakeUp));
+});
+EM_JS(void, web_ended, (int code), { BytomanPage.ended(code); });
+// clang-format on
+
+namespace bytoman {
+
+namespace {
+// What the page sends (web/page.js names them the same).
+enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3 };
+// A busy poll sleeps at most this long for input, like the desktop's.
+constexpr int kBusyPollSleepMs = 100;
+}  // namespace
+
+struct WebBackend::Impl {
+    bool open = false;
+    PointerReading pointer;
+    KeyBuffer keys;
+    bool waitedSincePoll = true;
+    std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t(kScreenWidth) * kScreenHeight * 4);
+
+    // Handles the next event; false when there was none.
+    bool takeOne() {
+        std::array<int, 3> e{};
+        switch (web_take_event(e.data())) {
+            case 0: return false;
+            case kPointer: pointer = {e[0], e[1], unsigned(e[2])}; break;
+            case kCharacter:
+                if (auto code = unicodeToCp866(char32_t(e[0]))) keys.push(*code);
+                break;
+            case kKeyCode: keys.push(e[0]); break;
+            default: break;
+        }
+        return true;
+    }
+    void drain() {
+        while (takeOne()) {
+        }
+    }
+};
+
+WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {}
+WebBackend::~WebBackend() = default;
+
+bool WebBackend::openSurface(std::string& error) {
+    std::string arrow;
+    for (const char* row : kArrowRows) arrow += std::string(row) + '\n';
+    arrow.pop_back();
+    impl_->open = web_open(arrow.c_str()) != 0;
+    if (!impl_->open) error = "the page has no canvas to draw on";
+    return impl_->open;
+}
+
+void WebBackend::closeSurface() { impl_->open = false; }
+
+void WebBackend::present(const Framebuffer& frame) {
+    auto& out = impl_->rgba;
+    const auto& px = frame.pixels();
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        const std::uint32_t c = kVgaPalette[px[i] & 15];
+        out[4 * i] = std::uint8_t(c >> 16);
+        out[4 * i + 1] = std::uint8_t(c >> 8);
+        out[4 * i + 2] = std::uint8_t(c);
+        out[4 * i + 3] = 0xFF;
+    }
+    web_present(out.data(), int(out.size()));
+}
+
+void WebBackend::setPointerVisible(bool visible) { web_pointer_visible(visible); }
+
+PointerReading WebBackend::readPointer() {
+    Impl& m = *impl_;
+    if (m.waitedSincePoll) {
+        m.drain();
+    } else if (!m.takeOne()) {
+        // A busy poll takes one event at a time, so that even a quick click
+        // is seen, and sleeps while there is none: a modal loop that polls
+        // without pause must not spin the page.
+        web_sleep(kBusyPollSleepMs, 1);
+        m.takeOne();
+    }
+    m.waitedSincePoll = false;
+    return m.pointer;
+}
+
+void WebBackend::waitMs(int ms) {
+    web_sleep(ms < 0 ? 0 : ms, 0);
+    impl_->drain();
+    impl_->waitedSincePoll = true;
+}
+
+int WebBackend::readKey() {
+    Impl& m = *impl_;
+    m.drain();
+    while (m.keys.empty()) {
+        web_sleep(kBusyPollSleepMs, 1);
+        m.drain();
+    }
+    m.waitedSincePoll = true;
+    return *m.keys.pop();
+}
+
+void WebBackend::ended(int code) { web_ended(code); }
+
+double WebBackend::nowMs() { return emscripten_get_now(); }
+
+}  // namespace bytoman

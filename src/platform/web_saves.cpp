@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/web_saves.h"
+
+#include <emscripten.h>
+
+// Copies the files to lasting storage and sleeps until that is done:
+// 1 when it worked.
+// clang-format off
+EM_JS(int, web_persist, (), {
+    return Asyncify.handleSleep(wakeUp => BytomanPage.persist(ok => wakeUp(ok ? 1 : 0)));
+});
+// clang-format on
+
+namespace bytoman {
+
+FileSystem::Handle WebSaves::openToReplace(const std::string& path) {
+    const Handle file = inner_.openToReplace(path);
+    if (file >= 0) rewritten_.insert(file);
+    return file;
+}
+
+bool WebSaves::close(Handle file) {
+    const bool closed = inner_.close(file);
+    if (!rewritten_.erase(file)) return closed;
+    return web_persist() == 1 && closed;
+}
+
+bool WebSaves::rename(const std::string& from, const std::string& to) {
+    return inner_.rename(from, to) && web_persist() == 1;
+}
+
+}  // namespace bytoman

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saved games in the browser: the page keeps its files in memory and copies
+// them to the browser's lasting storage (IndexedDB) when asked. This file
+// system is the host's with that copy made whenever a save completes, so a
+// save is reported done only once it would survive a reload.
+#pragma once
+
+#include <set>
+
+#include "platform/file_system.h"
+
+namespace bytoman {
+
+class WebSaves : public FileSystem {
+public:
+    explicit WebSaves(FileSystem& inner) : inner_(inner) {}
+
+    Status status(const std::string& path) override { return inner_.status(path); }
+    std::optional<std::string> readLink(const std::string& path) override { return inner_.readLink(path); }
+    Handle createNew(const std::string& path) override { return inner_.createNew(path); }
+    Handle openToReplace(const std::string& path) override;
+    Handle openToRead(const std::string& path) override { return inner_.openToRead(path); }
+    bool write(Handle file, std::string_view bytes) override { return inner_.write(file, bytes); }
+    bool read(Handle file, std::size_t limit, std::string& bytes, bool& more) override {
+        return inner_.read(file, limit, bytes, more);
+    }
+    bool setMode(Handle file, unsigned mode) override { return inner_.setMode(file, mode); }
+    bool sync(Handle file) override { return inner_.sync(file); }
+    bool close(Handle file) override;
+    // The last step of a save: the new file takes the old one's name.
+    bool rename(const std::string& from, const std::string& to) override;
+    bool remove(const std::string& path) override { return inner_.remove(path); }
+    bool syncFolder(const std::string& folder) override { return inner_.syncFolder(folder); }
+
+private:
+    FileSystem& inner_;
+    std::set<Handle> rewritten_;  // files being rewritten in place
+};
+
+}  // namespace bytoman

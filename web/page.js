@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page around the game: its canvas, the mouse and keys it passes on,
+// the sleeps the game's waits become, and the saved games kept in the
+// browser's IndexedDB under /saves.
+"use strict";
+
+const SAVES = "/saves";
+const WIDTH = 640, HEIGHT = 480;
+// What the game's backend reads (src/platform/web_backend.cpp names them the same).
+const POINTER = 1, CHARACTER = 2, KEY_CODE = 3;
+// The largest save the game loads; anything bigger is no saved game.
+const LARGEST_SAVE = 1 << 20;
+
+const $ = (id) => document.getElementById(id);
+
+const BytomanPage = {
+    canvas: null,
+    context: null,
+    image: null,
+    arrow: null,
+    pointerShown: false,
+    scale: 1,
+    events: [],
+    sleeper: null,  // {wake, untilInput, timer}
+    storageLasts: true,
+    saving: Promise.resolve(),
+
+    // ---- What the game's backend calls -------------------------------------
+    open(arrowRows) {
+        this.canvas = $("screen");
+        this.context = this.canvas.getContext("2d", { alpha: false });
+        if (!this.context) return false;
+        this.image = this.context.createImageData(WIDTH, HEIGHT);
+        this.arrow = arrowRows.split("\n");
+        this.fit();
+        return true;
+    },
+    present(rgba) {
+        this.image.data.set(rgba);
+        this.context.putImageData(this.image, 0, 0);
+        if (!this.firstFrameAt) {
+            this.firstFrameAt = performance.now();
+            document.body.dataset.firstFrameMs = Math.round(this.firstFrameAt);
+        }
+    },
+    pointerVisible(visible) {
+        this.pointerShown = visible;
+        this.showPointer();
+    },
+    takeEvent() {
+        return this.events.shift() || null;
+    },
+    sleep(ms, untilInput, wake) {
+        const sleeper = { wake, untilInput, timer: 0 };
+        sleeper.timer = setTimeout(() => this.wakeUp(sleeper), ms);
+        this.sleeper = sleeper;
+    },
+    ended(code) {
+        document.body.classList.add("ended");
+        $("ended-text").textContent = code === 0 ? "The game has ended." : "The game ended with an error.";
+        $("again").focus();
+    },
+    wantsRecording() {
+        return new URLSearchParams(location.search).has("record");
+    },
+    // Copies the saved games to IndexedDB; `done(ok)` when that is over.
+    persist(done) {
+        this.saving = this.saving.then(() => new Promise((resolve) => {
+            FS.syncfs(false, (error) => {
+                if (error) this.say("The browser did not keep the saved game: " + error);
+                this.listSaves();
+                // Without lasting storage the page said so once; the save is in memory.
+                done(!error || !this.storageLasts);
+                resolve();
+            });
+        }));
+    },
+
+    // ---- Input --------------------------------------------------------------
+    wakeUp(sleeper) {
+        if (this.sleeper !== sleeper) return;
+        clearTimeout(sleeper.timer);
+        this.sleeper = null;
+        sleeper.wake();
+    },
+    push(event) {
+        this.events.push(event);
+        if (this.sleeper && this.sleeper.untilInput) this.wakeUp(this.sleeper);
+    },
+    // The surface pixel under a mouse event.
+    surfacePoint(e) {
+        const r = this.canvas.getBoundingClientRect();
+        const clamp = (v, n) => Math.min(n - 1, Math.max(0, Math.floor(v)));
+        return [clamp((e.clientX - r.left) * WIDTH / r.width, WIDTH),
+                clamp((e.clientY - r.top) * HEIGHT / r.height, HEIGHT)];
+    },
+    // Where the pointer is and which buttons are down: bit 0 left, bit 1
+    // right, bit 2 middle, as the game reads them (and as the browser has them).
+    pointer(e) {
+        this.push([POINTER, ...this.surfacePoint(e), e.buttons & 7]);
+    },
+    listenToPointer() {
+        const c = $("screen");
+        c.addEventListener("pointermove", (e) => this.pointer(e));
+        c.addEventListener("pointerdown", (e) => {
+            c.setPointerCapture(e.pointerId);
+            this.pointer(e);
+            e.preventDefault();
+        });
+        c.addEventListener("pointerup", (e) => this.pointer(e));
+        c.addEventListener("pointercancel", (e) => this.push([POINTER, ...this.surfacePoint(e), 0]));
+        c.addEventListener("contextmenu", (e) => e.preventDefault());
+    },
+    listenToKeys() {
+        window.addEventListener("keydown", (e) => {
+            if (e.ctrlKey || e.metaKey || e.altKey || e.target.closest("input, select, button, a")) return;
+            if (e.key === "Enter") this.push([KEY_CODE, 13]);
+            else if (e.key === "Backspace") this.push([KEY_CODE, 8]);
+            else if ([...e.key].length === 1) this.push([CHARACTER, e.key.codePointAt(0)]);
+            else return;
+            e.preventDefault();
+        });
+    },
+
+    // ---- The canvas on the page -------------------------------------------
+    // The largest whole scale, in the screen's own pixels, that fits the
+    // space left for the game; below 640x480, as much as fits.
+    fit() {
+        const area = $("game");
+        const ratio = window.devicePixelRatio || 1;
+        const w = area.clientWidth, h = area.clientHeight;
+        const whole = Math.floor(Math.min(w * ratio / WIDTH, h * ratio / HEIGHT));
+        const cssScale = whole >= 1 ? whole / ratio : Math.min(w / WIDTH, h / HEIGHT);
+        this.canvas.style.width = WIDTH * cssScale + "px";
+        this.canvas.style.height = HEIGHT * cssScale + "px";
+        this.scale = Math.max(1, Math.round(cssScale));
+        this.showPointer();
+    },
+    // The game's own arrow at the scale it is shown, or none.
+    showPointer() {
+        if (!this.canvas) return;
+        if (!this.pointerShown) {
+            this.canvas.style.cursor = "none";
+            return;
+        }
+        const s = Math.min(this.scale, 6), rows = this.arrow;
+        const picture = document.createElement("canvas");
+        picture.width = rows[0].length * s;
+        picture.height = rows.length * s;
+        const g = picture.getContext("2d");
+        rows.forEach((row, y) => [...row].forEach((c, x) => {
+            if (c === " ") return;
+            g.fillStyle = c === "W" ? "#fff" : "#000";
+            g.fillRect(x * s, y * s, s, s);
+        }));
+        this.canvas.style.cursor = `url(${picture.toDataURL()}) 0 0, default`;
+    },
+    fullScreen() {
+        if (document.fullscreenElement) document.exitFullscreen();
+        else $("game").requestFullscreen().catch(() => this.say("This browser gave no full screen."));
+    },
+
+    // ---- Saved games between the browser and the desktop -------------------
+    say(text) {
+        $("message").textContent = text;
+    },
+    saveNames() {
+        let names = [];
+        try {
+            names = FS.readdir(SAVES).filter((n) => FS.isFile(FS.stat(SAVES + "/" + n).mode));
+        } catch (e) { /* no folder yet */ }
+        return names.sort();
+    },
+    listSaves() {
+        const list = $("saves"), chosen = list.value;
+        list.replaceChildren(...this.saveNames().map((n) => new Option(n, n, false, n === chosen)));
+        $("download").disabled = list.options.length === 0;
+    },
+    download() {
+        const name = $("saves").value;
+        if (!name) return;
+        const bytes = FS.readFile(SAVES + "/" + name);
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    },
+    // A file's own name made safe to keep and to type in the path box:
+    // Latin letters, digits, '.' and '_' only (what the path box takes), not
+    // hidden, and short enough to be seen whole there.
+    safeName(name) {
+        const base = name.split(/[\\/]/).pop().replace(/[^A-Za-z0-9._]/g, "_").replace(/^\.+/, "");
+        return base.slice(0, 34) || "upload.sav";
+    },
+    async upload(file) {
+        if (file.size > LARGEST_SAVE) {
+            this.say(`${file.name} is too large to be a saved game.`);
+            return;
+        }
+        const name = this.safeName(file.name);
+        FS.writeFile(SAVES + "/" + name, new Uint8Array(await file.arrayBuffer()));
+        this.persist(() => this.say(`Uploaded as ${name}: type that name in the game's path box to load it.`));
+    },
+    listenToControls() {
+        const button = (id, act) => $(id).addEventListener("click", (e) => { e.currentTarget.blur(); act(); });
+        button("full-screen", () => this.fullScreen());
+        button("download", () => this.download());
+        button("upload", () => $("upload-file").click());
+        button("again", () => location.reload());
+        $("upload-file").addEventListener("change", (e) => {
+            const file = e.target.files[0];
+            e.target.value = "";
+            if (file) this.upload(file);
+        });
+        new ResizeObserver(() => this.canvas && this.fit()).observe($("game"));
+    },
+
+    // Mounts the saved games and waits for them before the game starts.
+    mountSaves() {
+        FS.mkdir(SAVES);
+        FS.mount(IDBFS, {}, SAVES);
+        addRunDependency("saves");
+        FS.syncfs(true, (error) => {
+            if (error) {
+                this.storageLasts = false;
+                this.say("This browser keeps no files for the page: saved games last until it is closed.");
+            }
+            this.listSaves();
+            removeRunDependency("saves");
+        });
+    },
+};
+
+var Module = {
+    preRun: [() => BytomanPage.mountSaves()],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: () => {
+        document.body.classList.add("ended");
+        $("ended-text").textContent = "The game stopped with an error.";
+    },
+};
+
+BytomanPage.listenToPointer();
+BytomanPage.listenToKeys();
+BytomanPage.listenToControls();

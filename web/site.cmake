@@ -1,0 +1,22 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser build: the game compiled to WebAssembly with the web backend,
+# and the page around it, as a folder of static files in site/.
+set(BYTOMAN_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the site's files go")
+add_executable(bytoman_web src/web/main.cpp src/platform/web_backend.cpp src/platform/web_saves.cpp)
+target_link_libraries(bytoman_web PRIVATE bytoman_game)
+target_compile_definitions(bytoman_web PRIVATE BYTOMAN_VERSION="${PROJECT_VERSION}")
+set_target_properties(bytoman_web PROPERTIES OUTPUT_NAME bytoman SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${BYTOMAN_SITE})
+# The game's blocking waits become returns to the browser (Asyncify) at the
+# page's sleeps; the saved games live in IndexedDB (IDBFS).
+target_link_options(bytoman_web PRIVATE
+  -sASYNCIFY -sASYNCIFY_IMPORTS=[web_sleep,web_persist] -sASYNCIFY_STACK_SIZE=65536
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
+  -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString] -sEXPORTED_FUNCTIONS=[_main,_bytoman_recording]
+  -lidbfs.js -fexceptions)
+
+set(SITE_FILES web/index.html web/page.js web/page.css)
+foreach(f ${SITE_FILES})
+  get_filename_component(name ${f} NAME)
+  configure_file(${f} ${BYTOMAN_SITE}/${name} COPYONLY)
+endforeach()
