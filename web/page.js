@@ -19,6 +19,7 @@ const BytomanPage = {
     image: null,
     arrow: null,
     pointerShown: false,
+    frames: 0,  // frames presented so far
     scale: 1,
     events: [],
     sleeper: null,  // {wake, untilInput, timer}
@@ -38,6 +39,7 @@ const BytomanPage = {
     present(rgba) {
         this.image.data.set(rgba);
         this.context.putImageData(this.image, 0, 0);
+        ++this.frames;
         if (!this.firstFrameAt) {
             this.firstFrameAt = performance.now();
             document.body.dataset.firstFrameMs = Math.round(this.firstFrameAt);

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser build in a real browser: Debian's chromium, headless, driven
+// through the DevTools protocol, on the site served from 127.0.0.1. The
+// clicks are held until the screen reacts, as a player holds them.
+//   node --test tests/web/browser_test.mjs
+// BYTOMAN_SITE (the built site), BYTOMAN_DESKTOP (the desktop program) and
+// CHROMIUM may point elsewhere than the defaults.
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+import { serve } from "../../web/serve.mjs";
+
+const root = fileURLToPath(new URL("../..", import.meta.url));
+const site = process.env.BYTOMAN_SITE || join(root, "build-web/site");
+const desktop = process.env.BYTOMAN_DESKTOP || join(root, "build/bytoman");
+const golden = (name) => readFileSync(join(root, "docs/screens", name)).toString("base64");
+
+// Surface points of the main menu and of the boxes the tests go through.
+const SAVE_GAME = [560, 110], LOAD_GAME = [560, 150], OVER_GAME = [560, 190], PC = [560, 270];
+const PATH_FIELD = [319, 65];
+const MODEM = [319, 160], BACK = [319, 200];  // in the hardware shop
+// The status panel on the left, below the title bar.
+const PANEL = { x: 0, y: 24, w: 170, h: 456 };
+
+let server, browser, work;
+
+function chromium() {
+    if (process.env.CHROMIUM) return process.env.CHROMIUM;
+    return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+}
+
+before(async () => {
+    work = mkdtempSync(join(tmpdir(), "bytoman-web-"));
+    server = await serve(site);
+    const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                  "--disable-component-update", "--disable-sync"];
+    // Chromium's sandbox cannot start as root (CI runs as root; players don't).
+    if (process.getuid?.() === 0) args.push("--no-sandbox");
+    browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args,
+                                       userDataDir: join(work, "profile") });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+    rmSync(work, { recursive: true, force: true });
+});
+
+// ---- Driving the page -------------------------------------------------------
+
+// A page of the game for one test, closed after it whatever happened.
+async function openGame(t, query = "") {
+    const page = await browser.newPage();
+    t.after(() => page.close());
+    await page.setViewport({ width: 1400, height: 1100 });
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(String(e)));
+    page.errors = errors;
+    await page.goto(`http://127.0.0.1:${server.address().port}/${query}`);
+    await firstFrame(page);
+    return page;
+}
+
+async function firstFrame(page) {
+    await page.waitForFunction(() => BytomanPage.frames > 0, { timeout: 10000 });
+    await settled();
+}
+
+// Gives the game time for what it does after a reading: the rest of its
+// pass and the pause at the end of it (a second). Some screens redraw at
+// every pass, so no quiet moment can be waited for.
+const settled = () => new Promise((r) => setTimeout(r, 1500));
+
+async function pagePoint(page, [x, y]) {
+    const r = await page.evaluate(() => {
+        const b = document.getElementById("screen").getBoundingClientRect();
+        return { left: b.left, top: b.top, width: b.width, height: b.height };
+    });
+    return [r.left + (x + 0.5) * r.width / 640, r.top + (y + 0.5) * r.height / 480];
+}
+
+// Moves the pointer there and waits for what the screen shows under it.
+async function pointAt(page, point) {
+    const [px, py] = await pagePoint(page, point);
+    await page.mouse.move(px, py);
+    await settled();
+}
+
+// Holds the left button at a surface point until the game draws (or, when
+// given, until the page answers the function), then lets go.
+async function holdClick(page, point, until = (n) => BytomanPage.frames > n) {
+    await pointAt(page, point);
+    const before = await page.evaluate(() => BytomanPage.frames);
+    await page.mouse.down();
+    await page.waitForFunction(until, { timeout: 5000 }, before);
+    await page.mouse.up();
+    await settled();
+}
+
+async function typePath(page, path) {
+    // The field takes keys with the pointer hidden.
+    await holdClick(page, PATH_FIELD, () => !BytomanPage.pointerShown);
+    await page.keyboard.type(path);
+    await page.keyboard.press("Enter");
+    await settled();
+}
+
+// The pixels of the canvas that differ from a PNG image's, in a region and
+// outside a rectangle left out.
+const WHOLE = { x: 0, y: 0, w: 640, h: 480 };
+async function differences(page, png, region = WHOLE, leftOut = { x: 0, y: 0, w: 0, h: 0 }) {
+    return page.evaluate(async (base64, r, o) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
+                                               { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+        const scratch = new OffscreenCanvas(640, 480).getContext("2d", { willReadFrequently: true });
+        scratch.drawImage(bitmap, 0, 0);
+        const want = scratch.getImageData(r.x, r.y, r.w, r.h).data;
+        const got = document.getElementById("screen").getContext("2d").getImageData(r.x, r.y, r.w, r.h).data;
+        let count = 0, first = null;
+        for (let i = 0; i < want.length; i += 4) {
+            if (want[i] === got[i] && want[i + 1] === got[i + 1] && want[i + 2] === got[i + 2]) continue;
+            const x = r.x + ((i / 4) % r.w), y = r.y + Math.floor(i / 4 / r.w);
+            if (x >= o.x && x < o.x + o.w && y >= o.y && y < o.y + o.h) continue;
+            ++count;
+            first ??= { x, y, got: [...got.slice(i, i + 3)], want: [...want.slice(i, i + 3)] };
+        }
+        return { count, first };
+    }, png, region, leftOut);
+}
+
+// The golden images have the pointer drawn where their scene left it; on
+// the page the browser draws it, over the canvas.
+const pointerAt = (x, y) => ({ x, y, w: 12, h: 19 });
+const MAIN_SCREEN_POINTER = pointerAt(320, 300), HARDWARE_SHOP_POINTER = pointerAt(330, 60);
+const SAME = { count: 0, first: null };
+
+// A digest of the canvas pixels in a region, to tell two pictures apart.
+async function digest(page, r) {
+    return page.evaluate(async (r) => {
+        const d = document.getElementById("screen").getContext("2d").getImageData(r.x, r.y, r.w, r.h).data;
+        const sum = new Uint8Array(await crypto.subtle.digest("SHA-256", d));
+        return Array.from(sum, (b) => b.toString(16).padStart(2, "0")).join("");
+    }, r);
+}
+
+async function download(page, name) {
+    const folder = mkdtempSync(join(work, "download-"));
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+    await page.select("#saves", name);
+    await page.click("#download");
+    const file = join(folder, name);
+    for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+    return readFileSync(file);
+}
+
+// ---- The tests ------------------------------------------------------------------
+
+test("the canvas shows the main screen and then the hardware shop, pixel for pixel", async (t) => {
+    const page = await openGame(t);
+    assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
+    await holdClick(page, PC);
+    await pointAt(page, [330, 60]);  // on "Процессор": the shop offers the 386
+    assert.deepEqual(await differences(page, golden("hardware-shop.png"), WHOLE, HARDWARE_SHOP_POINTER), SAME);
+    assert.deepEqual(page.errors, []);
+});
+
+test("a game saved in the path box outlives a reload, and downloads as the desktop writes it", async (t) => {
+    const page = await openGame(t, "?record");
+    const newGamePanel = await digest(page, PANEL);
+    await holdClick(page, PC);
+    await holdClick(page, MODEM);
+    await holdClick(page, BACK);
+    await holdClick(page, SAVE_GAME);
+    await typePath(page, "WEB.SAV");
+    const recording = await page.evaluate(() => UTF8ToString(_bytoman_recording()));
+    const saved = await download(page, "WEB.SAV");
+    assert.match(saved.toString("latin1"), /\r\n2400\r\n/, "the saved game has the modem");
+
+    // The desktop program plays the same readings and saves through the same box.
+    const desktopSaves = mkdtempSync(join(work, "desktop-"));
+    const recordingFile = join(desktopSaves, "web.recording");
+    writeFileSync(recordingFile, recording);
+    const replay = spawnSync(desktop, ["--headless", "--replay", recordingFile, "--save-dir", desktopSaves],
+                             { encoding: "utf8" });
+    assert.match(replay.stderr, /the replay stops/, "the recording ends where the page was left");
+    assert.deepEqual(readdirSync(desktopSaves).sort(), ["WEB.SAV", "web.recording"]);
+    assert.deepEqual(saved, readFileSync(join(desktopSaves, "WEB.SAV")));
+
+    // The panel as a load draws it (the shop draws the modem row shorter).
+    await holdClick(page, LOAD_GAME);
+    await typePath(page, "WEB.SAV");
+    const loadedPanel = await digest(page, PANEL);
+    assert.notEqual(loadedPanel, newGamePanel);
+
+    await page.reload();
+    await firstFrame(page);
+    assert.equal(await digest(page, PANEL), newGamePanel, "a reload starts a new game");
+    await holdClick(page, LOAD_GAME);
+    await typePath(page, "WEB.SAV");
+    assert.equal(await digest(page, PANEL), loadedPanel, "the game saved before the reload is loaded");
+    assert.deepEqual(page.errors, []);
+});
+
+test("a save from the desktop uploads and loads, under a name the path box can take", async (t) => {
+    const page = await openGame(t);
+    const input = await page.$("#upload-file");
+    await input.uploadFile(join(root, "tests/data/a-game.sav"));
+    await page.waitForFunction(() => [...document.querySelectorAll("#saves option")].some((o) => o.value === "a_game.sav"));
+    assert.deepEqual(await download(page, "a_game.sav"), readFileSync(join(root, "tests/data/a-game.sav")));
+    await holdClick(page, LOAD_GAME);
+    await typePath(page, "a_game.sav");
+    // The desktop replay of the same game ends on the main screen with this panel.
+    assert.deepEqual(await differences(page, readFileSync(join(root, "tests/data/a-game.png")).toString("base64"), PANEL),
+                     SAME);
+});
+
+test("Over Game ends the game on the page, which offers to start again", async (t) => {
+    const page = await openGame(t);
+    await holdClick(page, OVER_GAME, () => document.body.classList.contains("ended"));
+    assert.equal(await page.$eval("#ended-text", (e) => e.textContent), "The game has ended.");
+    await page.click("#again");
+    await page.waitForFunction(() => !document.body.classList.contains("ended") && BytomanPage.frames > 0);
+    assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
+});
