@@ -209,12 +209,24 @@ test("a game saved in the path box outlives a reload, and downloads as the deskt
     assert.deepEqual(page.errors, []);
 });
 
-test("a save from the desktop uploads and loads, under a name the path box can take", async (t) => {
+async function upload(page, file, name) {
+    await (await page.$("#upload-file")).uploadFile(file);
+    await page.waitForFunction((n) => [...document.querySelectorAll("#saves option")].some((o) => o.value === n),
+                               {}, name);
+}
+
+test("a file goes up and comes down byte for byte, under a name the path box can take", async (t) => {
     const page = await openGame(t);
-    const input = await page.$("#upload-file");
-    await input.uploadFile(join(root, "tests/data/a-game.sav"));
-    await page.waitForFunction(() => [...document.querySelectorAll("#saves option")].some((o) => o.value === "a_game.sav"));
-    assert.deepEqual(await download(page, "a_game.sav"), readFileSync(join(root, "tests/data/a-game.sav")));
+    // Every byte value, as a save's texts may hold (CP866 letters among them).
+    const file = join(work, "every byte-value.sav");
+    writeFileSync(file, Buffer.from(Array.from({ length: 256 }, (_, i) => i)));
+    await upload(page, file, "every_byte_value.sav");
+    assert.deepEqual(await download(page, "every_byte_value.sav"), readFileSync(file));
+});
+
+test("a save from the desktop uploads and loads", async (t) => {
+    const page = await openGame(t);
+    await upload(page, join(root, "tests/data/a-game.sav"), "a_game.sav");
     await holdClick(page, LOAD_GAME);
     await typePath(page, "a_game.sav");
     // The desktop replay of the same game ends on the main screen with this panel.
