@@ -22,7 +22,9 @@ const desktop = process.env.BYTOMAN_DESKTOP || join(root, "build/bytoman");
 const golden = (name) => readFileSync(join(root, "docs/screens", name)).toString("base64");
 
 // Surface points of the main menu and of the boxes the tests go through.
-const SAVE_GAME = [560, 110], LOAD_GAME = [560, 150], OVER_GAME = [560, 190], PC = [560, 270];
+const SAVE_GAME = [560, 110], LOAD_GAME = [560, 150], OVER_GAME = [560, 190], PC = [560, 270],
+      INTERNET = [560, 390];
+const OK_BAR = [320, 84];  // of a message box
 const PATH_FIELD = [319, 65];
 const MODEM = [319, 160], BACK = [319, 200];  // in the hardware shop
 // The status panel on the left, below the title bar.
@@ -232,6 +234,20 @@ test("a save from the desktop uploads and loads", async (t) => {
     // The desktop replay of the same game ends on the main screen with this panel.
     assert.deepEqual(await differences(page, readFileSync(join(root, "tests/data/a-game.png")).toString("base64"), PANEL),
                      SAME);
+});
+
+test("a click too quick to hold is still seen by a box that polls without pause", async (t) => {
+    const page = await openGame(t);
+    const newGame = await digest(page, WHOLE);
+    await holdClick(page, INTERNET);  // no modem: a message box
+    assert.notEqual(await digest(page, WHOLE), newGame);
+    const [x, y] = await pagePoint(page, OK_BAR);
+    await page.mouse.move(x, y);
+    await settled();
+    await page.mouse.down();
+    await page.mouse.up();
+    await settled();
+    assert.equal(await digest(page, WHOLE), newGame, "the box is gone");
 });
 
 test("Over Game ends the game on the page, which offers to start again", async (t) => {
