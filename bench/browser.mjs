@@ -5,11 +5,11 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
 
 import { serve } from "../web/serve.mjs";
 
-const puppeteer = createRequire(join(process.env.NODE_PATH, "x")).resolve("puppeteer-core");
+const puppeteer = createRequire(resolve(process.env.NODE_PATH, "x")).resolve("puppeteer-core");
 const { default: driver } = await import(puppeteer);
 const site = process.argv[2];
 const profile = mkdtempSync(join(tmpdir(), "bytoman-bench-"));

@@ -174,9 +174,10 @@ const BytomanPage = {
         return names.sort();
     },
     listSaves() {
-        const list = $("saves"), chosen = list.value;
-        list.replaceChildren(...this.saveNames().map((n) => new Option(n, n, false, n === chosen)));
-        $("download").disabled = list.options.length === 0;
+        const list = $("saves"), chosen = list.value, names = this.saveNames();
+        list.replaceChildren(...names.map((n) => new Option(n, n, false, n === chosen)));
+        if (!names.length) list.add(new Option("none yet", ""));
+        list.disabled = $("download").disabled = !names.length;
     },
     download() {
         const name = $("saves").value;
