@@ -7,6 +7,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
+import { launchChromium } from "../tests/web/chromium.mjs";
 import { serve } from "../web/serve.mjs";
 
 const puppeteer = createRequire(resolve(process.env.NODE_PATH, "x")).resolve("puppeteer-core");
@@ -15,11 +16,7 @@ const site = process.argv[2];
 const profile = mkdtempSync(join(tmpdir(), "bytoman-bench-"));
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync"];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const chromium = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-const browser = await driver.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+const browser = await launchChromium(driver, profile);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const row = (what, measured, goal, unit) =>
     console.log(`${what.padEnd(34)} ${measured.toFixed(unit === "%" ? 2 : 0).padStart(9)} ${unit.padEnd(2)} ` +

@@ -6,7 +6,7 @@
 // BYTOMAN_SITE (the built site), BYTOMAN_DESKTOP (the desktop program) and
 // CHROMIUM may point elsewhere than the defaults.
 import assert from "node:assert/strict";
-import { execFileSync, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -15,6 +15,7 @@ import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
 import { serve } from "../../web/serve.mjs";
+import { launchChromium } from "./chromium.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const site = process.env.BYTOMAN_SITE || join(root, "build-web/site");
@@ -32,20 +33,10 @@ const PANEL = { x: 0, y: 24, w: 170, h: 456 };
 
 let server, browser, work;
 
-function chromium() {
-    if (process.env.CHROMIUM) return process.env.CHROMIUM;
-    return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-}
-
 before(async () => {
     work = mkdtempSync(join(tmpdir(), "bytoman-web-"));
     server = await serve(site);
-    const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                  "--disable-component-update", "--disable-sync"];
-    // Chromium's sandbox cannot start as root (CI runs as root; players don't).
-    if (process.getuid?.() === 0) args.push("--no-sandbox");
-    browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args,
-                                       userDataDir: join(work, "profile") });
+    browser = await launchChromium(puppeteer, join(work, "profile"));
 });
 
 after(async () => {

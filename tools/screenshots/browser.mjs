@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the page in chromium, for the README:
 //   NODE_PATH=tests/web/node_modules node tools/screenshots/browser.mjs build-web/site docs/screens/browser.png
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
+import { launchChromium } from "../../tests/web/chromium.mjs";
 import { serve } from "../../web/serve.mjs";
 
 const [site, out] = process.argv.slice(2);
 const { default: driver } = await import(createRequire(resolve(process.env.NODE_PATH, "x")).resolve("puppeteer-core"));
 const profile = mkdtempSync(join(tmpdir(), "bytoman-picture-"));
 const server = await serve(site);
-const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", "--hide-scrollbars"];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const chromium = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-const browser = await driver.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+const browser = await launchChromium(driver, profile);
 const page = await browser.newPage();
 await page.setViewport({ width: 1024, height: 680 });
 await page.goto(`http://127.0.0.1:${server.address().port}/`);
