@@ -39,8 +39,8 @@ TEST_F(Internet, TheMenuShowsTheModemSpeedAndTheSitesAddresses) {
     EXPECT_TRUE(textAt(txt::kJobAddress, 319, 86));
     EXPECT_TRUE(textAt(txt::kMailAddress, 319, 106));
     EXPECT_TRUE(textAt("Отключение"_cp, 319, 176));
-    EXPECT_NE(txt::kDatingAddress, txt::kJobAddress);
-    EXPECT_NE(txt::kJobAddress, txt::kMailAddress);
+    EXPECT_NE(txt::kDatingAddress.shown(), txt::kJobAddress.shown());
+    EXPECT_NE(txt::kJobAddress.shown(), txt::kMailAddress.shown());
 }
 
 // A modem text from a save file may be long: the speed line shows what fits
@@ -121,7 +121,7 @@ TEST_F(Internet, TheSpamEncounterCosts35FunAndZelkosoftMeetsGrumbix) {
     EXPECT_TRUE(textAt(txt::kDatingAddress, 319, 30));
     EXPECT_TRUE(textAt("Вы познокомились с Grumbix,"_cp, 319, 70));
     EXPECT_TRUE(textAt("утроить Вас в \"Nikita\""_cp, 319, 94));
-    EXPECT_EQ(txt::kGrumbix4.size(), 22u);
+    EXPECT_EQ(txt::kGrumbix4.russian().size(), 22u);
     EXPECT_TRUE(state.contactMet);
     EXPECT_EQ(state.fun, -15);
 }

@@ -197,7 +197,7 @@ TEST_F(Leisure, TheAboutBoxShowsTheCreditsAndClosesOnItsOkBar) {
     EXPECT_TRUE(textAt("About"_cp, 319, 30));
     for (auto [line, y] : {std::pair{txt::kAbout1, 40}, std::pair{txt::kAbout2, 50}, std::pair{txt::kAbout3, 60}}) {
         EXPECT_TRUE(textAt(line, 319, y));
-        EXPECT_LE(line.size(), 37u);
+        EXPECT_LE(line.russian().size(), 37u);
     }
     EXPECT_TRUE(textAt("Оk"_cp, 319, 80));
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/player_state.h"
+#include "text/language.h"
 #include "ui/box.h"
 
 namespace bytoman {
@@ -22,7 +23,7 @@ enum class MainScreenButton {
 // runs, which says whether the pass is left at once.
 struct MenuEntry {
     MainScreenButton button;
-    std::string_view label;
+    Text label;
     int labelX, labelY;
     int colour;
     Box hitBox;

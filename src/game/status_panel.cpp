@@ -12,7 +12,7 @@ namespace bytoman {
 
 namespace {
 
-constexpr std::string_view kLabels[kPanelRowCount] = {
+constexpr Text kLabels[kPanelRowCount] = {
     txt::kProcessorLabel, txt::kHardDiskLabel, txt::kMemoryLabel, txt::kVideoMemoryLabel,
     txt::kAcceleratorLabel, txt::kModemLabel, txt::kMonitorLabel, txt::kOsLabel,
     txt::kExperienceLabel, txt::kProgrammingLabel, txt::kMoneyLabel, txt::kSalaryLabel, txt::kFunLabel};

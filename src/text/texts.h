@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of the game's screens, boxes and panel, as CP866 bytes. The rows
+// The texts of the game's screens, boxes and panel, as CP866 bytes, each
+// with its English beside it (shown with --lang en). The rows
 // of its price lists carry their own texts, so that each row reads whole as
 // the game's table does: the hardware chains (screens/shops/hardware_shop.cpp),
 // the software ladders (screens/shops/software_ladders.h) and the employers
@@ -11,146 +12,147 @@
 #include <string_view>
 
 #include "text/cp866_literal.h"
+#include "text/language.h"
 
 namespace bytoman::txt {
 
 // Main screen
-inline constexpr std::string_view kTitle = "Байтоман"_cp;
-inline constexpr std::string_view kLogo = "Bytoman"_cp;
-inline constexpr std::string_view kPanelHeading = "ЖЕЛЕЗО, СОФТ, СТАТУС"_cp;
-inline constexpr std::string_view kNextDay = "Следующий день"_cp;
-inline constexpr std::string_view kNone = "Нет"_cp;
-inline constexpr std::string_view kModemSpeedSuffix = " kb в с"_cp;
-inline constexpr std::string_view kModemSpeedShort = " kb"_cp;
-inline constexpr std::string_view kUnemployedSalary = "200\\системщик"_cp;
-inline constexpr std::string_view kDollar = "$"_cp;
-inline constexpr std::string_view kPercent = "%"_cp;
-inline constexpr std::string_view kNoModem1 = "У вас нет модема!"_cp;
-inline constexpr std::string_view kNoModem2 = "Вы  неможете выйти в интернет!"_cp;
+inline constexpr Text kTitle{"Байтоман"_cp, "Bytoman"};
+inline constexpr Text kLogo{"Bytoman"};
+inline constexpr Text kPanelHeading{"ЖЕЛЕЗО, СОФТ, СТАТУС"_cp, "PC, SOFT, STATUS"};
+inline constexpr Text kNextDay{"Следующий день"_cp, "Next day"};
+inline constexpr Text kNone{"Нет"_cp, "None"};
+inline constexpr Text kModemSpeedSuffix{" kb в с"_cp, " kb/s"};
+inline constexpr Text kModemSpeedShort{" kb"};
+inline constexpr Text kUnemployedSalary{"200\\системщик"_cp, "200\\sysadmin"};
+inline constexpr Text kDollar{"$"};
+inline constexpr Text kPercent{"%"};
+inline constexpr Text kNoModem1{"У вас нет модема!"_cp, "You have no modem!"};
+inline constexpr Text kNoModem2{"Вы  неможете выйти в интернет!"_cp, "You cannot go online!"};
 
 // Main menu (drawn in the stroked fonts)
-inline constexpr std::string_view kMenuNewGame = "New Game"_cp;
-inline constexpr std::string_view kMenuSaveGame = "Save Game"_cp;
-inline constexpr std::string_view kMenuLoadGame = "Load Game"_cp;
-inline constexpr std::string_view kMenuOverGame = "Over Game"_cp;
-inline constexpr std::string_view kMenuGameClub = "Game club"_cp;
-inline constexpr std::string_view kMenuPC = "PC"_cp;
-inline constexpr std::string_view kMenuSoft = "Soft"_cp;
-inline constexpr std::string_view kMenuStudy = "Study"_cp;
-inline constexpr std::string_view kMenuInternet = "Internet"_cp;
-inline constexpr std::string_view kMenuDanceClub = "Dance club"_cp;
-inline constexpr std::string_view kMenuAbout = "About"_cp;
+inline constexpr Text kMenuNewGame{"New Game"};
+inline constexpr Text kMenuSaveGame{"Save Game"};
+inline constexpr Text kMenuLoadGame{"Load Game"};
+inline constexpr Text kMenuOverGame{"Over Game"};
+inline constexpr Text kMenuGameClub{"Game club"};
+inline constexpr Text kMenuPC{"PC"};
+inline constexpr Text kMenuSoft{"Soft"};
+inline constexpr Text kMenuStudy{"Study"};
+inline constexpr Text kMenuInternet{"Internet"};
+inline constexpr Text kMenuDanceClub{"Dance club"};
+inline constexpr Text kMenuAbout{"About"};
 
 // Status panel labels
-inline constexpr std::string_view kProcessorLabel = "Процессор:"_cp;
-inline constexpr std::string_view kHardDiskLabel = "Винчестер:"_cp;
-inline constexpr std::string_view kMemoryLabel = "Память:"_cp;
-inline constexpr std::string_view kVideoMemoryLabel = "Видео память:"_cp;
-inline constexpr std::string_view kAcceleratorLabel = "3dfx Ускоритель:"_cp;
-inline constexpr std::string_view kModemLabel = "Модем:"_cp;
-inline constexpr std::string_view kMonitorLabel = "Монитор:"_cp;
-inline constexpr std::string_view kOsLabel = "Оп. система:"_cp;
-inline constexpr std::string_view kExperienceLabel = "Опыт:"_cp;
-inline constexpr std::string_view kProgrammingLabel = "Программирование:"_cp;
-inline constexpr std::string_view kMoneyLabel = "Кол-во денег:"_cp;
-inline constexpr std::string_view kSalaryLabel = "Зарплата"_cp;
-inline constexpr std::string_view kFunLabel = "Веселость"_cp;
+inline constexpr Text kProcessorLabel{"Процессор:"_cp, "Processor:"};
+inline constexpr Text kHardDiskLabel{"Винчестер:"_cp, "Hard disk:"};
+inline constexpr Text kMemoryLabel{"Память:"_cp, "Memory:"};
+inline constexpr Text kVideoMemoryLabel{"Видео память:"_cp, "Video memory:"};
+inline constexpr Text kAcceleratorLabel{"3dfx Ускоритель:"_cp, "3dfx accelerator:"};
+inline constexpr Text kModemLabel{"Модем:"_cp, "Modem:"};
+inline constexpr Text kMonitorLabel{"Монитор:"_cp, "Monitor:"};
+inline constexpr Text kOsLabel{"Оп. система:"_cp, "OS:"};
+inline constexpr Text kExperienceLabel{"Опыт:"_cp, "Experience:"};
+inline constexpr Text kProgrammingLabel{"Программирование:"_cp, "Programming:"};
+inline constexpr Text kMoneyLabel{"Кол-во денег:"_cp, "Money:"};
+inline constexpr Text kSalaryLabel{"Зарплата"_cp, "Salary"};
+inline constexpr Text kFunLabel{"Веселость"_cp, "Fun"};
 
 // Dialogs
-inline constexpr std::string_view kOkBar = "Оk"_cp;     // Cyrillic О, Latin k
-inline constexpr std::string_view kOkButton = "Ок"_cp;  // both Cyrillic
-inline constexpr std::string_view kBack = "Назад"_cp;
-inline constexpr std::string_view kCancel = "Отмена"_cp;
-inline constexpr std::string_view kDisconnect = "Отключение"_cp;
+inline constexpr Text kOkBar{"Оk"_cp, "Ok"};     // Cyrillic О, Latin k
+inline constexpr Text kOkButton{"Ок"_cp, "Ok"};  // both Cyrillic
+inline constexpr Text kBack{"Назад"_cp, "Back"};
+inline constexpr Text kCancel{"Отмена"_cp, "Cancel"};
+inline constexpr Text kDisconnect{"Отключение"_cp, "Log off"};
 
 // Next day
-inline constexpr std::string_view kLossTitle = "Проигрыш"_cp;
-inline constexpr std::string_view kLossByDebt = "Вы поуши в долгах!"_cp;
-inline constexpr std::string_view kLossByFun = "Вы спалили свой комп!"_cp;
-inline constexpr std::string_view kYouLost = "Вы проиграли!"_cp;
-inline constexpr std::string_view kInvitationTitle = "Приглашение"_cp;
-inline constexpr std::string_view kYouMayWork = "Вы можете работать"_cp;
-inline constexpr std::string_view kAtMicroprose = "в Microprose"_cp;
-inline constexpr std::string_view kAtElectronicArts = "в Electronic Arts"_cp;
-inline constexpr std::string_view kAtMicrosoft = "в Microsoft"_cp;
+inline constexpr Text kLossTitle{"Проигрыш"_cp, "Game over"};
+inline constexpr Text kLossByDebt{"Вы поуши в долгах!"_cp, "You drowned in debt!"};
+inline constexpr Text kLossByFun{"Вы спалили свой комп!"_cp, "You burnt out your PC!"};
+inline constexpr Text kYouLost{"Вы проиграли!"_cp, "You lost!"};
+inline constexpr Text kInvitationTitle{"Приглашение"_cp, "Invitation"};
+inline constexpr Text kYouMayWork{"Вы можете работать"_cp, "You may work"};
+inline constexpr Text kAtMicroprose{"в Microprose"_cp, "at Microprose"};
+inline constexpr Text kAtElectronicArts{"в Electronic Arts"_cp, "at Electronic Arts"};
+inline constexpr Text kAtMicrosoft{"в Microsoft"_cp, "at Microsoft"};
 
 // Hardware shop
-inline constexpr std::string_view kPcTitle = "PC"_cp;
-inline constexpr std::string_view kHint = "Подсказка"_cp;
-inline constexpr std::string_view kProcessorButton = "Процессор"_cp;
-inline constexpr std::string_view kHardDiskButton = "Винчестер"_cp;
-inline constexpr std::string_view kMemoryButton = "Память"_cp;
-inline constexpr std::string_view kVideoMemoryButton = "video ram"_cp;
-inline constexpr std::string_view kAcceleratorButton = "3dfx ускоритель"_cp;
-inline constexpr std::string_view kModemButton = "Модем"_cp;
-inline constexpr std::string_view kMonitorButton = "Монитор"_cp;
+inline constexpr Text kPcTitle{"PC"};
+inline constexpr Text kHint{"Подсказка"_cp, "Hint"};
+inline constexpr Text kProcessorButton{"Процессор"_cp, "Processor"};
+inline constexpr Text kHardDiskButton{"Винчестер"_cp, "Hard disk"};
+inline constexpr Text kMemoryButton{"Память"_cp, "Memory"};
+inline constexpr Text kVideoMemoryButton{"video ram"};
+inline constexpr Text kAcceleratorButton{"3dfx ускоритель"_cp, "3dfx accelerator"};
+inline constexpr Text kModemButton{"Модем"_cp, "Modem"};
+inline constexpr Text kMonitorButton{"Монитор"_cp, "Monitor"};
 
 // Software shop and study
-inline constexpr std::string_view kSoftTitle = "Soft"_cp;
-inline constexpr std::string_view kStudyTitle = "Study"_cp;
-inline constexpr std::string_view kOsButton = "Операционная система"_cp;
-inline constexpr std::string_view kLanguageButton = "Язык программирования"_cp;
-inline constexpr std::string_view kWeakHardware = "Железо хилое"_cp;
+inline constexpr Text kSoftTitle{"Soft"};
+inline constexpr Text kStudyTitle{"Study"};
+inline constexpr Text kOsButton{"Операционная система"_cp, "Operating system"};
+inline constexpr Text kLanguageButton{"Язык программирования"_cp, "Programming language"};
+inline constexpr Text kWeakHardware{"Железо хилое"_cp, "Hardware too weak"};
 
 // Game club
-inline constexpr std::string_view kGameClubTitle = "Game Club"_cp;
-inline constexpr std::string_view kHowManyHours = "Сколько часов вы хотите поиграть?"_cp;
-inline constexpr std::string_view kHourPrice = "(1 час - пять долларов)"_cp;
-inline constexpr std::string_view kReady = "Готово!"_cp;
-inline constexpr std::string_view kReallyPlay = "Вы действительно хотите проиграть"_cp;
-inline constexpr std::string_view kHoursQuestion = " час?"_cp;
-inline constexpr std::string_view kYes = "Да"_cp;
-inline constexpr std::string_view kNo = "Нет"_cp;
+inline constexpr Text kGameClubTitle{"Game Club"};
+inline constexpr Text kHowManyHours{"Сколько часов вы хотите поиграть?"_cp, "How many hours will you play?"};
+inline constexpr Text kHourPrice{"(1 час - пять долларов)"_cp, "(5 dollars an hour)"};
+inline constexpr Text kReady{"Готово!"_cp, "Done!"};
+inline constexpr Text kReallyPlay{"Вы действительно хотите проиграть"_cp, "Do you really want to play away"};
+inline constexpr Text kHoursQuestion{" час?"_cp, " h?"};
+inline constexpr Text kYes{"Да"_cp, "Yes"};
+inline constexpr Text kNo{"Нет"_cp, "No"};
 
 // Dance club
-inline constexpr std::string_view kDanceClubTitle = "Dance Club"_cp;
-inline constexpr std::string_view kWhatToHear = "Что слушать будем?"_cp;
-inline constexpr std::string_view kClassics = "Классика"_cp;
-inline constexpr std::string_view kCountry = "Кантри"_cp;
-inline constexpr std::string_view kLatin = "Латина"_cp;
-inline constexpr std::string_view kRap = "Рэп"_cp;
-inline constexpr std::string_view kHome = "Домой"_cp;
+inline constexpr Text kDanceClubTitle{"Dance Club"};
+inline constexpr Text kWhatToHear{"Что слушать будем?"_cp, "What shall we dance to?"};
+inline constexpr Text kClassics{"Классика"_cp, "Classical"};
+inline constexpr Text kCountry{"Кантри"_cp, "Country"};
+inline constexpr Text kLatin{"Латина"_cp, "Latin"};
+inline constexpr Text kRap{"Рэп"_cp, "Rap"};
+inline constexpr Text kHome{"Домой"_cp, "Home"};
 
 // About box: the game's own credits, each at most 37 characters wide
-inline constexpr std::string_view kAboutTitle = "About"_cp;
-inline constexpr std::string_view kAbout1 = "Байтоман"_cp;
-inline constexpr std::string_view kAbout2 = "Жизнь молодого программиста"_cp;
-inline constexpr std::string_view kAbout3 = "Собери комп, учись, работай!"_cp;
+inline constexpr Text kAboutTitle{"About"};
+inline constexpr Text kAbout1{"Байтоман"_cp, "Bytoman"};
+inline constexpr Text kAbout2{"Жизнь молодого программиста"_cp, "A young programmer's life"};
+inline constexpr Text kAbout3{"Собери комп, учись, работай!"_cp, "Build a PC, learn, work!"};
 
 // Internet. The three sites' addresses are the game's own inventions.
-inline constexpr std::string_view kInternetTitle = "Internet"_cp;
-inline constexpr std::string_view kSpeedPrefix = "Скорость : "_cp;
-inline constexpr std::string_view kDatingAddress = "www.bytolove.su"_cp;
-inline constexpr std::string_view kJobAddress = "www.bytojob.su"_cp;
-inline constexpr std::string_view kMailAddress = "www.bytomail.su"_cp;
-inline constexpr std::string_view kMailboxExists1 = "У вас уже есть"_cp;
-inline constexpr std::string_view kMailboxExists2 = "почтовый ящик!"_cp;
-inline constexpr std::string_view kMailboxExists3 = "А жирно не будет?"_cp;
-inline constexpr std::string_view kRegister = "Зарегистрироваться"_cp;
-inline constexpr std::string_view kGrumbix1 = "Вы познокомились с Grumbix,"_cp;
-inline constexpr std::string_view kGrumbix2 = "он узнал о вашем таланте,"_cp;
-inline constexpr std::string_view kGrumbix3 = "пообещал что он поможет"_cp;
-inline constexpr std::string_view kGrumbix4 = "утроить Вас в \"Nikita\""_cp;
-inline constexpr std::string_view kSpam1 = "Вы познокомились с Бримом,"_cp;
-inline constexpr std::string_view kSpam2 = "обменялись почтовыми ящиками"_cp;
-inline constexpr std::string_view kSpam3 = "и твой ящик заспамили"_cp;
-inline constexpr std::string_view kSpam4 = "У Вас упало настроение"_cp;
-inline constexpr std::string_view kRefused = "вам откзали!"_cp;
-inline constexpr std::string_view kNoQBasic = "Вы не знаете QBasic!"_cp;
-inline constexpr std::string_view kNoAssembler = "Вы не знаете Assembler!"_cp;
-inline constexpr std::string_view kNoDelphi = "Вы не знаете Delphi!"_cp;
-inline constexpr std::string_view kNoCpp = "Вы не знаете C++!"_cp;
-inline constexpr std::string_view kNoConnections = "Туда берут только по блату!"_cp;
-inline constexpr std::string_view kTooLittleExperience = "У Вас недостаточно опыта!"_cp;
+inline constexpr Text kInternetTitle{"Internet"};
+inline constexpr Text kSpeedPrefix{"Скорость : "_cp, "Speed : "};
+inline constexpr Text kDatingAddress{"www.bytolove.su"};
+inline constexpr Text kJobAddress{"www.bytojob.su"};
+inline constexpr Text kMailAddress{"www.bytomail.su"};
+inline constexpr Text kMailboxExists1{"У вас уже есть"_cp, "You already have"};
+inline constexpr Text kMailboxExists2{"почтовый ящик!"_cp, "a mailbox!"};
+inline constexpr Text kMailboxExists3{"А жирно не будет?"_cp, "Isn't one enough?"};
+inline constexpr Text kRegister{"Зарегистрироваться"_cp, "Register"};
+inline constexpr Text kGrumbix1{"Вы познокомились с Grumbix,"_cp, "You met Grumbix. He heard"};
+inline constexpr Text kGrumbix2{"он узнал о вашем таланте,"_cp, "about your talent and"};
+inline constexpr Text kGrumbix3{"пообещал что он поможет"_cp, "promised to help you get"};
+inline constexpr Text kGrumbix4{"утроить Вас в \"Nikita\""_cp, "a job at \"Nikita\""};
+inline constexpr Text kSpam1{"Вы познокомились с Бримом,"_cp, "You met Brim and swapped"};
+inline constexpr Text kSpam2{"обменялись почтовыми ящиками"_cp, "mail addresses, and now"};
+inline constexpr Text kSpam3{"и твой ящик заспамили"_cp, "your mailbox is all spam"};
+inline constexpr Text kSpam4{"У Вас упало настроение"_cp, "Your mood dropped"};
+inline constexpr Text kRefused{"вам откзали!"_cp, "you were turned down!"};
+inline constexpr Text kNoQBasic{"Вы не знаете QBasic!"_cp, "You don't know QBasic!"};
+inline constexpr Text kNoAssembler{"Вы не знаете Assembler!"_cp, "You don't know Assembler!"};
+inline constexpr Text kNoDelphi{"Вы не знаете Delphi!"_cp, "You don't know Delphi!"};
+inline constexpr Text kNoCpp{"Вы не знаете C++!"_cp, "You don't know C++!"};
+inline constexpr Text kNoConnections{"Туда берут только по блату!"_cp, "They only hire friends there!"};
+inline constexpr Text kTooLittleExperience{"У Вас недостаточно опыта!"_cp, "You lack experience!"};
 
 // Saved games. The two failure boxes are ours: the game said nothing when a
 // file could not be written or read.
-inline constexpr std::string_view kSaveTitle = "Save"_cp;
-inline constexpr std::string_view kSavePrompt = "Введите путь сохранения файла:"_cp;
-inline constexpr std::string_view kLoadPrompt = "Введите путь загрузки файла:"_cp;
-inline constexpr std::string_view kNotSaved1 = "Игра не сохранена!"_cp;
-inline constexpr std::string_view kNotSaved2 = "Файл не удалось записать."_cp;
-inline constexpr std::string_view kNotLoaded1 = "Игра не загружена!"_cp;
-inline constexpr std::string_view kNotLoaded2 = "Файла нет или он испорчен."_cp;
+inline constexpr Text kSaveTitle{"Save"};
+inline constexpr Text kSavePrompt{"Введите путь сохранения файла:"_cp, "Enter the path to save to:"};
+inline constexpr Text kLoadPrompt{"Введите путь загрузки файла:"_cp, "Enter the path to load from:"};
+inline constexpr Text kNotSaved1{"Игра не сохранена!"_cp, "The game is not saved!"};
+inline constexpr Text kNotSaved2{"Файл не удалось записать."_cp, "The file could not be written."};
+inline constexpr Text kNotLoaded1{"Игра не загружена!"_cp, "The game is not loaded!"};
+inline constexpr Text kNotLoaded2{"Файла нет или он испорчен."_cp, "No such file, or it is spoilt."};
 
 }  // namespace bytoman::txt

@@ -18,11 +18,11 @@ struct Employer {
     std::string_view shownSalary;
     Needs needs;
     std::int32_t atLeast;
-    std::string_view refusal;
+    Text refusal;
     std::string_view salary;
     std::string_view salaryRow;
     int yFrom, yTo;  // the row's hit box; x runs from 180 to 310
-    std::string_view invitation = {};  // the next day's line when the career reaches atLeast days
+    Text invitation = Text("");  // the next day's line when the career reaches atLeast days
 };
 
 // Zelkosoft shows 4000$ but pays 4500: the dating site knows its people by that.

@@ -17,7 +17,7 @@ constexpr Box kFrame{170, 20, 472, 160};
 constexpr int kHomeTop = 140;
 constexpr int kEntryPrice = 50;
 // Four styles, one effect: the club charges the same whatever plays.
-constexpr std::string_view kStyles[] = {txt::kClassics, txt::kCountry, txt::kLatin, txt::kRap};
+constexpr Text kStyles[] = {txt::kClassics, txt::kCountry, txt::kLatin, txt::kRap};
 constexpr int styleTop(int i) { return 60 + 20 * i; }
 
 void dance(PlayerState& s) {

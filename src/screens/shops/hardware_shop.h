@@ -8,13 +8,15 @@
 
 #include "game/player_state.h"
 
+#include "text/language.h"
+
 namespace bytoman {
 
 // One step of a part's upgrade chain. An empty `current` is a part the
 // player does not have yet.
 struct UpgradeStep {
     std::string_view current;
-    std::string_view offer;
+    Text offer;
     std::string_view price;
     int charged;
     std::string_view next;

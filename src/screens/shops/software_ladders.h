@@ -12,6 +12,7 @@
 
 #include "game/player_state.h"
 #include "text/cp866_literal.h"
+#include "text/language.h"
 
 namespace bytoman {
 
@@ -23,7 +24,7 @@ struct HardwareExclusion {
 
 struct SoftwareStep {
     std::string_view current;
-    std::string_view lines[3];
+    Text lines[3];
     HardwareExclusion refusedWhen[4];
     std::string_view next;
     int charged;
@@ -31,7 +32,7 @@ struct SoftwareStep {
 
 struct Course {
     std::string_view current;
-    std::string_view offer;
+    Text offer;
     std::string_view price;
     std::string_view next;  // set outright, not added
     int charged;
@@ -43,51 +44,51 @@ using P = PlayerState;
 
 // A bought system waits as "<name> st" until the study screen teaches it.
 inline constexpr SoftwareStep kOperatingSystems[] = {
-    {"MS-DOS", {"Обновить до Win3.1"_cp, "Требуется:386,40mb HDD"_cp, "200$"},
+    {"MS-DOS", {{"Обновить до Win3.1"_cp, "Upgrade to Win3.1"}, {"Требуется:386,40mb HDD"_cp, "Needs:386,40mb HDD"}, "200$"},
      {{&P::cpuName, {"286"}}}, "Win3.1 st", 200},
-    {"Win3.1", {"Обновить до Win95"_cp, "Требуется:486,100mb HDD,4mb RAM,"_cp, "1mb VRAM, 250$"},
+    {"Win3.1", {{"Обновить до Win95"_cp, "Upgrade to Win95"}, {"Требуется:486,100mb HDD,4mb RAM,"_cp, "Needs:486,100mb HDD,4mb RAM,"}, "1mb VRAM, 250$"},
      {{&P::cpuName, {"386"}}, {&P::hddText, {"40 mb"}}, {&P::ramText, {"2 mb"}}}, "Win95 st", 250},
-    {"Win95", {"Обновить до Win98"_cp, "Требуется:P-133,500mb HDD,8mb RAM,"_cp, "2mb VRAM, 300$"},
+    {"Win95", {{"Обновить до Win98"_cp, "Upgrade to Win98"}, {"Требуется:P-133,500mb HDD,8mb RAM,"_cp, "Needs:P-133,500mb HDD,8mb RAM,"}, "2mb VRAM, 300$"},
      {{&P::cpuName, {"386", "486", "P-100"}}, {&P::hddText, {"100 mb"}}, {&P::ramText, {"4 mb"}},
       {&P::videoRamText, {"1 mb"}}}, "Win98 st", 300},
-    {"Win98", {"Обновить до Os/2"_cp, "Требуется:P-180,1.5gb HDD,16mb RAM,"_cp, "4mb VRAM, 350$"},
+    {"Win98", {{"Обновить до Os/2"_cp, "Upgrade to Os/2"}, {"Требуется:P-180,1.5gb HDD,16mb RAM,"_cp, "Needs:P-180,1.5gb HDD,16mb RAM,"}, "4mb VRAM, 350$"},
      {{&P::cpuName, {"P-133", "P-166"}}, {&P::hddText, {"500 mb"}}, {&P::ramText, {"8 mb"}},
       {&P::videoRamText, {"2 mb"}}}, "Os/2 st", 350},
-    {"Os/2", {"Обновить до WIN2000"_cp, "Требуется:P-200,5gb HDD,32mb RAM,"_cp, "4mb VRAM, 400$"},
+    {"Os/2", {{"Обновить до WIN2000"_cp, "Upgrade to WIN2000"}, {"Требуется:P-200,5gb HDD,32mb RAM,"_cp, "Needs:P-200,5gb HDD,32mb RAM,"}, "4mb VRAM, 400$"},
      {{&P::cpuName, {"P-180"}}, {&P::hddText, {"1,5 gb"}}, {&P::ramText, {"16 mb"}}}, "WIN2000 st", 400},
-    {"WIN2000", {"Обновить до WIN ME"_cp, "Требуется:P-266,8gb HDD,64mb RAM"_cp, "4mb VRAM, 450$"},
+    {"WIN2000", {{"Обновить до WIN ME"_cp, "Upgrade to WIN ME"}, {"Требуется:P-266,8gb HDD,64mb RAM"_cp, "Needs:P-266,8gb HDD,64mb RAM"}, "4mb VRAM, 450$"},
      {{&P::cpuName, {"P-200", "P-233"}}, {&P::hddText, {"5 gb"}}, {&P::ramText, {"32 mb"}}}, "WIN ME st", 450},
 };
 
 // A bought tool raises the skill by one; its course sets the next milestone.
 inline constexpr SoftwareStep kLanguages[] = {
-    {"0", {"Обновить до QBasic"_cp, "Требуется:286, 40mb HDD"_cp, "200$"}, {}, "1", 200},
-    {"5", {"Обновить до Assembler"_cp, "Требуется:386, 100mb HDD"_cp, "250$"},
+    {"0", {{"Обновить до QBasic"_cp, "Upgrade to QBasic"}, {"Требуется:286, 40mb HDD"_cp, "Needs:286, 40mb HDD"}, "200$"}, {}, "1", 200},
+    {"5", {{"Обновить до Assembler"_cp, "Upgrade to Assembler"}, {"Требуется:386, 100mb HDD"_cp, "Needs:386, 100mb HDD"}, "250$"},
      {{&P::hddText, {"40 mb"}}, {&P::cpuName, {"286"}}}, "6", 250},
-    {"10", {"Обновить до Pascal"_cp, "Требуется:486, 500mb HDD"_cp, "300$"},
+    {"10", {{"Обновить до Pascal"_cp, "Upgrade to Pascal"}, {"Требуется:486, 500mb HDD"_cp, "Needs:486, 500mb HDD"}, "300$"},
      {{&P::hddText, {"100 mb"}}, {&P::cpuName, {"386"}}}, "11", 300},
-    {"18", {"Обновить до Delphi"_cp, "Требуется:P-100, 1,5gb HDD"_cp, "350$"},
+    {"18", {{"Обновить до Delphi"_cp, "Upgrade to Delphi"}, {"Требуется:P-100, 1,5gb HDD"_cp, "Needs:P-100, 1,5gb HDD"}, "350$"},
      {{&P::hddText, {"500 mb"}}, {&P::cpuName, {"486"}}}, "19", 350},
-    {"27", {"Обновить до C++"_cp, "Требуется:P-133, 5gb HDD"_cp, "400$"},
+    {"27", {{"Обновить до C++"_cp, "Upgrade to C++"}, {"Требуется:P-133, 5gb HDD"_cp, "Needs:P-133, 5gb HDD"}, "400$"},
      {{&P::hddText, {"1,5 gb"}}, {&P::cpuName, {"P-100"}}}, "28", 400},
 };
 
 // The last course stores "WIN Me", not "WIN ME": nothing in the shop follows it.
 inline constexpr Course kOsCourses[] = {
-    {"Win3.1 st", "Обучиться Win3.1"_cp, "50$", "Win3.1", 50},
-    {"Win95 st", "Обучиться Win95"_cp, "60$", "Win95", 60},
-    {"Win98 st", "Обучиться Win98"_cp, "70$", "Win98", 70},
-    {"Os/2 st", "Обучиться Os/2"_cp, "75$", "Os/2", 75},
-    {"WIN2000 st", "Обучиться WIN2000"_cp, "85$", "WIN2000", 85},
-    {"WIN ME st", "Обучиться WIN Me"_cp, "95$", "WIN Me", 95},
+    {"Win3.1 st", {"Обучиться Win3.1"_cp, "Learn Win3.1"}, "50$", "Win3.1", 50},
+    {"Win95 st", {"Обучиться Win95"_cp, "Learn Win95"}, "60$", "Win95", 60},
+    {"Win98 st", {"Обучиться Win98"_cp, "Learn Win98"}, "70$", "Win98", 70},
+    {"Os/2 st", {"Обучиться Os/2"_cp, "Learn Os/2"}, "75$", "Os/2", 75},
+    {"WIN2000 st", {"Обучиться WIN2000"_cp, "Learn WIN2000"}, "85$", "WIN2000", 85},
+    {"WIN ME st", {"Обучиться WIN Me"_cp, "Learn WIN Me"}, "95$", "WIN Me", 95},
 };
 
 inline constexpr Course kLanguageCourses[] = {
-    {"1", "Обучиться QBasic"_cp, "20$", "5", 20},
-    {"6", "Обучиться Assembler"_cp, "30$", "10", 30},
-    {"11", "Обучиться Pascal"_cp, "40$", "18", 40},
-    {"19", "Обучиться Delphi"_cp, "50$", "27", 50},
-    {"28", "Обучиться C++"_cp, "60$", "40", 60},
+    {"1", {"Обучиться QBasic"_cp, "Learn QBasic"}, "20$", "5", 20},
+    {"6", {"Обучиться Assembler"_cp, "Learn Assembler"}, "30$", "10", 30},
+    {"11", {"Обучиться Pascal"_cp, "Learn Pascal"}, "40$", "18", 40},
+    {"19", {"Обучиться Delphi"_cp, "Learn Delphi"}, "50$", "27", 50},
+    {"28", {"Обучиться C++"_cp, "Learn C++"}, "60$", "40", 60},
 };
 
 }  // namespace ladders
