@@ -22,6 +22,7 @@
 #include "platform/recording.h"
 #include "platform/sdl_backend.h"
 #include "save/save_file.h"
+#include "text/language.h"
 
 using namespace bytoman;
 
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
 
     // A replay gives the readings as they were taken: no comfort on top.
     if (!o.replay && o.responsive.value_or(remembered.responsive.value_or(false))) mouseSetResponsive(true);
+    if (o.language.value_or(remembered.language.value_or("ru")) == "en") setLanguage(Language::English);
     if (o.saveDir) setRelativePathBase(*o.saveDir);
     if (o.userSaves) {
         const std::string folder = desktop::userDataFolder();

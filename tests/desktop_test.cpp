@@ -48,6 +48,9 @@ TEST(CommandLine, OptionsInTheGnuManner) {
         {{"--window", "--fullscreen"}, [](const Options& o) { EXPECT_EQ(o.fullscreen, true); }},
         {{"--save-dir", "my games"}, [](const Options& o) { EXPECT_EQ(o.saveDir, "my games"); }},
         {{"--user-saves"}, [](const Options& o) { EXPECT_TRUE(o.userSaves); }},
+        {{"--lang", "en"}, [](const Options& o) { EXPECT_EQ(o.language, "en"); }},
+        {{"--lang=ru"}, [](const Options& o) { EXPECT_EQ(o.language, "ru"); }},
+        {{"--scale", "2"}, [](const Options& o) { EXPECT_EQ(o.language, std::nullopt) << "the game's own by default"; }},
     };
     for (const Case& c : cases) {
         const auto r = parse(c.args);
@@ -62,7 +65,9 @@ TEST(CommandLine, AWrongOptionIsNamedInOneLine) {
                           Case{{"--scale"}, "'--scale' needs a value"}, Case{{"--scale", "0"}, "'0' is no scale"},
                           Case{{"--scale", "2.5"}, "'2.5' is no scale"}, Case{{"--scale=17"}, "'17' is no scale"},
                           Case{{"--help=yes"}, "'--help' takes no value"}, Case{{"--save-dir="}, "needs a folder"},
-                          Case{{"--save-dir", "x", "--user-saves"}, "give one"}}) {
+                          Case{{"--save-dir", "x", "--user-saves"}, "give one"},
+                          Case{{"--lang", "de"}, "'de' is no language of the game: give ru or en"},
+                          Case{{"--lang=EN"}, "'EN' is no language"}, Case{{"--lang"}, "'--lang' needs a value"}}) {
         const auto r = parse(c.args);
         ASSERT_TRUE(std::holds_alternative<std::string>(r)) << *c.args.begin();
         const std::string& line = std::get<std::string>(r);
@@ -83,15 +88,19 @@ TEST(Settings, APersonsFileIsReadAndItsBrokenLinesAreToldOnceAndIgnored) {
                                           "\n"
                                           "colour = green\n"
                                           "scale = huge\n"
-                                          "fullscreen: no\n",
+                                          "fullscreen: no\n"
+                                          "lang = en\n"
+                                          "lang = de\n",
                                           "settings", warnings);
     EXPECT_EQ(c.fullscreen, true);
     EXPECT_EQ(c.scale, 3) << "the broken scale line after it changes nothing";
     EXPECT_EQ(c.size, (std::pair{1280, 960}));
+    EXPECT_EQ(c.language, "en");
     EXPECT_EQ(warnings.str(),
               "bytoman: settings:6: ignored: colour = green\n"
               "bytoman: settings:7: ignored: scale = huge\n"
-              "bytoman: settings:8: ignored: fullscreen: no\n");
+              "bytoman: settings:8: ignored: fullscreen: no\n"
+              "bytoman: settings:10: ignored: lang = de\n");
     std::ostringstream none;
     EXPECT_EQ(parseSettings(settingsText(c), "settings", none), c) << "what is written reads back";
     EXPECT_EQ(none.str(), "");

@@ -15,6 +15,8 @@ std::optional<int> wholeNumber(std::string_view text, int from, int to) {
 
 std::optional<int> wholeScale(std::string_view text) { return wholeNumber(text, 1, 16); }
 
+bool isGameLanguage(std::string_view text) { return text == "ru" || text == "en"; }
+
 std::string usageHint() { return "Try 'bytoman --help'."; }
 
 std::string usage() {
@@ -30,6 +32,8 @@ std::string usage() {
            "                    (without it, from the folder the game started in)\n"
            "  --user-saves      keep saved games in the user's data folder,\n"
            "                    $XDG_DATA_HOME/bytoman (~/.local/share/bytoman)\n"
+           "  --lang LANG       the game's texts in ru (Russian, the game's own) or en\n"
+           "                    (English)\n"
            "  --responsive      a comfort: every click counts once and at once, however\n"
            "                    short; a held button still repeats once a second\n"
            "  --record FILE     write down every reading of the mouse and keys, to\n"
@@ -56,7 +60,7 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
             arg = arg.substr(0, eq);
         }
         const bool takesValue = arg == "--scale" || arg == "--save-dir" || arg == "--record" || arg == "--replay" ||
-                                arg == "--screenshot" || arg == "--save-at-end";
+                                arg == "--screenshot" || arg == "--save-at-end" || arg == "--lang";
         if (takesValue && !value) {
             if (i + 1 >= argc) return "bytoman: option '" + std::string(arg) + "' needs a value";
             value = argv[++i];
@@ -78,6 +82,10 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
         else if (arg == "--scale") {
             o.scale = wholeScale(*value);
             if (!o.scale) return "bytoman: '" + std::string(*value) + "' is no scale: give a whole number from 1 to 16";
+        } else if (arg == "--lang") {
+            if (!isGameLanguage(*value))
+                return "bytoman: '" + std::string(*value) + "' is no language of the game: give ru or en";
+            o.language = std::string(*value);
         } else if (arg == "--save-dir") {
             if (value->empty()) return "bytoman: option '--save-dir' needs a folder";
             o.saveDir = std::string(*value);

@@ -25,6 +25,7 @@ struct Options {
     std::optional<bool> responsive;      // --responsive: each click read once, at once
     std::optional<std::string> screenshotAtEnd;  // --screenshot FILE, with --replay
     std::optional<std::string> saveAtEnd;        // --save-at-end FILE, with --replay
+    std::optional<std::string> language;         // --lang ru or en
 };
 
 // The options, or the one line that says what is wrong with them.
@@ -36,6 +37,8 @@ std::string usage();
 std::optional<int> wholeNumber(std::string_view text, int from, int to);
 // A window scale: a whole factor from 1 to 16.
 std::optional<int> wholeScale(std::string_view text);
+// "ru" or "en", the languages the game is shown in.
+bool isGameLanguage(std::string_view text);
 // "Try 'bytoman --help'."
 std::string usageHint();
 

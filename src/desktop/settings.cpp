@@ -31,6 +31,10 @@ bool yesOrNo(std::string_view value, std::optional<bool>& setting) {
 bool apply(std::string_view key, std::string_view value, WindowChoices& c) {
     if (key == "fullscreen") return yesOrNo(value, c.fullscreen);
     if (key == "responsive") return yesOrNo(value, c.responsive);
+    if (key == "lang") {
+        if (isGameLanguage(value)) c.language = std::string(value);
+        return isGameLanguage(value);
+    }
     if (key == "scale") {
         const auto scale = wholeScale(value);
         if (scale) c.scale = scale;
@@ -93,6 +97,7 @@ std::string settingsText(const WindowChoices& c) {
     if (c.fullscreen) out << "fullscreen = " << (*c.fullscreen ? "yes" : "no") << "\n";
     if (c.scale) out << "scale = " << *c.scale << "\n";
     if (c.responsive) out << "responsive = " << (*c.responsive ? "yes" : "no") << "\n";
+    if (c.language) out << "lang = " << *c.language << "\n";
     if (c.size) out << "window = " << c.size->first << "x" << c.size->second << "\n";
     return out.str();
 }

@@ -17,6 +17,7 @@ struct WindowChoices {
     std::optional<int> scale;
     std::optional<std::pair<int, int>> size;  // the window's, in pixels
     std::optional<bool> responsive;           // responsive clicks, a comfort
+    std::optional<std::string> language;      // "ru" or "en"
     bool operator==(const WindowChoices&) const = default;
 };
 

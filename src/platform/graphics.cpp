@@ -52,6 +52,23 @@ GraphicsState& state() {
     return s;
 }
 
+std::function<void(const Drawing&)> gWatcher;
+Drawing gDrawing;  // what is being drawn, while watched
+
+void plot(int x, int y) {
+    if (gWatcher) gDrawing.pixels.emplace_back(x, y);
+    state().frame.set(x, y, state().colour);
+}
+
+// Tells the watcher of what was drawn since begin().
+void begin(Drawing::Kind kind, std::string_view text = {}) {
+    if (!gWatcher) return;
+    gDrawing = Drawing{kind, 0, 0, 0, 0, text, {}};
+}
+void told() {
+    if (gWatcher) gWatcher(gDrawing);
+}
+
 // The classic library's answer to drawing on a surface that never opened.
 void requireOpen() {
     if (state().open) return;
@@ -60,12 +77,11 @@ void requireOpen() {
 }
 
 void drawLine(int x1, int y1, int x2, int y2) {
-    GraphicsState& s = state();
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        s.frame.set(x1, y1, s.colour);
+        plot(x1, y1);
         if (x1 == x2 && y1 == y2) return;
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x1 += sx; }
@@ -84,9 +100,10 @@ std::pair<int, int> textOrigin(int x, int y, std::string_view s) {
 
 void drawText(int x, int y, std::string_view s) {
     const auto [left, top] = textOrigin(x, y, s);
-    GraphicsState& g = state();
-    const TextSettings& t = g.text;
-    drawFontText(t.font, t.size, left, top, s, [&g](int x, int y) { g.frame.set(x, y, g.colour); }, drawLine);
+    const TextSettings& t = state().text;
+    begin(Drawing::Text, s);
+    drawFontText(t.font, t.size, left, top, s, plot, drawLine);
+    told();
 }
 
 }  // namespace
@@ -146,20 +163,27 @@ void bar(int x1, int y1, int x2, int y2) {
     const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), getMaxY());
     if (left > right) return;
     for (int y = top; y <= bottom; ++y) s.frame.fillSpan(y, left, right, colour);
+    if (gWatcher) gWatcher(Drawing{Drawing::Bar, left, top, right, bottom, {}, {}});
 }
 
 void rectangle(int x1, int y1, int x2, int y2) {
     requireOpen();
+    begin(Drawing::Line);
     drawLine(x1, y1, x2, y1);
     drawLine(x2, y1, x2, y2);
     drawLine(x2, y2, x1, y2);
     drawLine(x1, y2, x1, y1);
+    told();
 }
 
 void line(int x1, int y1, int x2, int y2) {
     requireOpen();
+    begin(Drawing::Line);
     drawLine(x1, y1, x2, y2);
+    told();
 }
+
+void watchDrawing(std::function<void(const Drawing&)> watcher) { gWatcher = std::move(watcher); }
 
 void outText(std::string_view s) {
     requireOpen();

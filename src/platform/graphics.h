@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +79,17 @@ void outTextXY(int x, int y, std::string_view cp866);
 
 int textWidth(std::string_view cp866);
 int textHeight(std::string_view cp866);
+
+// For tests that check where things land: every bar, line and text drawn
+// from now on, with the pixels a line or text set (a text's whole ink,
+// also what fell past the screen's edge). Nothing is kept without a watcher.
+struct Drawing {
+    enum Kind { Bar, Line, Text } kind;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;       // a bar's area, on the surface
+    std::string_view text;                     // a text's CP866 bytes
+    std::vector<std::pair<int, int>> pixels;  // a line's or a text's
+};
+void watchDrawing(std::function<void(const Drawing&)> watcher);
 
 // Current settings, for tests and for screens that must restore them.
 int getColor();

@@ -90,8 +90,7 @@ const std::vector<Scene>& screenScenes() {
     return scenes;
 }
 
-bool shootScene(const Scene& scene, const std::filesystem::path& dir) {
-    HeadlessBackend backend;
+bool playScene(const Scene& scene, HeadlessBackend& backend) {
     scene.script(backend);
     mouseForget();
     try {
@@ -99,8 +98,13 @@ bool shootScene(const Scene& scene, const std::filesystem::path& dir) {
         std::cerr << scene.name << ": the game ended before its script did\n";
         return false;
     } catch (const ScriptExhausted&) {
-        // The scene is on screen now.
+        return true;  // the scene is on screen now
     }
+}
+
+bool shootScene(const Scene& scene, const std::filesystem::path& dir) {
+    HeadlessBackend backend;
+    if (!playScene(scene, backend)) return false;
     std::optional<std::pair<int, int>> pointer;
     if (mousePointerShown()) pointer = std::pair{int(mouseState().x), int(mouseState().y)};
     const auto path = dir / (scene.name + ".png");

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of each of the game's screens into a folder (docs/screens by
-// default), by playing a short script per scene in the headless backend and
-// taking the picture where the script ends.
+// default, docs/screens/en in English), by playing a short script per scene
+// in the headless backend and taking the picture where the script ends.
 //
-//   screenshots [OUTPUT_DIR]
+//   screenshots [--lang en] [OUTPUT_DIR]
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
+#include "text/language.h"
 #include "tools/screenshots/scenes.h"
 
 using namespace bytoman;
 
 int main(int argc, char** argv) {
-    const std::filesystem::path dir = argc > 1 ? argv[1] : "docs/screens";
+    int first = 1;
+    if (argc > 2 && std::string_view(argv[1]) == "--lang" && std::string_view(argv[2]) == "en") {
+        setLanguage(Language::English);
+        first = 3;
+    }
+    const bool english = language() == Language::English;
+    const std::filesystem::path dir = argc > first ? argv[first] : english ? "docs/screens/en" : "docs/screens";
     std::filesystem::create_directories(dir);
     const auto& scenes = screenScenes();
     int failures = 0;

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in English (--lang en): every screen, box, offer, refusal and
+// encounter drawn, and each text checked from the pixels it set against
+// the lines and texts already on the screen. The Russian game is left as it
+// is (its golden images are checked in screens_test.cpp).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "game/next_day.h"
+#include "platform/cp866.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "save/saved_games.h"
+#include "screens/internet/dating_site.h"
+#include "screens/internet/employers.h"
+#include "screens/internet/internet_menu.h"
+#include "screens/internet/job_site.h"
+#include "screens/shops/hardware_shop.h"
+#include "screens/shops/software_ladders.h"
+#include "screens/shops/software_shop.h"
+#include "screens/shops/study.h"
+#include "testkit/game_fixture.h"
+#include "testkit/text_fit.h"
+#include "text/language.h"
+#include "text/texts.h"
+#include "tools/screenshots/scenes.h"
+
+using namespace bytoman;
+using namespace bytoman::testkit;
+
+namespace {
+
+std::string listed(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += "\n  " + l;
+    return all;
+}
+
+class InEnglish : public OnTheMainScreen {
+protected:
+    void SetUp() override {
+        setLanguage(Language::English);
+        OnTheMainScreen::SetUp();
+    }
+    void TearDown() override {
+        OnTheMainScreen::TearDown();
+        setLanguage(Language::Russian);
+    }
+
+    // Runs a screen from a fresh main screen until its script runs out.
+    void play(const std::function<void(HeadlessBackend&)>& script_,
+              const std::function<void(PlayerState&)>& prepare, void (*screen)(PlayerState&)) {
+        freshScript();
+        showMainScreen();
+        prepare(state);
+        script_(script);
+        try {
+            screen(state);
+        } catch (const ScriptExhausted&) {
+        } catch (const ProgramExit&) {
+        }
+    }
+    // The pointer resting on a point for a second and a half.
+    static std::function<void(HeadlessBackend&)> restingOn(Point p) {
+        return [p](HeadlessBackend& s) { s.pointerFrom(0, p.x, p.y).endAt(1500); };
+    }
+    static std::function<void(HeadlessBackend&)> clickOn(Point p) {
+        return [p](HeadlessBackend& s) { s.clickAt(0, p.x, p.y, 500).endAt(1500); };
+    }
+    bool drawn(std::string_view english) const { return watch.drawn().contains(std::string(english)); }
+
+    TextFitWatch watch;
+};
+
+constexpr Point kOsButton{319, 50}, kLanguageButton{319, 80}, kPathField{319, 65};
+
+}  // namespace
+
+TEST_F(InEnglish, EveryScreenOfTheScreenshotsFitsItsTexts) {
+    for (const Scene& scene : screenScenes()) {
+        freshScript();
+        ASSERT_TRUE(playScene(scene, script)) << scene.name;
+        closeGraph();
+    }
+    EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
+    for (const Text* t : {&txt::kPanelHeading, &txt::kNextDay, &txt::kUnemployedSalary, &txt::kHowManyHours,
+                          &txt::kReallyPlay, &txt::kWhatToHear, &txt::kAbout2, &txt::kSpam2, &txt::kRefused,
+                          &txt::kRegister, &txt::kHint})
+        EXPECT_TRUE(drawn(t->english())) << t->english();
+}
+
+TEST_F(InEnglish, EveryHardwareOfferFits) {
+    std::string PlayerState::*fields[] = {&PlayerState::cpuName, &PlayerState::hddText, &PlayerState::ramText,
+                                          &PlayerState::videoRamText, &PlayerState::acceleratorName,
+                                          &PlayerState::modemText, &PlayerState::monitorName};
+    for (int part = 0; part < 7; ++part)
+        for (const UpgradeStep& step : upgradeChain(HardwarePart(part))) {
+            play(restingOn({319, 60 + 20 * part}),
+                 [&](PlayerState& s) { s.*fields[part] = std::string(step.current); }, runHardwareShop);
+            EXPECT_TRUE(drawn(step.offer.english())) << step.offer.english();
+        }
+    EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
+}
+
+TEST_F(InEnglish, EverySoftwareOfferCourseAndRefusalFits) {
+    auto rich = [](PlayerState& s) {
+        s.cpuName = "P-400", s.hddText = "8 gb", s.ramText = "128 mb", s.videoRamText = "4 mb";
+    };
+    for (const SoftwareStep& step : ladders::kOperatingSystems)
+        play(restingOn(kOsButton), [&](PlayerState& s) { rich(s), s.osName = std::string(step.current); }, runSoftwareShop);
+    for (const SoftwareStep& step : ladders::kLanguages)
+        play(restingOn(kLanguageButton), [&](PlayerState& s) { rich(s), s.skillText = std::string(step.current); },
+             runSoftwareShop);
+    for (const Course& c : ladders::kOsCourses)
+        play(restingOn(kOsButton), [&](PlayerState& s) { s.osName = std::string(c.current); }, runStudy);
+    for (const Course& c : ladders::kLanguageCourses)
+        play(restingOn(kLanguageButton), [&](PlayerState& s) { s.skillText = std::string(c.current); }, runStudy);
+    play(clickOn(kOsButton), [](PlayerState&) {}, runSoftwareShop);  // a 286 runs no Windows
+    EXPECT_TRUE(drawn(txt::kWeakHardware.english()));
+    for (const auto& steps : {std::span<const SoftwareStep>(ladders::kOperatingSystems), std::span<const SoftwareStep>(ladders::kLanguages)})
+        for (const SoftwareStep& step : steps)
+            for (const Text& line : step.lines) EXPECT_TRUE(drawn(line.english())) << line.english();
+    for (const auto& courses : {std::span<const Course>(ladders::kOsCourses), std::span<const Course>(ladders::kLanguageCourses)})
+        for (const Course& c : courses) EXPECT_TRUE(drawn(c.offer.english())) << c.offer.english();
+    EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
+}
+
+TEST_F(InEnglish, EveryBoxOfTheNextDayFits) {
+    auto box = [](HeadlessBackend& s) { s.endAt(100); };
+    play(box, [](PlayerState& s) { s.money = -50000; }, runNextDay);
+    play(box, [](PlayerState& s) { s.fun = 0, s.salaryText = "500"; }, runNextDay);
+    for (int before : {49, 99, 149}) play(box, [before](PlayerState& s) { s.careerDays = before; }, runNextDay);
+    for (const Text* t : {&txt::kLossTitle, &txt::kLossByDebt, &txt::kLossByFun, &txt::kYouLost,
+                          &txt::kInvitationTitle, &txt::kYouMayWork, &txt::kAtMicroprose, &txt::kAtElectronicArts,
+                          &txt::kAtMicrosoft})
+        EXPECT_TRUE(drawn(t->english())) << t->english();
+    EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
+}
+
+TEST_F(InEnglish, EveryRefusalEncounterAndMailboxBoxFits) {
+    for (int row = 0; row < 8; ++row)
+        play(clickOn({200, 47 + 15 * row}), [](PlayerState&) {}, runJobSite);  // a new game: every door shut
+    for (const Employer& e : kEmployers) EXPECT_TRUE(drawn(e.refusal.english())) << e.refusal.english();
+    auto online = [](PlayerState& s) { s.modemText = "2400", s.mailboxRegistered = true; };
+    play([](HeadlessBackend& s) { s.endAt(100); }, online, runDatingSite);  // spam
+    play([](HeadlessBackend& s) { s.endAt(100); }, [&](PlayerState& s) { online(s), s.salaryText = "4500"; },
+         runDatingSite);  // Grumbix
+    play(clickOn({200, 105}), online, runInternetMenu);  // the mail site with a mailbox already
+    for (const Text* t : {&txt::kSpam1, &txt::kSpam4, &txt::kGrumbix1, &txt::kGrumbix4, &txt::kMailboxExists1,
+                          &txt::kMailboxExists3})
+        EXPECT_TRUE(drawn(t->english())) << t->english();
+    EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
+}
+
+TEST_F(InEnglish, ThePathBoxAndItsFailuresFit) {
+    auto typed = [](const std::string& path) {
+        return [path](HeadlessBackend& s) {
+            s.clickAt(0, kPathField.x, kPathField.y, 500).typeAt(1000, path + "\r").endAt(4000);
+        };
+    };
+    play(typed("NO/SUCH/FOLDER/A.SAV"), [](PlayerState&) {}, [](PlayerState& s) { runSaveGame(s); });
+    play(typed("NO/SUCH/FOLDER/A.SAV"), [](PlayerState&) {}, runLoadGame);
+    for (const Text* t : {&txt::kSavePrompt, &txt::kLoadPrompt, &txt::kCancel, &txt::kNotSaved1, &txt::kNotSaved2,
+                          &txt::kNotLoaded1, &txt::kNotLoaded2})
+        EXPECT_TRUE(drawn(t->english())) << t->english();
+    EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
+}
