@@ -5,6 +5,10 @@
 // is (its golden images are checked in screens_test.cpp).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <span>
 #include <string>
@@ -13,6 +17,7 @@
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "save/save_file.h"
 #include "save/saved_games.h"
 #include "screens/internet/dating_site.h"
 #include "screens/internet/employers.h"
@@ -167,4 +172,31 @@ TEST_F(InEnglish, ThePathBoxAndItsFailuresFit) {
                           &txt::kNotLoaded1, &txt::kNotLoaded2})
         EXPECT_TRUE(drawn(t->english())) << t->english();
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
+}
+
+// Only what is shown changes: a save file holds the game's own texts in
+// either language, and a game saved in Russian shows in English once loaded.
+TEST_F(InEnglish, AGameSavedInRussianLoadsInEnglish) {
+    PlayerState game;
+    game.modemText = "2400", game.acceleratorName = "", game.money = 1234;
+    setLanguage(Language::Russian);
+    const std::string russianBytes = saveFileBytes(game);
+    setLanguage(Language::English);
+    EXPECT_EQ(saveFileBytes(game), russianBytes);
+    EXPECT_NE(russianBytes.find("\r\nNo\r\n2400\r\n"), std::string::npos) << "no accelerator, a 2400 modem";
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bytoman_en_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "RU.SAV").string();
+    std::ofstream(file, std::ios::binary) << russianBytes;
+    script.clickAt(0, kLoadGame.x, kLoadGame.y, 10);
+    script.clickAt(1000, kPathField.x, kPathField.y, 10).typeAt(1500, file + "\r").endAt(4000);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(state.modemText, "2400");
+    EXPECT_TRUE(textAt("2400 kb/s", kModemValue));
+    EXPECT_TRUE(textAt("None", kAcceleratorValue));
+    EXPECT_TRUE(textAt("200\\sysadmin", kSalaryValue));
+    EXPECT_TRUE(textAt("1234$", kMoneyValue));
+    EXPECT_TRUE(textAt("Modem:", kModemValue.x, kModemValue.y - 10));
 }

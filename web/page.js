@@ -65,6 +65,10 @@ const BytomanPage = {
     wantsRecording() {
         return new URLSearchParams(location.search).has("record");
     },
+    // ?lang=en: the game's texts in English.
+    wantsEnglish() {
+        return new URLSearchParams(location.search).get("lang") === "en";
+    },
     // Copies the saved games to IndexedDB; `done(ok)` when that is over.
     persist(done) {
         this.saving = this.saving.then(() => new Promise((resolve) => {

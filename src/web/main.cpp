@@ -13,11 +13,13 @@
 #include "platform/recording.h"
 #include "platform/web_backend.h"
 #include "platform/web_saves.h"
+#include "text/language.h"
 
 using namespace bytoman;
 
 // clang-format off
 EM_JS(int, web_wants_recording, (), { return BytomanPage.wantsRecording() ? 1 : 0; });
+EM_JS(int, web_wants_english, (), { return BytomanPage.wantsEnglish() ? 1 : 0; });
 // clang-format on
 
 namespace {
@@ -36,6 +38,7 @@ int main() {
     WebSaves saves(hostFileSystem());
     attachFileSystem(&saves);
     setRelativePathBase("/saves");
+    if (web_wants_english()) setLanguage(Language::English);
 
     WebBackend page;
     int code;

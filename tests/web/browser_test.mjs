@@ -165,6 +165,12 @@ test("the canvas shows the main screen and then the hardware shop, pixel for pix
     assert.deepEqual(page.errors, []);
 });
 
+test("?lang=en shows the game in English", async (t) => {
+    const page = await openGame(t, "?lang=en");
+    const english = readFileSync(join(root, "docs/screens/en/main-screen.png")).toString("base64");
+    assert.deepEqual(await differences(page, english, WHOLE, MAIN_SCREEN_POINTER), SAME);
+});
+
 test("a game saved in the path box outlives a reload, and downloads as the desktop writes it", async (t) => {
     const page = await openGame(t, "?record");
     const newGamePanel = await digest(page, PANEL);
