@@ -63,7 +63,7 @@ inline constexpr Text kOkBar{"Оk"_cp, "Ok"};     // Cyrillic О, Latin k
 inline constexpr Text kOkButton{"Ок"_cp, "Ok"};  // both Cyrillic
 inline constexpr Text kBack{"Назад"_cp, "Back"};
 inline constexpr Text kCancel{"Отмена"_cp, "Cancel"};
-inline constexpr Text kDisconnect{"Отключение"_cp, "Log off"};
+inline constexpr Text kDisconnect{"Отключение"_cp, "Disconnect"};
 
 // Next day
 inline constexpr Text kLossTitle{"Проигрыш"_cp, "Game over"};
@@ -100,7 +100,7 @@ inline constexpr Text kHowManyHours{"Сколько часов вы хотите
 inline constexpr Text kHourPrice{"(1 час - пять долларов)"_cp, "(5 dollars an hour)"};
 inline constexpr Text kReady{"Готово!"_cp, "Done!"};
 inline constexpr Text kReallyPlay{"Вы действительно хотите проиграть"_cp, "Do you really want to play away"};
-inline constexpr Text kHoursQuestion{" час?"_cp, " h?"};
+inline constexpr Text kHoursQuestion{" час?"_cp, " hour(s)?"};
 inline constexpr Text kYes{"Да"_cp, "Yes"};
 inline constexpr Text kNo{"Нет"_cp, "No"};
 
@@ -153,6 +153,6 @@ inline constexpr Text kLoadPrompt{"Введите путь загрузки фа
 inline constexpr Text kNotSaved1{"Игра не сохранена!"_cp, "The game is not saved!"};
 inline constexpr Text kNotSaved2{"Файл не удалось записать."_cp, "The file could not be written."};
 inline constexpr Text kNotLoaded1{"Игра не загружена!"_cp, "The game is not loaded!"};
-inline constexpr Text kNotLoaded2{"Файла нет или он испорчен."_cp, "No such file, or it is spoilt."};
+inline constexpr Text kNotLoaded2{"Файла нет или он испорчен."_cp, "No such file, or it is broken."};
 
 }  // namespace bytoman::txt
