@@ -24,6 +24,7 @@ const BytomanPage = {
     events: [],
     sleeper: null,  // {wake, untilInput, timer}
     storageLasts: true,
+    over: false,  // the game has ended
     saving: Promise.resolve(),
 
     // ---- What the game's backend calls -------------------------------------
@@ -58,6 +59,7 @@ const BytomanPage = {
         this.sleeper = sleeper;
     },
     ended(code) {
+        this.over = true;  // nothing reads input any more
         document.body.classList.add("ended");
         $("ended-text").textContent = code === 0 ? "The game has ended." : "The game ended with an error.";
         $("again").focus();
@@ -90,12 +92,13 @@ const BytomanPage = {
         sleeper.wake();
     },
     push(event) {
+        if (this.over) return;
         this.events.push(event);
         if (this.sleeper && this.sleeper.untilInput) this.wakeUp(this.sleeper);
     },
     // The surface pixel under a mouse event.
     surfacePoint(e) {
-        const r = this.canvas.getBoundingClientRect();
+        const r = $("screen").getBoundingClientRect();
         const clamp = (v, n) => Math.min(n - 1, Math.max(0, Math.floor(v)));
         return [clamp((e.clientX - r.left) * WIDTH / r.width, WIDTH),
                 clamp((e.clientY - r.top) * HEIGHT / r.height, HEIGHT)];
