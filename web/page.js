@@ -210,7 +210,8 @@ const BytomanPage = {
         }
         const name = this.safeName(file.name);
         FS.writeFile(SAVES + "/" + name, new Uint8Array(await file.arrayBuffer()));
-        this.persist(() => this.say(`Uploaded as ${name}: type that name in the game's path box to load it.`));
+        // A failure to keep it has been said already.
+        this.persist((ok) => ok && this.say(`Uploaded as ${name}: type that name in the game's path box to load it.`));
     },
     listenToControls() {
         const button = (id, act) => $(id).addEventListener("click", (e) => { e.currentTarget.blur(); act(); });
