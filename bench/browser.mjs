@@ -3,20 +3,17 @@
 // 127.0.0.1 in Debian's chromium, headless.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 
 import { launchChromium } from "../tests/web/chromium.mjs";
 import { serve } from "../web/serve.mjs";
 
-const puppeteer = createRequire(resolve(process.env.NODE_PATH, "x")).resolve("puppeteer-core");
-const { default: driver } = await import(puppeteer);
 const site = process.argv[2];
 const profile = mkdtempSync(join(tmpdir(), "bytoman-bench-"));
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await launchChromium(driver, profile);
+const browser = await launchChromium(profile);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const row = (what, measured, goal, unit) =>
     console.log(`${what.padEnd(34)} ${measured.toFixed(unit === "%" ? 2 : 0).padStart(9)} ${unit.padEnd(2)} ` +

@@ -21,4 +21,4 @@ awk -v r="$raw" -v g="$gz" 'BEGIN {
     printf "%-34s %12s %12s %7s\n", "", "measured", "goal", "ratio"
     printf "%-34s %9.0f KB %9.0f KB %7.2f\n", "site, raw", r / 1000, 1000, r / 1e6
     printf "%-34s %9.0f KB %9.0f KB %7.2f\n", "site, gzip -9 file by file", g / 1000, 400, g / 4e5 }'
-NODE_PATH=$root/tests/web/node_modules node "$root/bench/browser.mjs" "$site"
+node "$root/bench/browser.mjs" "$site"

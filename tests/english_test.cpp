@@ -80,8 +80,6 @@ protected:
     TextFitWatch watch;
 };
 
-constexpr Point kOsButton{319, 50}, kLanguageButton{319, 80}, kPathField{319, 65};
-
 }  // namespace
 
 TEST_F(InEnglish, EveryScreenOfTheScreenshotsFitsItsTexts) {
@@ -147,7 +145,7 @@ TEST_F(InEnglish, EveryBoxOfTheNextDayFits) {
 
 TEST_F(InEnglish, EveryRefusalEncounterAndMailboxBoxFits) {
     for (int row = 0; row < 8; ++row)
-        play(clickOn({200, 47 + 15 * row}), [](PlayerState&) {}, runJobSite);  // a new game: every door shut
+        play(clickOn(employer(row)), [](PlayerState&) {}, runJobSite);  // a new game: every door shut
     for (const Employer& e : kEmployers) EXPECT_TRUE(drawn(e.refusal.english())) << e.refusal.english();
     auto online = [](PlayerState& s) { s.modemText = "2400", s.mailboxRegistered = true; };
     play([](HeadlessBackend& s) { s.endAt(100); }, online, runDatingSite);  // spam

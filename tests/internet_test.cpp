@@ -17,8 +17,6 @@ using namespace bytoman::testkit;
 namespace {
 constexpr Point kDating{319, 65}, kJobs{319, 85}, kMail{319, 105}, kDisconnect{319, 175};
 constexpr Point kRegister{319, 65}, kNoticeOkBelowMail{320, 113}, kJobsBack{319, 175}, kMessageOk{319, 80};
-// A point in an employer's name column.
-constexpr Point employer(int row) { return {200, 47 + 15 * row}; }
 }  // namespace
 
 class Internet : public OnTheMainScreen {

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr Point kField{319, 65}, kCancelBar{319, 85}, kMessageOk{319, 80};
+constexpr Point kCancelBar{319, 85}, kMessageOk{319, 80};
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -57,7 +57,7 @@ protected:
     }
     // Clicks the field, types the path and Enter.
     void typePath(std::int64_t t, const std::string& path) {
-        script.clickAt(t, kField.x, kField.y, 10).typeAt(t + 100, path).keyAt(t + 100 + path.size(), 13);
+        script.clickAt(t, kPathField.x, kPathField.y, 10).typeAt(t + 100, path).keyAt(t + 100 + path.size(), 13);
     }
     fs::path dir;
 };
@@ -208,7 +208,7 @@ TEST_F(SavedGames, AFullStopMayBeTheThirtyFifthCharacterAtMost) {
 }
 
 TEST_F(SavedGames, BackspaceRedrawsTheFieldAndTheEchoGoesOn) {
-    script.clickAt(0, kField.x, kField.y, 10).typeAt(100, "abc").keyAt(200, 8).keyAt(201, 8).typeAt(300, "xy");
+    script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, "abc").keyAt(200, 8).keyAt(201, 8).typeAt(300, "xy");
     script.endAt(400);
     EXPECT_THROW(askFilePath(txt::kLoadPrompt), ScriptExhausted);
     EXPECT_TRUE(textAt("axy"_cp, 186, 62, Anchor::TopLeft));
@@ -226,14 +226,14 @@ TEST_F(SavedGames, ALongPathGoesOnUnseenPastTheField) {
         return pixels;
     };
     const std::vector<int> before = rightOfTheBox();
-    script.clickAt(0, kField.x, kField.y, 10).typeAt(100, path).endAt(200);
+    script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, path).endAt(200);
     EXPECT_THROW(askFilePath(txt::kSavePrompt), ScriptExhausted);
     EXPECT_TRUE(textAt(path.substr(0, 34), 186, 62, Anchor::TopLeft));
     EXPECT_TRUE(allPixels({463, 61, 471, 69}, DarkGrey));
     EXPECT_EQ(rightOfTheBox(), before);
 
     freshScript();
-    script.clickAt(0, kField.x, kField.y, 10).typeAt(100, path).keyAt(300, 8).keyAt(301, 13);
+    script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, path).keyAt(300, 8).keyAt(301, 13);
     EXPECT_EQ(askFilePath(txt::kSavePrompt).path, path.substr(0, 39));
     EXPECT_EQ(rightOfTheBox(), before) << "after a backspace too";
 }

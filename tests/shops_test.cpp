@@ -16,7 +16,7 @@ using namespace bytoman::testkit;
 namespace {
 
 constexpr Point kBackPC{319, 200};
-constexpr Point kOsButton{319, 50}, kLanguageButton{319, 80}, kBackSoft{319, 110};
+constexpr Point kBackSoft{319, 110};
 constexpr Box kOfferArea{181, 214, 461, 236};
 constexpr Box kSoftOffer{181, 156, 461, 184};
 

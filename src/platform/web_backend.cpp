@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/key_buffer.h"
 #include "platform/pointer_arrow.h"
+#include "platform/window_mapping.h"
 
 // The page's side lives in web/page.js as `BytomanPage`; these calls are
 // all the game's backend asks of it.
@@ -42,6 +43,16 @@ namespace {
 enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3 };
 // A busy poll sleeps at most this long for input, like the desktop's.
 constexpr int kBusyPollSleepMs = 100;
+// The palette as the canvas's bytes, red, green, blue and alpha in turn
+// (WebAssembly is little-endian).
+constexpr std::array<std::uint32_t, 16> kCanvasColours = [] {
+    std::array<std::uint32_t, 16> c{};
+    for (int i = 0; i < 16; ++i) {
+        const std::uint32_t rgb = kVgaPalette[i];
+        c[i] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+    }
+    return c;
+}();
 }  // namespace
 
 struct WebBackend::Impl {
@@ -87,14 +98,8 @@ void WebBackend::closeSurface() { impl_->open = false; }
 
 void WebBackend::present(const Framebuffer& frame) {
     auto& out = impl_->rgba;
-    const auto& px = frame.pixels();
-    for (std::size_t i = 0; i < px.size(); ++i) {
-        const std::uint32_t c = kVgaPalette[px[i] & 15];
-        out[4 * i] = std::uint8_t(c >> 16);
-        out[4 * i + 1] = std::uint8_t(c >> 8);
-        out[4 * i + 2] = std::uint8_t(c);
-        out[4 * i + 3] = 0xFF;
-    }
+    drawFrameInto(frame.pixels().data(), kCanvasColours.data(),
+                  {out.data(), kScreenWidth * 4, 4, kScreenWidth, kScreenHeight});
     web_present(out.data(), int(out.size()));
 }
 

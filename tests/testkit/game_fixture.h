@@ -28,6 +28,12 @@ inline const Point kNewGame = menuPoint(MainScreenButton::NewGame), kSaveGame = 
                    kInternet = menuPoint(MainScreenButton::Internet), kDanceClub = menuPoint(MainScreenButton::DanceClub),
                    kAbout = menuPoint(MainScreenButton::About), kNextDay = middleOf(kNextDayButton);
 
+// The software shop's and the study's two buttons, the path box's field,
+// and a point in the name column of an employer's row on the job site
+// (0 to 7, top to bottom).
+inline constexpr Point kOsButton{319, 50}, kLanguageButton{319, 80}, kPathField{319, 65};
+constexpr Point employer(int row) { return {200, 47 + 15 * row}; }
+
 // Where the status panel's value lines stand: x 81, each ten pixels below its label.
 inline constexpr Point kProcessorValue{81, 52}, kHardDiskValue{81, 82}, kMemoryValue{81, 112},
     kVideoMemoryValue{81, 142}, kAcceleratorValue{81, 172}, kModemValue{81, 202}, kMonitorValue{81, 232},

@@ -65,14 +65,6 @@ void TextFitWatch::text(const Drawing& d) {
             fault(name + " is drawn over \"" + cp866ToUtf8(other.text) + "\"");
     std::erase(live_, ink);
     live_.push_back(ink);
-    // The room: the nearest line to either side on the text's middle row.
-    const int row = (ink.y1 + ink.y2) / 2;
-    if (row < 0 || row >= kScreenHeight) return;
-    int left = ink.x1 - 1, right = ink.x2 + 1;
-    while (left >= 0 && !line_[row * kScreenWidth + left]) --left;
-    while (right < kScreenWidth && !line_[row * kScreenWidth + right]) ++right;
-    const int spare = std::min(ink.x1 - left - 1, right - ink.x2 - 1);
-    if (spare < tightest_.spare) tightest_ = {cp866ToUtf8(bytes), ink.x2 - ink.x1 + 1, spare};
 }
 
 }  // namespace bytoman::testkit

@@ -24,12 +24,6 @@ public:
     const std::vector<std::string>& faults() const { return faults_; }
     // Every text drawn, as CP866 bytes.
     const std::set<std::string>& drawn() const { return drawn_; }
-    // The widest text drawn so far with the room it had to either side.
-    struct Room {
-        std::string text;
-        int inkWidth = 0, spare = 1 << 30;  // the least spare pixels seen
-    };
-    const Room& tightest() const { return tightest_; }
 
 private:
     struct Ink {
@@ -45,7 +39,6 @@ private:
     std::vector<Ink> live_;
     std::vector<std::string> faults_;
     std::set<std::string> drawn_;
-    Room tightest_;
 };
 
 }  // namespace bytoman::testkit

@@ -12,7 +12,6 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
 
 import { serve } from "../../web/serve.mjs";
 import { launchChromium } from "./chromium.mjs";
@@ -36,7 +35,7 @@ let server, browser, work;
 before(async () => {
     work = mkdtempSync(join(tmpdir(), "bytoman-web-"));
     server = await serve(site);
-    browser = await launchChromium(puppeteer, join(work, "profile"));
+    browser = await launchChromium(join(work, "profile"));
 });
 
 after(async () => {

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the page in chromium, for the README:
-//   NODE_PATH=tests/web/node_modules node tools/screenshots/browser.mjs build-web/site docs/screens/browser.png
+//   node tools/screenshots/browser.mjs build-web/site docs/screens/browser.png
+// (after `npm ci --prefix tests/web`, which brings the driver)
 import { mkdtempSync, rmSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 
 import { launchChromium } from "../../tests/web/chromium.mjs";
 import { serve } from "../../web/serve.mjs";
 
 const [site, out] = process.argv.slice(2);
-const { default: driver } = await import(createRequire(resolve(process.env.NODE_PATH, "x")).resolve("puppeteer-core"));
 const profile = mkdtempSync(join(tmpdir(), "bytoman-picture-"));
 const server = await serve(site);
-const browser = await launchChromium(driver, profile);
+const browser = await launchChromium(profile);
 const page = await browser.newPage();
 await page.setViewport({ width: 1024, height: 680 });
 await page.goto(`http://127.0.0.1:${server.address().port}/`);
