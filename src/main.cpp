@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bytoman for today's desktops: the game in an SDL window. With no options
 // it is the game as it always was; `bytoman --help` lists the rest.
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -47,23 +48,21 @@ void takeScreenshot(const Framebuffer& frame) {
     if (const auto path = desktop::writeScreenshot(frame, desktop::picturesFolder(), local))
         std::cout << *path << std::endl;
     else
-        std::cerr << "bytoman: the screenshot could not be written" << std::endl;
+        std::cerr << "bytoman: the screenshot could not be written: " << errorText(errno) << std::endl;
+}
+
+bool cannotWrite(const std::string& path, int error) {
+    std::cerr << "bytoman: cannot write " << path << ": " << errorText(error) << "\n";
+    return false;
 }
 
 // What --screenshot and --save-at-end ask for, from the game as it stands.
 bool writeEnd(const desktop::Options& o) {
     bool ok = true;
-    if (o.screenshotAtEnd && !writePng(framebuffer(), *o.screenshotAtEnd)) {
-        std::cerr << "bytoman: cannot write " << *o.screenshotAtEnd << "\n";
-        ok = false;
-    }
+    if (o.screenshotAtEnd && !writePng(framebuffer(), *o.screenshotAtEnd)) ok = cannotWrite(*o.screenshotAtEnd, errno);
     if (o.saveAtEnd) {
         if (const PlayerState* game = runningGame()) {
-            std::ofstream out(*o.saveAtEnd, std::ios::binary | std::ios::trunc);
-            if (!(out << saveFileBytes(*game)).flush()) {
-                std::cerr << "bytoman: cannot write " << *o.saveAtEnd << "\n";
-                ok = false;
-            }
+            if (const int error = writeFile(*o.saveAtEnd, saveFileBytes(*game))) ok = cannotWrite(*o.saveAtEnd, error);
         } else {
             std::cerr << "bytoman: the game had ended: no game to save\n";
             ok = false;
@@ -73,9 +72,16 @@ bool writeEnd(const desktop::Options& o) {
 }
 
 int replay(const desktop::Options& o, Backend& window) {
+    // A FIFO or a device would never end, or end the replay at its whim.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*o.replay, error)) {
+        std::cerr << "bytoman: cannot read " << *o.replay << ": "
+                  << (error ? error.message() : std::string("not a regular file")) << "\n";
+        return 1;
+    }
     std::ifstream in(*o.replay, std::ios::binary);
     if (!in) {
-        std::cerr << "bytoman: cannot read " << *o.replay << "\n";
+        std::cerr << "bytoman: cannot read " << *o.replay << ": " << errorText(errno) << "\n";
         return 1;
     }
     std::optional<ReplayBackend> replay;
@@ -103,17 +109,43 @@ int replay(const desktop::Options& o, Backend& window) {
 
 int record(const desktop::Options& o, Backend& window) {
     std::ofstream out(*o.record, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        std::cerr << "bytoman: cannot write " << *o.record << "\n";
-        return 1;
-    }
+    if (!out) return cannotWrite(*o.record, errno), 1;
     const auto start = std::chrono::steady_clock::now();
     RecordingBackend recorder(window, out, BYTOMAN_VERSION, [start] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     });
     const int code = runProgram(recorder);
     recorder.finish();
+    if (const int error = recorder.writeError()) {
+        std::cerr << "bytoman: the recording could not be written: " << errorText(error) << "\n";
+        return 1;
+    }
     return code;
+}
+
+// --help and --version: lost output is a failure too (a full disk, a
+// closed pipe).
+int print(const std::string& text) {
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "bytoman: cannot write to the standard output: " << errorText(errno) << "\n";
+    return 1;
+}
+
+// --user-saves: the folder, made; nothing (and a line said) when there is none.
+std::optional<std::string> userSaveFolder() {
+    const std::string folder = desktop::userDataFolder();
+    if (folder.empty()) {
+        std::cerr << "bytoman: '--user-saves' finds no data folder: set HOME or XDG_DATA_HOME\n";
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::cerr << "bytoman: '--user-saves' cannot make " << folder << ": " << error.message() << "\n";
+        return std::nullopt;
+    }
+    return folder;
 }
 
 }  // namespace
@@ -125,16 +157,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const desktop::Options& o = std::get<desktop::Options>(parsed);
-    if (o.help) {
-        std::cout << desktop::usage();
-        return 0;
-    }
-    if (o.version) {
-        std::cout << "bytoman " BYTOMAN_VERSION "\n";
-        return 0;
-    }
+    if (o.help) return print(desktop::usage());
+    if (o.version) return print("bytoman " BYTOMAN_VERSION "\n");
     // The command line over what was remembered, over the game's own window.
-    const desktop::WindowChoices remembered = desktop::loadSettings(std::cerr);
+    const desktop::SettingsFile settings = desktop::loadSettings(std::cerr);
+    const desktop::WindowChoices& remembered = settings.choices;
     WindowSetup setup;
     setup.fullscreen = o.fullscreen.value_or(remembered.fullscreen.value_or(false));
     // The window's size as last left is a later choice than a scale once given.
@@ -148,13 +175,17 @@ int main(int argc, char** argv) {
     if (o.language.value_or(remembered.language.value_or("ru")) == "en") setLanguage(Language::English);
     if (o.saveDir) setRelativePathBase(*o.saveDir);
     if (o.userSaves) {
-        const std::string folder = desktop::userDataFolder();
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        setRelativePathBase(folder);
+        const auto folder = userSaveFolder();
+        if (!folder) return 2;
+        setRelativePathBase(*folder);
     }
     SdlBackend window(setup);
     window.onScreenshotKey(takeScreenshot);
+    window.onSizeRefused([&](int screenW, int screenH) {
+        std::cerr << "bytoman: " << settings.path << ":" << desktop::settingLine(settings.text, "window")
+                  << ": a window of " << setup.width << "x" << setup.height << " does not fit the screen (" << screenW
+                  << "x" << screenH << "); the game's own window is used\n";
+    });
     const int code = o.replay ? replay(o, window) : o.record ? record(o, window) : runProgram(window);
 
     const WindowSetup left = window.windowNow();
@@ -163,6 +194,6 @@ int main(int argc, char** argv) {
     now.fullscreen = left.fullscreen;
     if (o.scale) now.scale = o.scale;
     if (left.width > 0) now.size = std::pair{left.width, left.height};
-    if (!(now == remembered)) desktop::saveSettings(now);
+    if (!(now == remembered)) desktop::saveSettings(remembered, now, std::cerr);
     return code;
 }

@@ -182,6 +182,30 @@ TEST_F(SavedGames, AClassicFileKeepsTheSystemAndSkillOfTheRunningGame) {
         << "thirteen lines are no saved game";
 }
 
+// A file cut short right after a CR: that CR ends the last line, as it
+// would with its LF. A CR inside a line stays part of the text.
+TEST_F(SavedGames, ACarriageReturnAtTheEndOfTheFileEndsTheLine) {
+    PlayerState running;
+    running.osName = "Win98";
+    running.skillText = "18";
+    const std::string classic = kNewGameFile.substr(0, kNewGameFile.find("MS-DOS"));
+    const std::string cut = classic.substr(0, classic.size() - 1);  // "...false\r"
+    auto loaded = loadSaveLines(readSaveLines(cut), running);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_FALSE(loaded->contactMet) << "\"false\\r\" read as another text";
+
+    loaded = loadSaveLines(readSaveLines(classic + "Win95\r\n10\r"), running);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->osName, "Win95");
+    EXPECT_EQ(loaded->skillText, "10");
+
+    std::string inside = kNewGameFile;
+    inside.replace(inside.find("CGI"), 3, "C\rGI");
+    loaded = loadSaveLines(readSaveLines(inside), running);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->monitorName, "C\rGI");
+}
+
 TEST_F(SavedGames, ThePathBoxTakesADosPathButNoHyphen) {
     const std::string typed = "C:\\GAMES\\B-YTO.SAV";
     typePath(0, typed);
@@ -332,16 +356,46 @@ TEST_F(SavedGames, FailuresChangeNothingAndSaySo) {
     EXPECT_TRUE(fs::is_directory(dir / "folder"));
 }
 
-// A save replaces the file by renaming a new one over it: a second name
-// for the old file still holds the old game afterwards.
-TEST_F(SavedGames, ASaveRenamesANewFileOverTheOld) {
-    const fs::path file = dir / "game.sav", second = dir / "second-name.sav";
+// A save replaces the file by renaming a new one over it, so the file on
+// the disk is another one afterwards; a file with a second name (a hard
+// link) is written in place instead, so that both names hold the new game.
+TEST_F(SavedGames, ASaveRenamesANewFileOverTheOldUnlessItHasOtherNames) {
+    const auto inode = [](const fs::path& p) {
+        struct stat st{};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const fs::path file = dir / "game.sav", linked = dir / "linked.sav", second = dir / "second-name.sav";
     writeFile(file, "old");
-    fs::create_hard_link(file, second);
+    const auto before = inode(file);
     ASSERT_TRUE(writeSaveFile(file.string(), state));
     EXPECT_EQ(readFile(file), kNewGameFile);
-    EXPECT_EQ(readFile(second), "old") << "the old file was written over in place";
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no temporary file left";
+    EXPECT_NE(inode(file), before) << "written over in place";
+
+    writeFile(linked, std::string(500, 'x'));
+    fs::create_hard_link(linked, second);
+    ASSERT_TRUE(writeSaveFile(linked.string(), state));
+    EXPECT_EQ(readFile(linked), kNewGameFile) << "cut to the new game's length";
+    EXPECT_EQ(readFile(second), kNewGameFile) << "the other name lost the game";
+    EXPECT_EQ(fs::hard_link_count(linked), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3) << "no temporary file left";
+}
+
+// A name so long that a temporary name beside it would not fit still saves
+// by a new file renamed over the old one.
+TEST_F(SavedGames, ALongNameStillSavesThroughANewFile) {
+    for (std::size_t length : {249u, 250u, 255u}) {
+        const fs::path file = dir / (std::string(length - 4, 'n') + ".sav");
+        writeFile(file, "old");
+        struct stat before{};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        ASSERT_TRUE(writeSaveFile(file.string(), state)) << length;
+        struct stat after{};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino) << length << ": written in place";
+        EXPECT_EQ(readFile(file), kNewGameFile) << length;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << length;
+        fs::remove(file);
+    }
 }
 
 TEST_F(SavedGames, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
@@ -422,6 +476,38 @@ TEST_F(SavedGames, AFolderThatTakesNoNewFilesStillSavesOverAWritableFile) {
     fs::permissions(ro, fs::perms(0755));
 }
 
+// A save the player made read-only means "keep it", though its folder
+// would take a new file.
+TEST_F(SavedGames, AReadOnlySaveIsNotReplaced) {
+    const fs::path file = dir / "keep.sav";
+    writeFile(file, "old");
+    giveToOrdinaryUser(dir);
+    giveToOrdinaryUser(file);
+    fs::permissions(file, fs::perms(0444));
+    const PlayerState s = state;
+    EXPECT_TRUE(asOrdinaryUser([&] { return !writeSaveFile(file.string(), s); }));
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "nothing left beside it";
+}
+
+// The game run by root (under sudo) saving over a user's private file:
+// the file stays the user's, who can still read their game.
+TEST_F(SavedGames, ASaveKeepsTheFilesOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can save over another user's file";
+    const fs::path file = dir / "users.sav";
+    writeFile(file, "old");
+    fs::permissions(file, fs::perms(0600));
+    giveToOrdinaryUser(file);
+    ASSERT_TRUE(writeSaveFile(file.string(), state));
+    struct stat st{};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    fs::permissions(dir, fs::perms(0755));
+    EXPECT_TRUE(asOrdinaryUser([&] { return readFile(file) == kNewGameFile; }));
+}
+
 // Failures the host's disk cannot be made to show on demand.
 class SavedGamesOnAFakeDisk : public SavedGames {
 protected:
@@ -474,6 +560,65 @@ TEST_F(SavedGamesOnAFakeDisk, WithNoRoomForANewFileTheOldOneIsRewrittenInPlace) 
     disk.roomLeft.reset();
     EXPECT_FALSE(writeSaveFile("game.sav", state));
     EXPECT_FALSE(writeSaveFile("other.sav", state)) << "nothing can be made";
+    EXPECT_EQ(fileNames(), std::vector<std::string>{"game.sav"});
+}
+
+// Written in place, the old game stays whole until the new one is on the
+// disk: what grows the file goes first, and a full disk then costs nothing.
+TEST_F(SavedGamesOnAFakeDisk, AFailedSaveInPlaceKeepsTheOldGame) {
+    const std::string longOld = kNewGameFile + std::string(300, 'x');
+    struct Case { const char* what; std::string old; std::optional<std::size_t> room; bool saved; };
+    const Case cases[] = {
+        {"a full disk", "old", 10, false},
+        {"no room at all", "old", 0, false},
+        {"a longer old file needs no room", longOld, 0, true},
+        {"room enough", "old", 1000, true},
+    };
+    for (const Case& c : cases) {
+        disk = FakeFileSystem{};
+        const int id = disk.put("game.sav", c.old, 0640).id;
+        disk.refuseNewFiles = true;
+        disk.roomLeft = c.room;
+        EXPECT_EQ(writeSaveFile("game.sav", state), c.saved) << c.what;
+        EXPECT_EQ(disk.files["game.sav"].bytes, c.saved ? kNewGameFile : c.old) << c.what;
+        EXPECT_EQ(disk.files["game.sav"].id, id) << c.what;
+        EXPECT_EQ(disk.files["game.sav"].mode, 0640u) << c.what;
+        EXPECT_EQ(disk.openCount(), 0) << c.what;
+    }
+}
+
+// Where a new file could not have the old one's owner and group, or the
+// file has other names, it is written in place and stays the same file.
+TEST_F(SavedGamesOnAFakeDisk, AFileWhoseOwnerOrNamesANewFileCannotKeepIsWrittenInPlace) {
+    struct Case { const char* what; unsigned owner, links; bool ownerCannotChange; bool inPlace; };
+    const Case cases[] = {
+        {"root's file, saved by a user", 0, 1, true, true},
+        {"the user's own file", 1000, 1, true, false},
+        {"a file with two names", 1000, 2, false, true},
+        {"another user's file, saved by root", 1001, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        disk = FakeFileSystem{};
+        FakeFileSystem::File& old = disk.put("game.sav", "old", 0600);
+        old.owner = old.group = c.owner;
+        old.links = c.links;
+        const int id = old.id;
+        disk.ownerCannotChange = c.ownerCannotChange;
+        ASSERT_TRUE(writeSaveFile("game.sav", state)) << c.what;
+        const FakeFileSystem::File& now = disk.files["game.sav"];
+        EXPECT_EQ(now.bytes, kNewGameFile) << c.what;
+        EXPECT_EQ(now.id == id, c.inPlace) << c.what;
+        EXPECT_EQ(now.owner, c.owner) << c.what;
+        EXPECT_EQ(now.group, c.owner) << c.what;
+        EXPECT_EQ(now.mode, 0600u) << c.what;
+        EXPECT_EQ(fileNames(), std::vector<std::string>{"game.sav"}) << c.what;
+    }
+}
+
+TEST_F(SavedGamesOnAFakeDisk, AFileThatCannotBeOpenedForWritingIsNotReplaced) {
+    disk.files["game.sav"].writable = false;
+    EXPECT_FALSE(writeSaveFile("game.sav", state));
+    EXPECT_EQ(disk.files["game.sav"].bytes, "old");
     EXPECT_EQ(fileNames(), std::vector<std::string>{"game.sav"});
 }
 

@@ -2,11 +2,12 @@
 #include "desktop/settings.h"
 
 #include "desktop/command_line.h"
+#include "platform/files.h"
+#include "platform/printable.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 namespace bytoman::desktop {
 
@@ -51,6 +52,55 @@ bool apply(std::string_view key, std::string_view value, WindowChoices& c) {
     return false;
 }
 
+// The keys, in the order a new file lists them.
+constexpr std::string_view kKeys[] = {"fullscreen", "scale", "responsive", "lang", "window"};
+
+// A key's value as the file writes it; nothing when it is not chosen.
+std::optional<std::string> valueText(const WindowChoices& c, std::string_view key) {
+    const auto yes = [](const std::optional<bool>& b) { return b ? std::optional<std::string>(*b ? "yes" : "no") : std::nullopt; };
+    if (key == "fullscreen") return yes(c.fullscreen);
+    if (key == "responsive") return yes(c.responsive);
+    if (key == "scale" && c.scale) return std::to_string(*c.scale);
+    if (key == "lang") return c.language;
+    if (key == "window" && c.size) return std::to_string(c.size->first) + "x" + std::to_string(c.size->second);
+    return std::nullopt;
+}
+
+// A line without its line end.
+std::string_view content(std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+struct Setting {
+    std::string_view key, value;
+    bool hasValue = false;  // there was an '='
+};
+
+// A line's key and value; nothing for a blank line or a comment.
+std::optional<Setting> settingOf(std::string_view line) {
+    line = content(line);
+    if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = trimmed(line);
+    if (line.empty()) return std::nullopt;
+    const auto eq = line.find('=');
+    if (eq == std::string_view::npos) return Setting{line, {}, false};
+    return Setting{trimmed(line.substr(0, eq)), trimmed(line.substr(eq + 1)), true};
+}
+
+// The file's lines, each with its line end.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return lines;
+}
+
 std::string fromEnvironment(const char* variable, const char* orUnderHome, const char* below) {
     if (const char* v = std::getenv(variable); v && *v == '/') return (fs::path(v) / below).string();
     if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / orUnderHome / below).string();
@@ -60,11 +110,10 @@ std::string fromEnvironment(const char* variable, const char* orUnderHome, const
 // XDG_PICTURES_DIR="$HOME/Pictures" in the user's user-dirs.dirs.
 std::string picturesFromUserDirs() {
     const char* home = std::getenv("HOME");
-    const std::string config = fromEnvironment("XDG_CONFIG_HOME", ".config", "user-dirs.dirs");
-    std::ifstream in(config);
-    for (std::string line; home && std::getline(in, line);) {
-        const std::string_view l = trimmed(line);
-        if (!l.starts_with("XDG_PICTURES_DIR=\"") || !l.ends_with('"')) continue;
+    const FileRead dirs = readFile(fromEnvironment("XDG_CONFIG_HOME", ".config", "user-dirs.dirs"), kLargestSettingsFile);
+    for (const std::string_view line : linesOf(dirs.bytes)) {
+        const std::string_view l = trimmed(content(line));
+        if (!home || !l.starts_with("XDG_PICTURES_DIR=\"") || !l.ends_with('"')) continue;
         std::string_view v = l.substr(18, l.size() - 19);
         if (v.starts_with("$HOME")) return std::string(home) + std::string(v.substr(5));
         if (v.starts_with("/")) return std::string(v);
@@ -77,29 +126,52 @@ std::string picturesFromUserDirs() {
 WindowChoices parseSettings(std::string_view text, const std::string& fileName, std::ostream& warnings) {
     WindowChoices c;
     int number = 0;
-    std::istringstream in{std::string(text)};
-    for (std::string raw; std::getline(in, raw);) {
+    for (const std::string_view line : linesOf(text)) {
         ++number;
-        std::string_view line = raw;
-        if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        line = trimmed(line);
-        if (line.empty()) continue;
-        const auto eq = line.find('=');
-        if (eq == std::string_view::npos || !apply(trimmed(line.substr(0, eq)), trimmed(line.substr(eq + 1)), c))
-            warnings << "bytoman: " << fileName << ":" << number << ": ignored: " << raw << "\n";
+        const auto setting = settingOf(line);
+        if (setting && !(setting->hasValue && apply(setting->key, setting->value, c)))
+            warnings << "bytoman: " << fileName << ":" << number << ": ignored: " << printable(content(line)) << "\n";
     }
     return c;
 }
 
+int settingLine(std::string_view text, std::string_view key) {
+    int number = 0, found = 0;
+    for (const std::string_view line : linesOf(text)) {
+        ++number;
+        WindowChoices scratch;
+        const auto setting = settingOf(line);
+        if (setting && setting->key == key && setting->hasValue && apply(key, setting->value, scratch)) found = number;
+    }
+    return found;
+}
+
 std::string settingsText(const WindowChoices& c) {
-    std::ostringstream out;
-    out << "# Bytoman's window, as it was last left. Lines: key = value.\n";
-    if (c.fullscreen) out << "fullscreen = " << (*c.fullscreen ? "yes" : "no") << "\n";
-    if (c.scale) out << "scale = " << *c.scale << "\n";
-    if (c.responsive) out << "responsive = " << (*c.responsive ? "yes" : "no") << "\n";
-    if (c.language) out << "lang = " << *c.language << "\n";
-    if (c.size) out << "window = " << c.size->first << "x" << c.size->second << "\n";
-    return out.str();
+    std::string text = "# Bytoman's window, as it was last left. Lines: key = value.\n";
+    for (const std::string_view key : kKeys)
+        if (const auto value = valueText(c, key)) text += std::string(key) + " = " + *value + "\n";
+    return text;
+}
+
+std::string updatedSettingsText(std::string_view text, const WindowChoices& before, const WindowChoices& now) {
+    if (text.empty()) return settingsText(now);
+    std::vector<std::string> lines;
+    for (const std::string_view line : linesOf(text)) lines.emplace_back(line);
+    for (const std::string_view key : kKeys) {
+        const auto value = valueText(now, key);
+        if (!value || value == valueText(before, key)) continue;
+        const std::string setting = std::string(key) + " = " + *value;
+        if (const int number = settingLine(text, key); number > 0) {
+            std::string& line = lines[std::size_t(number - 1)];
+            line = setting + line.substr(content(line).size());
+            continue;
+        }
+        if (!lines.back().ends_with('\n')) lines.back() += "\n";
+        lines.push_back(setting + "\n");
+    }
+    std::string updated;
+    for (const std::string& line : lines) updated += line;
+    return updated;
 }
 
 std::string settingsPath() { return fromEnvironment("XDG_CONFIG_HOME", ".config", "bytoman/settings"); }
@@ -113,23 +185,36 @@ std::string picturesFolder() {
     return userDataFolder();
 }
 
-WindowChoices loadSettings(std::ostream& warnings) {
-    const std::string path = settingsPath();
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseSettings(text.str(), path, warnings);
+SettingsFile loadSettings(std::ostream& warnings) {
+    SettingsFile file{settingsPath(), {}, {}};
+    if (file.path.empty()) return file;
+    FileRead read = readFile(file.path, kLargestSettingsFile);
+    if (read.problem == FileRead::Problem::Missing) return file;
+    if (!read.ok()) {
+        warnings << "bytoman: " << file.path << ": not read (" << problemText(read, kLargestSettingsFile)
+                 << "); the game's own window is used\n";
+        return file;
+    }
+    file.text = std::move(read.bytes);
+    file.choices = parseSettings(file.text, file.path, warnings);
+    return file;
 }
 
-bool saveSettings(const WindowChoices& c) {
+bool saveSettings(const WindowChoices& before, const WindowChoices& now, std::ostream& warnings) {
     const std::string path = settingsPath();
     if (path.empty()) return false;
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << settingsText(c);
-    return bool(out.flush());
+    // The file as it is now: the player may have edited it while playing.
+    const FileRead read = readFile(path, kLargestSettingsFile);
+    std::string error;
+    if (!read.ok() && read.problem != FileRead::Problem::Missing) {
+        error = problemText(read, kLargestSettingsFile);
+    } else {
+        std::error_code made;
+        fs::create_directories(fs::path(path).parent_path(), made);
+        if (const int e = writeFile(path, updatedSettingsText(read.bytes, before, now)); e != 0) error = errorText(e);
+    }
+    if (!error.empty()) warnings << "bytoman: the settings could not be written to " << path << ": " << error << "\n";
+    return error.empty();
 }
 
 }  // namespace bytoman::desktop

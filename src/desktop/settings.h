@@ -4,6 +4,7 @@
 // data folder for saved games, the pictures folder for screenshots.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,11 +22,21 @@ struct WindowChoices {
     bool operator==(const WindowChoices&) const = default;
 };
 
-// Reads "key = value" lines (fullscreen = yes|no, scale = N, window = WxH);
-// blank lines and lines from '#' on are skipped. A line it cannot use is
-// told on `warnings`, once, and ignored.
+// Reads "key = value" lines (fullscreen = yes|no, scale = N, window = WxH,
+// responsive = yes|no, lang = ru|en); blank lines and lines from '#' on are
+// skipped. A line it cannot use is told on `warnings`, once, and ignored.
 WindowChoices parseSettings(std::string_view text, const std::string& fileName, std::ostream& warnings);
+// A new settings file of the choices.
 std::string settingsText(const WindowChoices& choices);
+// The file's text with the choices that differ between `before` and `now`
+// written in: the line that gave such a key its value is replaced, a key
+// with none is added at the end, and every other line stays byte for byte.
+std::string updatedSettingsText(std::string_view text, const WindowChoices& before, const WindowChoices& now);
+// The number of the line that gives the key its value; 0 when none does.
+int settingLine(std::string_view text, std::string_view key);
+
+// A settings file is a few lines; anything past this is not read.
+inline constexpr std::size_t kLargestSettingsFile = 64 * 1024;
 
 // $XDG_CONFIG_HOME/bytoman/settings, else ~/.config/bytoman/settings;
 // empty when neither variable is set.
@@ -36,9 +47,17 @@ std::string userDataFolder();
 // ~/Pictures when it exists, else the data folder.
 std::string picturesFolder();
 
-// Reads the settings file (nothing when it is missing), and writes it,
-// making its folder; false when it cannot be written.
-WindowChoices loadSettings(std::ostream& warnings);
-bool saveSettings(const WindowChoices& choices);
+// The settings file as it was read: its text and what it chose.
+struct SettingsFile {
+    std::string path;
+    std::string text;
+    WindowChoices choices;
+};
+// Reads the settings file: nothing when it is missing; one line on
+// `warnings` when it cannot be read, is no regular file or is too large.
+SettingsFile loadSettings(std::ostream& warnings);
+// Writes the choices changed since `before` into the file as it is now,
+// making its folder; false, with one line on `warnings`, when it cannot.
+bool saveSettings(const WindowChoices& before, const WindowChoices& now, std::ostream& warnings);
 
 }  // namespace bytoman::desktop

@@ -2,20 +2,47 @@
 #include "platform/fake_files.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace bytoman {
 
+namespace {
+
+bool failWith(int error) {
+    errno = error;
+    return false;
+}
+
+// The last part of a path: what one folder entry holds.
+std::size_t nameLength(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path.size() : path.size() - slash - 1;
+}
+
+}  // namespace
+
 FileSystem::Status FakeFileSystem::status(const std::string& path) {
-    if (links.count(path)) return {true, false, true, 0777};
+    if (links.count(path)) return {.exists = true, .symlink = true, .mode = 0777};
+    if (const auto other = others.find(path); other != others.end())
+        return {.exists = true, .folder = other->second == "folder", .mode = 0755};
     const auto it = files.find(path);
     if (it == files.end()) return {};
-    return {true, true, false, it->second.mode};
+    const File& f = it->second;
+    Status s{.exists = true, .regular = true, .mode = f.mode, .owner = f.owner, .group = f.group};
+    s.links = f.links;
+    s.size = f.bytes.size();
+    return s;
 }
 
 std::optional<std::string> FakeFileSystem::readLink(const std::string& path) {
     const auto it = links.find(path);
     if (it == links.end()) return std::nullopt;
     return it->second;
+}
+
+FakeFileSystem::File& FakeFileSystem::put(const std::string& path, std::string bytes, unsigned mode) {
+    File& f = files[path] = File{std::move(bytes), mode, true, user, userGroup, 1, nextId_++};
+    return f;
 }
 
 FakeFileSystem::File* FakeFileSystem::fileOf(Handle h) {
@@ -31,61 +58,86 @@ FileSystem::Handle FakeFileSystem::openAs(const std::string& path) {
 }
 
 FileSystem::Handle FakeFileSystem::createNew(const std::string& path) {
-    if (refuseNewFiles || files.count(path) || links.count(path)) return -1;
-    files[path] = File{"", 0666 & ~umask, true};
+    if (nameLength(path) > 255) return failWith(ENAMETOOLONG), -1;
+    if (refuseNewFiles) return failWith(EACCES), -1;
+    if (files.count(path) || links.count(path) || others.count(path)) return failWith(EEXIST), -1;
+    put(path, "", 0666 & ~umask);
     return openAs(path);
 }
 
-FileSystem::Handle FakeFileSystem::openToReplace(const std::string& path) {
+FileSystem::Handle FakeFileSystem::openToWrite(const std::string& path) {
     const auto it = files.find(path);
-    if (it == files.end() || !it->second.writable) return -1;
-    it->second.bytes.clear();
+    if (it == files.end()) return failWith(ENOENT), -1;
+    if (!it->second.writable) return failWith(EACCES), -1;
     return openAs(path);
 }
 
 FileSystem::Handle FakeFileSystem::openToRead(const std::string& path) {
-    return files.count(path) ? openAs(path) : -1;
+    return files.count(path) ? openAs(path) : (failWith(ENOENT), -1);
 }
 
-bool FakeFileSystem::write(Handle h, std::string_view bytes) {
+bool FakeFileSystem::writeAt(Handle h, std::uint64_t offset, std::string_view bytes) {
     File* f = fileOf(h);
-    if (!f) return false;
-    const std::size_t fits = roomLeft ? std::min(*roomLeft, bytes.size()) : bytes.size();
-    f->bytes.append(bytes.substr(0, fits));
-    if (roomLeft) *roomLeft -= fits;
-    return fits == bytes.size();
+    if (!f) return failWith(EBADF);
+    if (f->bytes.size() < offset) f->bytes.resize(offset, '\0');
+    const std::size_t over = std::min<std::size_t>(bytes.size(), f->bytes.size() - offset);
+    f->bytes.replace(offset, over, bytes.substr(0, over));
+    std::size_t added = bytes.size() - over;
+    if (roomLeft) added = std::min(added, *roomLeft);
+    f->bytes.append(bytes.substr(over, added));
+    if (roomLeft) *roomLeft -= added;
+    return over + added == bytes.size() || failWith(ENOSPC);
 }
 
 bool FakeFileSystem::read(Handle h, std::size_t limit, std::string& bytes, bool& more) {
     const File* f = fileOf(h);
-    if (!f) return false;
+    if (!f) return failWith(EBADF);
     more = f->bytes.size() > limit;
     bytes = f->bytes.substr(0, limit);
     return true;
 }
 
+bool FakeFileSystem::cutTo(Handle h, std::uint64_t size) {
+    File* f = fileOf(h);
+    if (!f) return failWith(EBADF);
+    f->bytes.resize(std::min<std::uint64_t>(size, f->bytes.size()), '\0');
+    return true;
+}
+
 bool FakeFileSystem::setMode(Handle h, unsigned mode) {
     File* f = fileOf(h);
-    if (!f) return false;
+    if (!f) return failWith(EBADF);
     f->mode = mode;
     return true;
 }
 
-bool FakeFileSystem::sync(Handle h) { return fileOf(h) && !syncFails; }
+bool FakeFileSystem::setOwner(Handle h, unsigned owner, unsigned group) {
+    File* f = fileOf(h);
+    if (!f) return failWith(EBADF);
+    if (ownerCannotChange && (owner != f->owner || group != f->group)) return failWith(EPERM);
+    f->owner = owner;
+    f->group = group;
+    return true;
+}
 
-bool FakeFileSystem::close(Handle h) { return open_.erase(h) == 1; }
+bool FakeFileSystem::sync(Handle h) { return fileOf(h) ? !syncFails || failWith(EIO) : failWith(EBADF); }
+
+bool FakeFileSystem::close(Handle h) { return open_.erase(h) == 1 || failWith(EBADF); }
 
 bool FakeFileSystem::rename(const std::string& from, const std::string& to) {
     const auto it = files.find(from);
-    if (renameFails || it == files.end()) return false;
+    if (it == files.end()) return failWith(ENOENT);
+    if (renameFails) return failWith(EIO);
     File moved = it->second;
     files.erase(it);
     files[to] = moved;
     return true;
 }
 
-bool FakeFileSystem::remove(const std::string& path) { return files.erase(path) == 1 || links.erase(path) == 1; }
+bool FakeFileSystem::remove(const std::string& path) {
+    return files.erase(path) == 1 || links.erase(path) == 1 || failWith(ENOENT);
+}
 
-bool FakeFileSystem::syncFolder(const std::string&) { return !syncFails; }
+bool FakeFileSystem::syncFolder(const std::string&) { return !syncFails || failWith(EIO); }
 
 }  // namespace bytoman

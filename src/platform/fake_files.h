@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A file system in memory, for tests: its files are plain strings, and it
 // fails on purpose where a test asks it to (no room, no permission, a
-// rename or a sync that fails), so that every failure path can be walked
-// without tricks on the host.
+// rename or a sync that fails, an owner that cannot be given), so that
+// every failure path can be walked without tricks on the host. Failures
+// leave their reason in errno, as the host's calls do.
 #pragma once
 
 #include <cstddef>
@@ -20,26 +21,36 @@ public:
         std::string bytes;
         unsigned mode = 0644;
         bool writable = true;
+        unsigned owner = 1000, group = 1000;
+        unsigned links = 1;
+        int id = 0;  // the file itself, whatever its name: a rename keeps it, a new file gets another
     };
     std::map<std::string, File> files;
     std::map<std::string, std::string> links;  // a symbolic link and what it holds
+    std::map<std::string, std::string> others;  // a FIFO, a device, a folder: what it is
     unsigned umask = 022;
+    unsigned user = 1000, userGroup = 1000;  // who makes new files
 
     // No new file can be made anywhere.
     bool refuseNewFiles = false;
-    // Writes fail once this many bytes in all have been written.
+    // Writes that make files longer fail once this many bytes in all have
+    // been added; writing over bytes already there needs no room.
     std::optional<std::size_t> roomLeft;
     bool renameFails = false;
     bool syncFails = false;
+    // A file cannot be given another owner or group than it has.
+    bool ownerCannotChange = false;
 
     Status status(const std::string& path) override;
     std::optional<std::string> readLink(const std::string& path) override;
     Handle createNew(const std::string& path) override;
-    Handle openToReplace(const std::string& path) override;
+    Handle openToWrite(const std::string& path) override;
     Handle openToRead(const std::string& path) override;
-    bool write(Handle file, std::string_view bytes) override;
+    bool writeAt(Handle file, std::uint64_t offset, std::string_view bytes) override;
     bool read(Handle file, std::size_t limit, std::string& bytes, bool& more) override;
+    bool cutTo(Handle file, std::uint64_t size) override;
     bool setMode(Handle file, unsigned mode) override;
+    bool setOwner(Handle file, unsigned owner, unsigned group) override;
     bool sync(Handle file) override;
     bool close(Handle file) override;
     bool rename(const std::string& from, const std::string& to) override;
@@ -47,6 +58,8 @@ public:
     bool syncFolder(const std::string& folder) override;
 
     int openCount() const { return int(open_.size()); }
+    // A file as a test puts it there, with an id of its own.
+    File& put(const std::string& path, std::string bytes, unsigned mode = 0644);
 
 private:
     File* fileOf(Handle h);
@@ -54,6 +67,7 @@ private:
 
     std::map<Handle, std::string> open_;
     Handle next_ = 3;
+    int nextId_ = 1;
 };
 
 }  // namespace bytoman

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The few operations on files that the file service (files.h) is made of,
 // one virtual each, so that a test can put a file system in place of the
-// host's that fails on purpose.
+// host's that fails on purpose. A call that fails leaves its reason in
+// errno, as the host's own calls do.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +20,11 @@ public:
         bool exists = false;
         bool regular = false;
         bool symlink = false;
+        bool folder = false;
         unsigned mode = 0;  // permission bits
+        unsigned owner = 0, group = 0;
+        unsigned links = 1;  // names of the same file
+        std::uint64_t size = 0;
     };
 
     virtual ~FileSystem() = default;
@@ -27,14 +33,16 @@ public:
     virtual std::optional<std::string> readLink(const std::string& path) = 0;
     // A new file that must not exist yet, mode 0666 less the umask.
     virtual Handle createNew(const std::string& path) = 0;
-    // An existing file, emptied for writing.
-    virtual Handle openToReplace(const std::string& path) = 0;
+    // An existing file, for writing over its bytes (nothing is cut).
+    virtual Handle openToWrite(const std::string& path) = 0;
     virtual Handle openToRead(const std::string& path) = 0;
-    // Writes every byte, or fails.
-    virtual bool write(Handle file, std::string_view bytes) = 0;
+    // Writes every byte from the offset on, or fails.
+    virtual bool writeAt(Handle file, std::uint64_t offset, std::string_view bytes) = 0;
     // Up to `limit` bytes, then whether more followed.
     virtual bool read(Handle file, std::size_t limit, std::string& bytes, bool& more) = 0;
+    virtual bool cutTo(Handle file, std::uint64_t size) = 0;
     virtual bool setMode(Handle file, unsigned mode) = 0;
+    virtual bool setOwner(Handle file, unsigned owner, unsigned group) = 0;
     virtual bool sync(Handle file) = 0;
     virtual bool close(Handle file) = 0;
     virtual bool rename(const std::string& from, const std::string& to) = 0;
@@ -45,7 +53,7 @@ public:
 // The host's own files.
 FileSystem& hostFileSystem();
 
-// The file system the game uses: the host's unless another is attached.
+// The file system the program uses: the host's unless another is attached.
 FileSystem& fileSystem();
 void attachFileSystem(FileSystem* files);
 

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <random>
 
 namespace bytoman {
@@ -19,7 +21,14 @@ public:
     Status status(const std::string& path) override {
         struct stat st{};
         if (::lstat(path.c_str(), &st) != 0) return {};
-        return {true, S_ISREG(st.st_mode), S_ISLNK(st.st_mode), unsigned(st.st_mode & 07777)};
+        Status s{.exists = true, .regular = S_ISREG(st.st_mode), .symlink = S_ISLNK(st.st_mode)};
+        s.folder = S_ISDIR(st.st_mode);
+        s.mode = unsigned(st.st_mode & 07777);
+        s.owner = st.st_uid;
+        s.group = st.st_gid;
+        s.links = unsigned(st.st_nlink);
+        s.size = std::uint64_t(st.st_size);
+        return s;
     }
     std::optional<std::string> readLink(const std::string& path) override {
         std::string target(4096, '\0');
@@ -31,24 +40,30 @@ public:
     Handle createNew(const std::string& path) override {
         return retry([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
     }
-    Handle openToReplace(const std::string& path) override {
-        return retry([&] { return ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW); });
+    Handle openToWrite(const std::string& path) override {
+        return retry([&] { return ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK); });
     }
     Handle openToRead(const std::string& path) override {
         return retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     }
-    bool write(Handle fd, std::string_view bytes) override {
+    bool writeAt(Handle fd, std::uint64_t offset, std::string_view bytes) override {
         while (!bytes.empty()) {
-            const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+            const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), off_t(offset));
             if (n < 0 && errno == EINTR) continue;
+            if (n == 0) errno = ENOSPC;
             if (n <= 0) return false;
             bytes.remove_prefix(std::size_t(n));
+            offset += std::uint64_t(n);
         }
         return true;
     }
     bool read(Handle fd, std::size_t limit, std::string& bytes, bool& more) override {
         struct stat st{};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+        if (::fstat(fd, &st) != 0) return false;
+        if (!S_ISREG(st.st_mode)) {
+            errno = EINVAL;
+            return false;
+        }
         bytes.clear();
         char buffer[65536];
         for (;;) {
@@ -65,7 +80,13 @@ public:
         more = false;
         return true;
     }
+    bool cutTo(Handle fd, std::uint64_t size) override { return ::ftruncate(fd, off_t(size)) == 0; }
     bool setMode(Handle fd, unsigned mode) override { return ::fchmod(fd, mode_t(mode)) == 0; }
+    bool setOwner(Handle fd, unsigned owner, unsigned group) override {
+        struct stat st{};
+        if (::fstat(fd, &st) == 0 && st.st_uid == owner && st.st_gid == group) return true;
+        return ::fchown(fd, uid_t(owner), gid_t(group)) == 0;
+    }
     bool sync(Handle fd) override { return ::fsync(fd) == 0; }
     bool close(Handle fd) override { return ::close(fd) == 0; }
     bool rename(const std::string& from, const std::string& to) override {
@@ -90,8 +111,18 @@ private:
     }
 };
 
+using Handle = FileSystem::Handle;
+
+// The longest name of one file in a folder, on the file systems we meet.
+constexpr std::size_t kLongestName = 255;
+// replaceBeside's answer where the target is to be written in place.
+constexpr int kInPlace = -2;
+
 FileSystem* gAttached = nullptr;
 std::string gRelativeBase;
+
+// errno as a failing call left it, or EIO where it left none.
+int lastError() { return errno > 0 ? errno : EIO; }
 
 std::string fromBase(const std::string& path) {
     if (gRelativeBase.empty() || path.empty() || path.front() == '/') return path;
@@ -112,31 +143,94 @@ std::optional<std::string> followLinks(FileSystem& fs, std::string path) {
         if (!target) return std::nullopt;
         path = target->front() == '/' ? *target : folderOf(path) + *target;
     }
+    errno = ELOOP;
     return std::nullopt;
 }
 
+// "game.sav.Xy12ab" beside "game.sav"; a short name of our own where the
+// target's name leaves no room for the letters.
 std::string temporaryNameBeside(const std::string& target) {
     static std::mt19937 random{std::random_device{}()};
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = target + ".";
+    const std::string folder = folderOf(target);
+    std::string name = target.size() - folder.size() + 7 <= kLongestName ? target + "." : folder + ".bytoman-";
     for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
     return name;
 }
 
-// Writes, syncs and closes; the file is closed whatever failed.
-bool writeAndClose(FileSystem& fs, FileSystem::Handle file, std::string_view bytes) {
-    const bool written = fs.write(file, bytes) && fs.sync(file);
-    return fs.close(file) && written;
+// A rename is lasting once the folder that holds it is synced.
+void syncFolderOf(FileSystem& fs, const std::string& path) {
+    const std::string folder = folderOf(path);
+    fs.syncFolder(folder.empty() ? "." : folder);
 }
 
-// The last resort, when nothing can be made beside the target: rewrite the
-// target itself. A failure then is told, though the old contents are gone.
-bool writeInPlace(FileSystem& fs, const std::string& target, bool exists, std::string_view bytes) {
-    const FileSystem::Handle file = exists ? fs.openToReplace(target) : fs.createNew(target);
-    if (file < 0) return false;
-    if (writeAndClose(fs, file, bytes)) return true;
-    if (!exists) fs.remove(target);
-    return false;
+Handle createBeside(FileSystem& fs, const std::string& target, std::string& temp) {
+    Handle file = -1;
+    for (int attempt = 0; attempt < 8 && file < 0; ++attempt) file = fs.createNew(temp = temporaryNameBeside(target));
+    return file;
+}
+
+// Writes a new file whole, syncs and closes it (closed whatever failed).
+int fillAndClose(FileSystem& fs, Handle file, std::string_view bytes) {
+    const int error = fs.writeAt(file, 0, bytes) && fs.sync(file) ? 0 : lastError();
+    if (!fs.close(file) && !error) return lastError();
+    return error;
+}
+
+// A new file beside the target, with the old one's owner, group and mode,
+// renamed over it; kInPlace where no such file could be made.
+int replaceBeside(FileSystem& fs, const std::string& target, const FileSystem::Status& old, std::string_view bytes) {
+    std::string temp;
+    const Handle file = createBeside(fs, target, temp);
+    if (file < 0) return kInPlace;
+    if (!fs.setOwner(file, old.owner, old.group)) {
+        fs.close(file);
+        fs.remove(temp);
+        return kInPlace;
+    }
+    int error = fs.setMode(file, old.mode) ? 0 : lastError();
+    if (error) fs.close(file);
+    else error = fillAndClose(fs, file, bytes);
+    if (!error && !fs.rename(temp, target)) error = lastError();
+    if (error) {
+        fs.remove(temp);
+        return error;
+    }
+    syncFolderOf(fs, target);
+    return 0;
+}
+
+// Writes over an open file of `oldSize` bytes. What lies past the old end
+// goes first, so that a full disk leaves the old bytes as they were; only
+// then are they written over, and the file is cut to length last.
+int writeInPlace(FileSystem& fs, Handle file, std::uint64_t oldSize, std::string_view bytes) {
+    const std::uint64_t size = bytes.size();
+    if (size > oldSize && !(fs.writeAt(file, oldSize, bytes.substr(oldSize)) && fs.sync(file))) {
+        const int error = lastError();
+        fs.cutTo(file, oldSize);
+        return error;
+    }
+    if (!fs.writeAt(file, 0, bytes.substr(0, std::min(size, oldSize))) || !fs.sync(file)) return lastError();
+    if (size < oldSize && !(fs.cutTo(file, size) && fs.sync(file))) return lastError();
+    return 0;
+}
+
+// A file that did not exist: made beside and renamed, or made in its place.
+int writeNewFile(FileSystem& fs, const std::string& target, std::string_view bytes) {
+    std::string temp;
+    Handle file = createBeside(fs, target, temp);
+    if (file >= 0) {
+        int error = fillAndClose(fs, file, bytes);
+        if (!error && !fs.rename(temp, target)) error = lastError();
+        if (error) fs.remove(temp);
+        else syncFolderOf(fs, target);
+        return error;
+    }
+    file = fs.createNew(target);
+    if (file < 0) return lastError();
+    const int error = fillAndClose(fs, file, bytes);
+    if (error) fs.remove(target);
+    return error;
 }
 
 }  // namespace
@@ -150,41 +244,69 @@ FileSystem& fileSystem() { return gAttached ? *gAttached : hostFileSystem(); }
 void attachFileSystem(FileSystem* files) { gAttached = files; }
 void setRelativePathBase(std::string folder) { gRelativeBase = std::move(folder); }
 
-std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) {
+std::string errorText(int error) { return error == kNotARegularFile ? "not a regular file" : std::strerror(error); }
+
+FileRead readFile(const std::string& path, std::size_t limit) {
+    using Problem = FileRead::Problem;
     FileSystem& fs = fileSystem();
-    const auto target = path.empty() ? std::nullopt : followLinks(fs, fromBase(path));
-    if (!target || !fs.status(*target).regular) return std::nullopt;
-    const FileSystem::Handle file = fs.openToRead(*target);
-    if (file < 0) return std::nullopt;
-    std::string bytes;
-    bool more = false;
-    const bool read = fs.read(file, limit, bytes, more);
-    fs.close(file);
-    if (!read || more) return std::nullopt;
-    return bytes;
-}
-
-bool writeFileSafely(const std::string& path, std::string_view bytes) {
-    FileSystem& fs = fileSystem();
-    const auto target = path.empty() ? std::nullopt : followLinks(fs, fromBase(path));
-    if (!target) return false;
-    const FileSystem::Status old = fs.status(*target);
-    if (old.exists && !old.regular) return false;
-
-    std::string temp;
-    FileSystem::Handle file = -1;
-    for (int attempt = 0; attempt < 8 && file < 0; ++attempt) file = fs.createNew(temp = temporaryNameBeside(*target));
-    if (file < 0) return writeInPlace(fs, *target, old.exists, bytes);
-
-    // A replaced file keeps its mode; a new one has 0666 less the umask.
-    const bool moded = !old.exists || fs.setMode(file, old.mode);
-    if (writeAndClose(fs, file, bytes) && moded && fs.rename(temp, *target)) {
-        const std::string folder = folderOf(*target);
-        fs.syncFolder(folder.empty() ? "." : folder);
-        return true;
+    FileRead r;
+    errno = 0;
+    const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
+    const FileSystem::Status st = target ? fs.status(*target) : FileSystem::Status{};
+    if (!target && errno == ELOOP) r.problem = Problem::Unreadable, r.error = ELOOP;
+    else if (!st.exists) r.problem = Problem::Missing;
+    else if (!st.regular) r.problem = Problem::NotRegular;
+    if (!r.ok()) return r;
+    const Handle file = fs.openToRead(*target);
+    if (file < 0) {
+        r.error = lastError();
+        r.problem = r.error == ENOENT ? Problem::Missing : Problem::Unreadable;
+        return r;
     }
-    fs.remove(temp);
-    return false;
+    bool more = false;
+    if (!fs.read(file, limit, r.bytes, more)) r.problem = Problem::Unreadable, r.error = lastError();
+    else if (more) r.problem = Problem::TooLarge;
+    fs.close(file);
+    if (!r.ok()) r.bytes.clear();
+    return r;
 }
+
+std::string problemText(const FileRead& read, std::size_t limit) {
+    switch (read.problem) {
+    case FileRead::Problem::None: return {};
+    case FileRead::Problem::Missing: return "no such file";
+    case FileRead::Problem::NotRegular: return "not a regular file";
+    case FileRead::Problem::TooLarge:
+        return "larger than " + (limit % 1024 == 0 ? std::to_string(limit / 1024) + " KiB" : std::to_string(limit) + " bytes");
+    case FileRead::Problem::Unreadable: return errorText(read.error);
+    }
+    return {};
+}
+
+int writeFile(const std::string& path, std::string_view bytes) {
+    FileSystem& fs = fileSystem();
+    errno = 0;
+    const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
+    if (!target) return path.empty() ? ENOENT : lastError();
+    const FileSystem::Status old = fs.status(*target);
+    if (!old.exists) return writeNewFile(fs, *target, bytes);
+    if (!old.regular) return old.folder ? EISDIR : kNotARegularFile;
+    // A file the player may not write is the player's "keep it".
+    const Handle existing = fs.openToWrite(*target);
+    if (existing < 0) return lastError();
+    int error = old.links > 1 ? kInPlace : replaceBeside(fs, *target, old, bytes);
+    const bool inPlace = error == kInPlace;
+    if (inPlace) error = writeInPlace(fs, existing, old.size, bytes);
+    if (!fs.close(existing) && inPlace && !error) error = lastError();
+    return error;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) {
+    FileRead r = readFile(fromBase(path), limit);
+    if (!r.ok()) return std::nullopt;
+    return std::move(r.bytes);
+}
+
+bool writeFileSafely(const std::string& path, std::string_view bytes) { return writeFile(fromBase(path), bytes) == 0; }
 
 }  // namespace bytoman

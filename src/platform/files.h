@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host's files, as the saved games need them: a whole file read with
-// its checks, and a file written so that a failure never costs the old one.
+// Files, as the program needs them: a whole file read within a bound, and a
+// file written so that a failure never costs the old one. Every file the
+// program reads or writes goes through here, on the file system in use
+// (file_system.h).
 #pragma once
 
 #include <cstddef>
@@ -10,19 +12,41 @@
 
 namespace bytoman {
 
-// A path that does not start with '/' is taken from this folder; with none
-// set (the default), from the working directory.
+// What reading a whole file found.
+struct FileRead {
+    enum class Problem { None, Missing, NotRegular, TooLarge, Unreadable };
+    Problem problem = Problem::None;
+    int error = 0;  // why an unreadable file could not be read (an errno value)
+    std::string bytes;
+    bool ok() const { return problem == Problem::None; }
+};
+
+// The whole of a regular file of at most `limit` bytes. A symbolic link is
+// followed; a FIFO, a device or a folder is refused unopened, so that
+// reading never waits and never grows without end.
+FileRead readFile(const std::string& path, std::size_t limit);
+// "not a regular file", "larger than 64 KiB", the reason it was unreadable.
+std::string problemText(const FileRead& read, std::size_t limit);
+
+// Writes the bytes to the path, 0 when every byte was written and kept, or
+// why not (an errno value). A symbolic link there is followed. The bytes go
+// to a new file beside the target, synced, then renamed over it, so that a
+// failure keeps the old file whole; a replaced file keeps its mode, owner
+// and group. An existing file that cannot be opened for writing is not
+// replaced. Where no new file can be made beside it, where its owner cannot
+// be kept, or where it has other names, the target is written in place,
+// and its old bytes stay until the new ones are on the disk.
+int writeFile(const std::string& path, std::string_view bytes);
+// writeFile's answer for a path that holds a folder, a device or a FIFO.
+inline constexpr int kNotARegularFile = -1;
+// The system's wording of an errno value, or of kNotARegularFile.
+std::string errorText(int error);
+
+// The game's own paths: one that does not start with '/' is taken from
+// this folder; with none set (the default), from the working directory.
 void setRelativePathBase(std::string folder);
-
-// The whole of a regular file of at most `limit` bytes; nothing when the
-// file is missing, is no regular file, is larger or cannot be read.
+// readFile and writeFile for a path typed in the game.
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit);
-
-// Writes the bytes to the path. A symbolic link there is followed. The
-// bytes go to a new file beside the target, synced, then renamed over it,
-// so that a failure keeps the old file whole; a replaced file keeps its
-// mode. Only when no file can be made beside the target is the target
-// itself rewritten in place. True only when every byte was written.
 bool writeFileSafely(const std::string& path, std::string_view bytes);
 
 }  // namespace bytoman

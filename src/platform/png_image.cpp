@@ -3,6 +3,9 @@
 
 #include <png.h>
 
+#include <cerrno>
+
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/pointer_arrow.h"
 
@@ -47,9 +50,22 @@ bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const
     image.height = png_uint_32(h);
     image.format = PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = 16;
-    const bool written = png_image_write_to_file(&image, path.c_str(), 0, pixels, stride, palette) != 0;
+    // Made in memory, then written as every file is, so that a failure
+    // keeps the old picture.
+    png_alloc_size_t size = 0;
+    std::string bytes;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels, stride, palette)) {
+        bytes.resize(size);
+        if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, stride, palette)) bytes.clear();
+    }
     png_image_free(&image);
-    return written;
+    if (bytes.empty()) {
+        errno = ENOMEM;
+        return false;
+    }
+    const int error = writeFile(path, bytes);
+    errno = error;
+    return error == 0;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace bytoman {
 class Framebuffer;
 
 // Writes the frame in the VGA palette; with a pointer position, the arrow is
-// drawn over it there.
+// drawn over it there. On a failure the reason is left in errno.
 bool writePng(const Framebuffer& frame, const std::string& path,
               std::optional<std::pair<int, int>> pointer = std::nullopt);
 

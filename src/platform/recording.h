@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,8 @@ public:
                      std::function<std::int64_t()> clockMs);
     // The game ended: the recording is whole.
     void finish();
+    // Why the recording could not be written (an errno value); 0 while it was.
+    int writeError() const { return error_; }
 
     bool hasPointingDevice() const override { return inner_.hasPointingDevice(); }
     bool openSurface(std::string& error) override { return inner_.openSurface(error); }
@@ -47,9 +50,12 @@ public:
     void readingGiven(const PointerReading& r) override;
 
 private:
+    void check();
+
     Backend& inner_;
     std::ostream& out_;
     std::function<std::int64_t()> clock_;
+    int error_ = 0;
 };
 
 // The recording cannot be replayed: its first line, or a line past it.
@@ -71,7 +77,9 @@ public:
         PointerReading pointer;
         int key = 0;
     };
-    // Throws BadRecording when the text is no recording of this version.
+    // Throws BadRecording when the text is no recording of this version, or
+    // a line is broken: no line of ours, too long, or a time that goes back
+    // or lies past a week. Lines may end in LF or CR LF.
     ReplayBackend(std::istream& in, const std::string& version, Backend* window = nullptr);
     void atEnd(std::function<void()> call) { atEnd_ = std::move(call); }
 
@@ -94,7 +102,7 @@ private:
     std::size_t next_ = 0;
     Backend* window_;
     std::function<void()> atEnd_;
-    std::int64_t started_ = -1;  // the window's clock when the first reading was due
+    std::optional<std::int64_t> started_;  // the window's clock when the first reading was due
 };
 
 struct ReplayRanOut : std::runtime_error {

@@ -49,6 +49,7 @@ struct SdlBackend::Impl {
     bool fullscreen = false;
     int windowedW = 0, windowedH = 0;
     std::function<void(const Framebuffer&)> screenshot;
+    std::function<void(int, int)> sizeRefused;
     // Responsive clicks: the presses not yet taken, and the busy pointer
     // shown from a press taken until the button is up and a moment passed.
     bool keepPresses = false;
@@ -245,8 +246,14 @@ bool SdlBackend::openSurface(std::string& error) {
     if (SDL_GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
     const WindowSetup& want = m.setup;
     int w = kScreenWidth * wholeScaleFor(desk.w, desk.h), h = w * kScreenHeight / kScreenWidth;
-    if (want.scale > 0) w = kScreenWidth * want.scale, h = kScreenHeight * want.scale;
-    else if (want.width > 0 && want.height > 0) w = want.width, h = want.height;
+    if (want.scale > 0) {
+        w = kScreenWidth * want.scale, h = kScreenHeight * want.scale;
+    } else if (want.width > desk.w || want.height > desk.h) {
+        // A size remembered from a larger screen: the game's own window.
+        if (m.sizeRefused) m.sizeRefused(desk.w, desk.h);
+    } else if (want.width > 0 && want.height > 0) {
+        w = want.width, h = want.height;
+    }
     m.windowedW = w;
     m.windowedH = h;
     m.fullscreen = want.fullscreen;
@@ -338,6 +345,7 @@ WindowSetup SdlBackend::windowNow() const {
 }
 
 void SdlBackend::onScreenshotKey(std::function<void(const Framebuffer&)> take) { impl_->screenshot = std::move(take); }
+void SdlBackend::onSizeRefused(std::function<void(int, int)> told) { impl_->sizeRefused = std::move(told); }
 
 std::string SdlBackend::videoPath() const {
     const Impl& m = *impl_;

@@ -13,14 +13,25 @@ EM_JS(int, web_persist, (), {
 
 namespace bytoman {
 
-FileSystem::Handle WebSaves::openToReplace(const std::string& path) {
-    const Handle file = inner_.openToReplace(path);
-    if (file >= 0) rewritten_.insert(file);
+FileSystem::Handle WebSaves::openToWrite(const std::string& path) {
+    const Handle file = inner_.openToWrite(path);
+    if (file >= 0) existing_.insert(file);
     return file;
+}
+
+bool WebSaves::writeAt(Handle file, std::uint64_t offset, std::string_view bytes) {
+    if (existing_.count(file)) rewritten_.insert(file);
+    return inner_.writeAt(file, offset, bytes);
+}
+
+bool WebSaves::cutTo(Handle file, std::uint64_t size) {
+    if (existing_.count(file)) rewritten_.insert(file);
+    return inner_.cutTo(file, size);
 }
 
 bool WebSaves::close(Handle file) {
     const bool closed = inner_.close(file);
+    existing_.erase(file);
     if (!rewritten_.erase(file)) return closed;
     return web_persist() == 1 && closed;
 }

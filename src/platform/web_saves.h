@@ -18,13 +18,15 @@ public:
     Status status(const std::string& path) override { return inner_.status(path); }
     std::optional<std::string> readLink(const std::string& path) override { return inner_.readLink(path); }
     Handle createNew(const std::string& path) override { return inner_.createNew(path); }
-    Handle openToReplace(const std::string& path) override;
+    Handle openToWrite(const std::string& path) override;
     Handle openToRead(const std::string& path) override { return inner_.openToRead(path); }
-    bool write(Handle file, std::string_view bytes) override { return inner_.write(file, bytes); }
+    bool writeAt(Handle file, std::uint64_t offset, std::string_view bytes) override;
     bool read(Handle file, std::size_t limit, std::string& bytes, bool& more) override {
         return inner_.read(file, limit, bytes, more);
     }
+    bool cutTo(Handle file, std::uint64_t size) override;
     bool setMode(Handle file, unsigned mode) override { return inner_.setMode(file, mode); }
+    bool setOwner(Handle file, unsigned owner, unsigned group) override { return inner_.setOwner(file, owner, group); }
     bool sync(Handle file) override { return inner_.sync(file); }
     bool close(Handle file) override;
     // The last step of a save: the new file takes the old one's name.
@@ -34,7 +36,8 @@ public:
 
 private:
     FileSystem& inner_;
-    std::set<Handle> rewritten_;  // files being rewritten in place
+    std::set<Handle> existing_;   // files opened to be written in place
+    std::set<Handle> rewritten_;  // those of them written to
 };
 
 }  // namespace bytoman

@@ -64,10 +64,9 @@ std::vector<std::string> readSaveLines(std::istream& in) {
         pendingCr = c == '\r';
         if (!pendingCr && line.size() < kMaxTextLength) line.push_back(static_cast<char>(c));
     }
-    if (begun && lines.size() < kSaveLines) {
-        if (pendingCr && line.size() < kMaxTextLength) line.push_back('\r');
-        lines.push_back(line);
-    }
+    // A CR at the very end is a line end too: a file cut short right after
+    // it must not read "false\r" as another text than "false".
+    if (begun && lines.size() < kSaveLines) lines.push_back(line);
     return lines;
 }
 

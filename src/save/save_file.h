@@ -24,7 +24,8 @@ std::vector<std::string> saveLines(const PlayerState& state);
 std::string saveFileBytes(const PlayerState& state);
 
 // Reads up to kSaveLines lines. A line ends at LF (a CR right before it
-// belongs to the line end); only its first 255 characters are kept.
+// belongs to the line end) or at the end of the file (a CR there too);
+// only its first 255 characters are kept.
 std::vector<std::string> readSaveLines(std::istream& in);
 std::vector<std::string> readSaveLines(std::string_view bytes);
 
