@@ -11,3 +11,16 @@ run(0 "^Usage: bytoman \\[OPTION\\]" "^$" --help)
 run(0 "^bytoman ${VERSION}\n$" "^$" --version)
 run(2 "^$" "^bytoman: unknown option '--bogus'\nTry 'bytoman --help'.\n$" --bogus)
 run(2 "^$" "^bytoman: '0' is no scale" --scale 0)
+
+# Help that never reached its reader is a failure, said on stderr.
+function(run_shell expect_rc expect_err script)
+  execute_process(COMMAND sh -c "${script}" OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 30)
+  if(NOT rc EQUAL expect_rc OR NOT err MATCHES "${expect_err}")
+    message(FATAL_ERROR "${script}: exit ${rc}, stdout:\n${out}\nstderr:\n${err}")
+  endif()
+endfunction()
+run_shell(1 "^bytoman: cannot write to the standard output: No space left on device\n$" "'${GAME}' --help >/dev/full")
+run_shell(1 "^bytoman: cannot write to the standard output: Bad file descriptor\n$" "'${GAME}' --version >&-")
+# No data folder to keep the saves in: said, not the working folder instead.
+run_shell(2 "^bytoman: '--user-saves' finds no data folder: set HOME or XDG_DATA_HOME\n$"
+          "env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY '${GAME}' --user-saves")

@@ -3,10 +3,13 @@
 // a person can edit, screenshots, and the folder relative save paths are
 // taken from.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "desktop/command_line.h"
@@ -16,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/png_image.h"
+#include "platform/printable.h"
 
 using namespace bytoman;
 using namespace bytoman::desktop;
@@ -153,4 +157,136 @@ TEST(SaveFolder, ARelativePathIsTakenFromTheSaveFolderAndAnAbsoluteOneAsItIs) {
     EXPECT_TRUE(writeFileSafely("here.sav", "c"));
     EXPECT_EQ(disk.files["here.sav"].bytes, "c") << "without a folder, the working directory";
     attachFileSystem(nullptr);
+}
+
+// The settings file is one a person may edit: a rewrite changes only the
+// lines of the values that changed and adds new keys at the end.
+TEST(Settings, ARewriteChangesOnlyTheLinesOfTheValuesThatChanged) {
+    const std::string mine = "# my own notes\r\n"
+                             "colour = green   # not the game's\n"
+                             "window=1280x960  # as I like it\r\n"
+                             "fullscreen   =   no\n"
+                             "scale = 3\n"
+                             "scale = 4\n"
+                             "lang = en";
+    WindowChoices before;
+    before.size = std::pair{1280, 960};
+    before.fullscreen = false;
+    before.scale = 4;
+    before.language = "en";
+    WindowChoices now = before;
+    now.size = std::pair{1000, 750};
+    now.scale = 2;
+    now.responsive = true;
+    EXPECT_EQ(updatedSettingsText(mine, before, now),
+              "# my own notes\r\n"
+              "colour = green   # not the game's\n"
+              "window = 1000x750  # as I like it\r\n"
+              "fullscreen   =   no\n"
+              "scale = 3\n"
+              "scale = 2\n"
+              "lang = en\n"
+              "responsive = yes\n");
+    EXPECT_EQ(updatedSettingsText(mine, before, before), mine) << "nothing changed";
+    EXPECT_EQ(updatedSettingsText("", {}, now), settingsText(now)) << "a new file";
+    EXPECT_EQ(settingLine(mine, "scale"), 6);
+    EXPECT_EQ(settingLine(mine, "window"), 3);
+    EXPECT_EQ(settingLine(mine, "responsive"), 0);
+    std::ostringstream none;
+    EXPECT_EQ(parseSettings(updatedSettingsText(mine, before, now), "settings", none).size, now.size);
+}
+
+namespace {
+
+// A settings folder of the test's own, as XDG_CONFIG_HOME.
+class SettingsOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("bytoman_settings_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "bytoman");
+        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+        file = dir / "bytoman" / "settings";
+    }
+    void TearDown() override {
+        attachFileSystem(nullptr);
+        fs::remove_all(dir);
+    }
+    fs::path dir, file;
+};
+
+}  // namespace
+
+// A file where the settings should be that is no settings file: the game
+// starts at once with its own window and says so in one short line.
+TEST_F(SettingsOnDisk, OnlyASmallRegularFileIsRead) {
+    struct Case { const char* what; std::function<void(const fs::path&)> make; const char* says; };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+        {"a 100 KB line", [](const fs::path& p) { std::ofstream(p) << "scale = " << std::string(100'000, '2'); },
+         "larger than 64 KiB"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        c.make(file);
+        std::ostringstream warnings;
+        const desktop::SettingsFile read = loadSettings(warnings);
+        const std::string told = warnings.str();
+        EXPECT_EQ(read.choices, WindowChoices{}) << c.what;
+        EXPECT_NE(told.find(c.says), std::string::npos) << c.what << ": " << told;
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << c.what;
+        EXPECT_LT(told.size(), 200u) << c.what;
+    }
+    fs::remove_all(file);
+    std::ostringstream warnings;
+    EXPECT_EQ(loadSettings(warnings).choices, WindowChoices{});
+    EXPECT_EQ(warnings.str(), "") << "a missing file is a first start";
+}
+
+TEST_F(SettingsOnDisk, AnUnreadableFileIsToldAndAFailedWriteKeepsTheOldFile) {
+    FakeFileSystem disk;
+    attachFileSystem(&disk);
+    const std::string path = file.string();
+    disk.put(path, "# mine\nscale = 3\n").readable = false;
+    std::ostringstream warnings;
+    EXPECT_EQ(loadSettings(warnings).choices, WindowChoices{});
+    EXPECT_EQ(warnings.str(), "bytoman: " + path + ": not read (Permission denied); the game's own window is used\n");
+
+    disk.files[path].readable = true;
+    disk.roomLeft = 5;
+    WindowChoices before, now;
+    before.scale = 3;
+    now.scale = 2;
+    std::ostringstream told;
+    EXPECT_FALSE(saveSettings(before, now, told));
+    EXPECT_EQ(told.str(), "bytoman: the settings could not be written to " + path + ": No space left on device\n");
+    EXPECT_EQ(disk.files[path].bytes, "# mine\nscale = 3\n");
+    EXPECT_EQ(disk.files.size(), 1u) << "nothing left beside it";
+
+    disk.roomLeft.reset();
+    disk.files[path].bytes = "# mine, edited while the game ran\nscale = 3\nlang = en\n";
+    EXPECT_TRUE(saveSettings(before, now, told));
+    EXPECT_EQ(disk.files[path].bytes, "# mine, edited while the game ran\nscale = 2\nlang = en\n");
+}
+
+// Bytes from a file reach the terminal only as text: no escape sequence,
+// and no more than about a line of them.
+TEST(Messages, HostileBytesAreQuotedShortAndEscaped) {
+    struct Case { std::string text, shown; };
+    const Case cases[] = {
+        {"scale = huge", "scale = huge"},
+        {"\x1b]0;pwned\x07\x1b[2J", "\\x1b]0;pwned\\x07\\x1b[2J"},
+        {"язык = ru", "язык = ru"},
+        {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},  // CSI as a C1 control
+        {"\xff\xfe\xc0\xaf", "\\xff\\xfe\\xc0\\xaf"},
+        {"tab\there\r", "tab\\x09here\\x0d"},
+        {std::string(100, 'a'), std::string(60, 'a') + "..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(printable(c.text), c.shown);
+
+    std::ostringstream warnings;
+    parseSettings("\x1b[2J" + std::string(1'000'000, 'x') + "\n", "settings", warnings);
+    EXPECT_EQ(warnings.str(), "bytoman: settings:1: ignored: \\x1b[2J" + std::string(56, 'x') + "...\n");
 }

@@ -255,6 +255,26 @@ TEST_F(SdlWindow, OpensPresentsAndReadsTheMouseOffscreen) {
     EXPECT_FALSE(mouseState().left);
 }
 
+// A window size remembered from a larger screen would open a window off
+// the screen, or none at all: the game's own window opens instead, and the
+// player is told. A size that fits is taken as it is.
+TEST_F(SdlWindow, ASizeTheScreenCannotTakeGivesTheGamesOwnWindow) {
+    struct Case { int w, h; bool refused; int openW, openH; };
+    for (const Case c : {Case{32767, 32767, true, 640, 480}, Case{1025, 600, true, 640, 480},
+                         Case{800, 600, false, 800, 600}}) {
+        SdlBackend sized(WindowSetup{.width = c.w, .height = c.h});
+        std::optional<std::pair<int, int>> told;
+        sized.onSizeRefused([&](int w, int h) { told = std::pair{w, h}; });
+        std::string error;
+        ASSERT_TRUE(sized.openSurface(error)) << error;
+        EXPECT_EQ(told.has_value(), c.refused) << c.w << "x" << c.h;
+        EXPECT_EQ(told.value_or(std::pair{1024, 768}), (std::pair{1024, 768})) << "the offscreen driver's screen";
+        const WindowSetup now = sized.windowNow();
+        EXPECT_EQ(std::pair(now.width, now.height), std::pair(c.openW, c.openH)) << c.w << "x" << c.h;
+        sized.closeSurface();
+    }
+}
+
 // With no display SDL falls back to a driver that shows nothing; the game
 // must say so and end as a surface that failed to open does.
 TEST(SdlNoDisplay, TheGameSaysThereIsNoDisplayAndEndsWithCode1) {

@@ -32,4 +32,21 @@ string(REGEX REPLACE "p [0-9]+ [0-9]+ [0-9]+ [0-9]+\nend [0-9]+\n$" "" cut "${wh
 string(REGEX REPLACE "\n[^\n]*\n[^\n]*\n[^\n]*\n[^\n]*\n$" "\n" cut "${cut}")
 file(WRITE ${dir}/cut.recording "${cut}")
 replay(${dir}/cut.recording 1 "the replay stops: the recording stops after [0-9]+ readings")
+
+# The same recording with CR LF line ends plays the same game.
+string(REPLACE "\n" "\r\n" crlf "${whole}")
+file(WRITE ${dir}/crlf.recording "${crlf}")
+file(REMOVE ${dir}/end.png ${dir}/end.sav)
+replay(${dir}/crlf.recording 0 "^$")
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${dir}/end.sav ${DATA}/a-game.sav RESULT_VARIABLE differ)
+if(differ)
+  message(FATAL_ERROR "the CR LF recording ended on another game")
+endif()
+
+# A FIFO would block the replay before it starts, waiting for a writer.
+execute_process(COMMAND mkfifo ${dir}/fifo.recording)
+execute_process(COMMAND ${GAME} --replay ${dir}/fifo.recording --headless TIMEOUT 20 RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err STREQUAL "bytoman: cannot read ${dir}/fifo.recording: not a regular file\n")
+  message(FATAL_ERROR "the replay of a FIFO: exit ${rc}\n${err}")
+endif()
 file(REMOVE_RECURSE ${dir})

@@ -73,6 +73,14 @@ std::string_view content(std::string_view line) {
     return line;
 }
 
+// A comment at the end of a line, with the blanks before it.
+std::string_view commentOf(std::string_view line) {
+    auto from = line.find('#');
+    if (from == std::string_view::npos) return {};
+    while (from > 0 && (line[from - 1] == ' ' || line[from - 1] == '\t')) --from;
+    return line.substr(from);
+}
+
 struct Setting {
     std::string_view key, value;
     bool hasValue = false;  // there was an '='
@@ -163,7 +171,7 @@ std::string updatedSettingsText(std::string_view text, const WindowChoices& befo
         const std::string setting = std::string(key) + " = " + *value;
         if (const int number = settingLine(text, key); number > 0) {
             std::string& line = lines[std::size_t(number - 1)];
-            line = setting + line.substr(content(line).size());
+            line = setting + std::string(commentOf(content(line))) + line.substr(content(line).size());
             continue;
         }
         if (!lines.back().ends_with('\n')) lines.back() += "\n";

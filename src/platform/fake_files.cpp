@@ -41,7 +41,7 @@ std::optional<std::string> FakeFileSystem::readLink(const std::string& path) {
 }
 
 FakeFileSystem::File& FakeFileSystem::put(const std::string& path, std::string bytes, unsigned mode) {
-    File& f = files[path] = File{std::move(bytes), mode, true, user, userGroup, 1, nextId_++};
+    File& f = files[path] = File{std::move(bytes), mode, true, user, userGroup, 1, nextId_++, true};
     return f;
 }
 
@@ -73,7 +73,10 @@ FileSystem::Handle FakeFileSystem::openToWrite(const std::string& path) {
 }
 
 FileSystem::Handle FakeFileSystem::openToRead(const std::string& path) {
-    return files.count(path) ? openAs(path) : (failWith(ENOENT), -1);
+    const auto it = files.find(path);
+    if (it == files.end()) return failWith(ENOENT), -1;
+    if (!it->second.readable) return failWith(EACCES), -1;
+    return openAs(path);
 }
 
 bool FakeFileSystem::writeAt(Handle h, std::uint64_t offset, std::string_view bytes) {

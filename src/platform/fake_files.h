@@ -24,6 +24,7 @@ public:
         unsigned owner = 1000, group = 1000;
         unsigned links = 1;
         int id = 0;  // the file itself, whatever its name: a rename keeps it, a new file gets another
+        bool readable = true;
     };
     std::map<std::string, File> files;
     std::map<std::string, std::string> links;  // a symbolic link and what it holds
