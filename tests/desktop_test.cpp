@@ -283,10 +283,11 @@ TEST(Messages, HostileBytesAreQuotedShortAndEscaped) {
         {"\xff\xfe\xc0\xaf", "\\xff\\xfe\\xc0\\xaf"},
         {"tab\there\r", "tab\\x09here\\x0d"},
         {std::string(100, 'a'), std::string(60, 'a') + "..."},
+        {std::string(100, '\0'), "\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00..."},
     };
     for (const Case& c : cases) EXPECT_EQ(printable(c.text), c.shown);
 
     std::ostringstream warnings;
     parseSettings("\x1b[2J" + std::string(1'000'000, 'x') + "\n", "settings", warnings);
-    EXPECT_EQ(warnings.str(), "bytoman: settings:1: ignored: \\x1b[2J" + std::string(56, 'x') + "...\n");
+    EXPECT_EQ(warnings.str(), "bytoman: settings:1: ignored: \\x1b[2J" + std::string(53, 'x') + "...\n");
 }

@@ -52,6 +52,8 @@ bool apply(std::string_view key, std::string_view value, WindowChoices& c) {
     return false;
 }
 
+constexpr std::string_view kHeading = "# Bytoman's window, as it was last left. Lines: key = value.\n";
+
 // The keys, in the order a new file lists them.
 constexpr std::string_view kKeys[] = {"fullscreen", "scale", "responsive", "lang", "window"};
 
@@ -155,14 +157,13 @@ int settingLine(std::string_view text, std::string_view key) {
 }
 
 std::string settingsText(const WindowChoices& c) {
-    std::string text = "# Bytoman's window, as it was last left. Lines: key = value.\n";
+    std::string text(kHeading);
     for (const std::string_view key : kKeys)
         if (const auto value = valueText(c, key)) text += std::string(key) + " = " + *value + "\n";
     return text;
 }
 
 std::string updatedSettingsText(std::string_view text, const WindowChoices& before, const WindowChoices& now) {
-    if (text.empty()) return settingsText(now);
     std::vector<std::string> lines;
     for (const std::string_view line : linesOf(text)) lines.emplace_back(line);
     for (const std::string_view key : kKeys) {
@@ -174,6 +175,7 @@ std::string updatedSettingsText(std::string_view text, const WindowChoices& befo
             line = setting + std::string(commentOf(content(line))) + line.substr(content(line).size());
             continue;
         }
+        if (lines.empty()) lines.emplace_back(kHeading);
         if (!lines.back().ends_with('\n')) lines.back() += "\n";
         lines.push_back(setting + "\n");
     }

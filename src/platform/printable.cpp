@@ -30,10 +30,10 @@ std::string printable(std::string_view text, std::size_t most) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     std::size_t taken = 0;
-    while (taken < text.size() && taken < most) {
+    while (taken < text.size()) {
         const std::size_t n = printableSequence(text.substr(taken));
+        if (out.size() + (n > 0 ? n : 4) > most) break;
         if (n > 0) {
-            if (taken + n > most) break;
             out.append(text.substr(taken, n));
             taken += n;
             continue;

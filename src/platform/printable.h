@@ -8,7 +8,7 @@
 
 namespace bytoman {
 
-// The text as it reads, at most `most` bytes of it (then "..."), with
+// The text as it reads, in at most `most` bytes (then "..."), with
 // control bytes and anything that is not well-formed UTF-8 shown as \xNN,
 // so that no escape sequence in a file reaches the terminal.
 std::string printable(std::string_view text, std::size_t most = 60);

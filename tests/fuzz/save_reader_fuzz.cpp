@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds any bytes to the save-file reader, as a shared or damaged save file
-// would. A refused file must leave the running game as it was; an accepted
-// one must save back to lines that load to the same game.
+// Feeds any bytes to the game's own load, as a shared or damaged save file
+// would, through a disk in memory. A refused file must leave the running
+// game as it was; an accepted one must save back to lines that load to the
+// same game.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "game/numbers.h"
+#include "platform/fake_files.h"
+#include "platform/file_system.h"
 #include "save/save_file.h"
+#include "save/saved_games.h"
 
 namespace {
 
@@ -53,8 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const PlayerState before = gameUnderWay();
     PlayerState state = before;
-    std::istringstream in(bytes);
-    if (!bytoman::loadSaveGame(in, state)) {
+    bytoman::FakeFileSystem disk;
+    disk.put("GAME.SAV", bytes);
+    bytoman::attachFileSystem(&disk);
+    const bool loaded = bytoman::readSaveFile("GAME.SAV", state);
+    bytoman::attachFileSystem(nullptr);
+    if (!loaded) {
         require(state == before, "a refused file changed the game");
         return 0;
     }

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Built into the program only under AddressSanitizer: SDL's D-Bus library
+// keeps about a kilobyte to the end of the process, which LeakSanitizer
+// reports as a leak at every exit of a real window. Leaks of our own are
+// still reported.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
