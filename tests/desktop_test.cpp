@@ -15,10 +15,10 @@
 #include "desktop/command_line.h"
 #include "desktop/screenshot.h"
 #include "desktop/settings.h"
-#include "platform/fake_files.h"
+#include "backends/headless/fake_files.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/png_image.h"
+#include "backends/png/png_image.h"
 #include "platform/printable.h"
 
 using namespace bytoman;

@@ -13,18 +13,18 @@
 #include <span>
 #include <string>
 
-#include "game/next_day.h"
+#include "screens/next_day.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
 #include "save/saved_games.h"
 #include "screens/internet/dating_site.h"
-#include "screens/internet/employers.h"
+#include "rules/employers.h"
 #include "screens/internet/internet_menu.h"
 #include "screens/internet/job_site.h"
 #include "screens/shops/hardware_shop.h"
-#include "screens/shops/software_ladders.h"
+#include "rules/software_ladders.h"
 #include "screens/shops/software_shop.h"
 #include "screens/shops/study.h"
 #include "testkit/game_fixture.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/main_screen.h"
-#include "game/status_panel.h"
+#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
-#include "platform/png_image.h"
+#include "backends/png/png_image.h"
 #include "testkit/game_fixture.h"
 #include "text/texts.h"
 

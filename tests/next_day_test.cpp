@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "game/next_day.h"
+#include "screens/next_day.h"
 #include "platform/platform.h"
 #include "testkit/game_fixture.h"
 #include "text/texts.h"

@@ -15,8 +15,8 @@
 #include "platform/key_buffer.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
-#include "platform/sdl_backend.h"
-#include "platform/window_mapping.h"
+#include "backends/sdl/sdl_backend.h"
+#include "backends/window_mapping.h"
 #include "testkit/game_fixture.h"
 #include "text/cp866_literal.h"
 

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <streambuf>
 
-#include "platform/headless.h"
+#include "backends/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/recording.h"
+#include "backends/recording/recording.h"
 
 using namespace bytoman;
 

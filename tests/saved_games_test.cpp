@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "game/main_screen.h"
-#include "platform/fake_files.h"
+#include "backends/headless/fake_files.h"
 #include "platform/file_system.h"
 #include "platform/graphics.h"
 #include "save/path_box.h"

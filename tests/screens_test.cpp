@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/graphics.h"
-#include "platform/png_image.h"
+#include "backends/png/png_image.h"
 #include "tools/screenshots/scenes.h"
 
 using namespace bytoman;

@@ -2,7 +2,7 @@
 // The hardware shop, the software shop and the study screen.
 #include <gtest/gtest.h>
 
-#include "game/status_panel.h"
+#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "screens/shops/hardware_shop.h"
 #include "screens/shops/software_shop.h"

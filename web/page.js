@@ -6,7 +6,7 @@
 
 const SAVES = "/saves";
 const WIDTH = 640, HEIGHT = 480;
-// What the game's backend reads (src/platform/web_backend.cpp names them the same).
+// What the game's backend reads (src/backends/web/web_backend.cpp names them the same).
 const POINTER = 1, CHARACTER = 2, KEY_CODE = 3;
 // The largest save the game loads; anything bigger is no saved game.
 const LARGEST_SAVE = 1 << 20;

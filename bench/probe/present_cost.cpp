@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/sdl_backend.h"
+#include "backends/sdl/sdl_backend.h"
 
 int main() {
     bytoman::SdlBackend window;

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/png_image.h"
+#include "backends/png/png_image.h"
 
 namespace bytoman::desktop {
 

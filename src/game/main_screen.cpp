@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "game/next_day.h"
-#include "game/numbers.h"
-#include "game/status_panel.h"
+#include "screens/next_day.h"
+#include "rules/numbers.h"
+#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 #include "text/language.h"
 #include "ui/box.h"
 

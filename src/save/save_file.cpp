@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <sstream>
 
-#include "game/numbers.h"
-#include "screens/shops/software_ladders.h"
+#include "rules/numbers.h"
+#include "rules/software_ladders.h"
 
 namespace bytoman {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 
 namespace bytoman {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 
 namespace bytoman {
 

@@ -10,9 +10,9 @@
 
 #include "game/program.h"
 #include "platform/files.h"
-#include "platform/recording.h"
-#include "platform/web_backend.h"
-#include "platform/web_saves.h"
+#include "backends/recording/recording.h"
+#include "backends/web/web_backend.h"
+#include "backends/web/web_saves.h"
 #include "text/language.h"
 
 using namespace bytoman;

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "game/program.h"
-#include "platform/fake_files.h"
+#include "backends/headless/fake_files.h"
 #include "platform/file_system.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
-#include "platform/recording.h"
+#include "backends/recording/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bytoman;

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/numbers.h"
-#include "platform/fake_files.h"
+#include "rules/numbers.h"
+#include "backends/headless/fake_files.h"
 #include "platform/file_system.h"
 #include "save/save_file.h"
 #include "save/saved_games.h"

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "game/main_screen.h"
-#include "game/player_state.h"
-#include "game/status_panel.h"
-#include "platform/headless.h"
+#include "rules/player_state.h"
+#include "ui/status_panel.h"
+#include "backends/headless/headless.h"
 #include "testkit/screen_checks.h"
 
 namespace bytoman::testkit {

@@ -11,7 +11,7 @@
 
 #include "platform/fonts.h"
 #include "platform/graphics.h"
-#include "platform/png_image.h"
+#include "backends/png/png_image.h"
 
 using namespace bytoman;
 

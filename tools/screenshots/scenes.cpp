@@ -7,7 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
-#include "platform/png_image.h"
+#include "backends/png/png_image.h"
 
 namespace bytoman {
 

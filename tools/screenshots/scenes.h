@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "backends/headless/headless.h"
 
 namespace bytoman {
 

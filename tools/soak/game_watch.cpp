@@ -9,14 +9,14 @@
 #include <optional>
 #include <sstream>
 
-#include "game/numbers.h"
-#include "game/status_panel.h"
+#include "rules/numbers.h"
+#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/cp866.h"
 #include "save/save_file.h"
-#include "screens/internet/employers.h"
+#include "rules/employers.h"
 #include "screens/shops/hardware_shop.h"
-#include "screens/shops/software_ladders.h"
+#include "rules/software_ladders.h"
 #include "testkit/standing_settings.h"
 
 namespace bytoman::soak {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/main_screen.h"
-#include "game/player_state.h"
+#include "rules/player_state.h"
 #include "tools/soak/random_player.h"
 
 namespace bytoman::soak {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/main_screen.h"
-#include "game/player_state.h"
-#include "game/status_panel.h"
+#include "rules/player_state.h"
+#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "save/save_file.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/headless.h"
+#include "backends/headless/headless.h"
 
 namespace bytoman::soak {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/internet/dating_site.h"
 
-#include "game/numbers.h"
-#include "game/status_panel.h"
+#include "rules/numbers.h"
+#include "ui/status_panel.h"
 #include "platform/mouse.h"
-#include "screens/internet/employers.h"
+#include "rules/employers.h"
 #include "screens/internet/site_frame.h"
 #include "text/texts.h"
 

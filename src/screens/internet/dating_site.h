@@ -2,7 +2,7 @@
 // The dating site: one encounter a visit, chosen by the player's job.
 #pragma once
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 
 namespace bytoman {
 

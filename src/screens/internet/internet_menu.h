@@ -2,7 +2,7 @@
 // The connection screen and its three site buttons.
 #pragma once
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 
 namespace bytoman {
 

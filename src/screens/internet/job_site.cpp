@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include "game/numbers.h"
-#include "game/status_panel.h"
+#include "rules/numbers.h"
+#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
-#include "screens/internet/employers.h"
+#include "rules/employers.h"
 #include "screens/internet/site_frame.h"
 #include "text/texts.h"
 

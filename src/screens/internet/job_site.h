@@ -2,7 +2,7 @@
 // The job site: eight employers, each with what it asks of the player.
 #pragma once
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 
 namespace bytoman {
 

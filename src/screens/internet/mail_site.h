@@ -2,7 +2,7 @@
 // The mail site: where the player registers a mailbox.
 #pragma once
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 
 namespace bytoman {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/leisure/dance_club.h"
 
-#include "game/numbers.h"
-#include "game/status_panel.h"
+#include "rules/numbers.h"
+#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"

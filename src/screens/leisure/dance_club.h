@@ -2,7 +2,7 @@
 // The dance club: any style of music, 50 dollars, and fun back at 100.
 #pragma once
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 
 namespace bytoman {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/numbers.h"
+#include "rules/numbers.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 // The game club: hours of play bought for fun, 5 dollars and 5 fun an hour.
 #pragma once
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 
 namespace bytoman {
 

@@ -4,11 +4,11 @@
 #include <span>
 #include <string>
 
-#include "game/status_panel.h"
+#include "ui/status_panel.h"
 #include "platform/graphics.h"
-#include "screens/shops/ladder.h"
+#include "rules/ladder.h"
 #include "screens/shops/software_counter.h"
-#include "screens/shops/software_ladders.h"
+#include "rules/software_ladders.h"
 #include "text/texts.h"
 
 namespace bytoman {

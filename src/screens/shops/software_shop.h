@@ -3,8 +3,8 @@
 // programming tool, each against the hardware it needs.
 #pragma once
 
-#include "game/player_state.h"
-#include "screens/shops/software_ladders.h"
+#include "rules/player_state.h"
+#include "rules/software_ladders.h"
 
 namespace bytoman {
 

@@ -2,7 +2,7 @@
 // The study screen: courses that complete what the software shop sold.
 #pragma once
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 
 namespace bytoman {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/window_mapping.h"
+#include "backends/window_mapping.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/next_day.h"
+#include "screens/next_day.h"
 
-#include "game/numbers.h"
-#include "game/status_panel.h"
+#include "rules/numbers.h"
+#include "ui/status_panel.h"
 #include "platform/platform.h"
-#include "screens/internet/employers.h"
+#include "rules/employers.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/numbers.h"
+#include "rules/numbers.h"
 
 #include <algorithm>
 #include <limits>

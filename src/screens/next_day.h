@@ -2,7 +2,7 @@
 // The next day: the game's clock.
 #pragma once
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 
 namespace bytoman {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/png_image.h"
+#include "backends/png/png_image.h"
 
 #include <png.h>
 

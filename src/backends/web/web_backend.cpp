@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/web_backend.h"
+#include "backends/web/web_backend.h"
 
 #include <emscripten.h>
 
@@ -11,7 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/key_buffer.h"
 #include "platform/pointer_arrow.h"
-#include "platform/window_mapping.h"
+#include "backends/window_mapping.h"
 
 // The page's side lives in web/page.js as `BytomanPage`; these calls are
 // all the game's backend asks of it.

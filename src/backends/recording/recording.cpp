@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/recording.h"
+#include "backends/recording/recording.h"
 
 #include <cerrno>
 #include <chrono>

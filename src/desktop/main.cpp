@@ -19,9 +19,9 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
-#include "platform/png_image.h"
-#include "platform/recording.h"
-#include "platform/sdl_backend.h"
+#include "backends/png/png_image.h"
+#include "backends/recording/recording.h"
+#include "backends/sdl/sdl_backend.h"
 #include "save/save_file.h"
 #include "text/language.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 #include "ui/box.h"
 
 namespace bytoman {

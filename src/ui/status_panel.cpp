@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/status_panel.h"
+#include "ui/status_panel.h"
 
-#include "game/numbers.h"
+#include "rules/numbers.h"
 
 #include "platform/graphics.h"
 #include "platform/mouse.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/numbers.h"
+#include "rules/numbers.h"
 
 namespace bytoman {
 

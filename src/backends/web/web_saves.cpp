@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/web_saves.h"
+#include "backends/web/web_saves.h"
 
 #include <emscripten.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/player_state.h"
+#include "rules/player_state.h"
 #include "text/cp866_literal.h"
 #include "text/language.h"
 

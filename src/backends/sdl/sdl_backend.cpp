@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/sdl_backend.h"
+#include "backends/sdl/sdl_backend.h"
 
 #include <SDL.h>
 
@@ -13,7 +13,7 @@
 #include "platform/key_buffer.h"
 #include "platform/platform.h"
 #include "platform/pointer_arrow.h"
-#include "platform/window_mapping.h"
+#include "backends/window_mapping.h"
 
 namespace bytoman {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/fake_files.h"
+#include "backends/headless/fake_files.h"
 
 #include <algorithm>
 #include <cerrno>
