@@ -31,7 +31,7 @@
 #include "testkit/text_fit.h"
 #include "text/language.h"
 #include "text/texts.h"
-#include "tools/screenshots/scenes.h"
+#include "scenes/scenes.h"
 
 using namespace bytoman;
 using namespace bytoman::testkit;

@@ -11,7 +11,7 @@
 
 #include "platform/graphics.h"
 #include "backends/png/png_image.h"
-#include "tools/screenshots/scenes.h"
+#include "scenes/scenes.h"
 
 using namespace bytoman;
 namespace fs = std::filesystem;

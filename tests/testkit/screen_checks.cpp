@@ -9,7 +9,7 @@
 #include "platform/font_data.h"
 #include "platform/fonts.h"
 #include "platform/mouse.h"
-#include "testkit/standing_settings.h"
+#include "scenes/standing_settings.h"
 
 namespace bytoman::testkit {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "text/language.h"
-#include "tools/screenshots/scenes.h"
+#include "scenes/scenes.h"
 
 using namespace bytoman;
 

@@ -17,7 +17,7 @@
 #include "rules/employers.h"
 #include "screens/shops/hardware_shop.h"
 #include "rules/software_ladders.h"
-#include "testkit/standing_settings.h"
+#include "scenes/standing_settings.h"
 
 namespace bytoman::soak {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/screenshots/scenes.h"
+#include "scenes/scenes.h"
 
 #include <iostream>
 

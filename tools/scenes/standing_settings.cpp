@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testkit/standing_settings.h"
+#include "scenes/standing_settings.h"
 
 #include <sstream>
 
