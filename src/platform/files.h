@@ -26,7 +26,7 @@ struct FileRead {
 // reading never waits and never grows without end.
 FileRead readFile(const std::string& path, std::size_t limit);
 // "not a regular file", "larger than 64 KiB", the reason it was unreadable.
-std::string problemText(const FileRead& read, std::size_t limit);
+std::string problemText(const FileRead& found, std::size_t limit);
 
 // Writes the bytes to the path, 0 when every byte was written and kept, or
 // why not (an errno value). A symbolic link there is followed. The bytes go
