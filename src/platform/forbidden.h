@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <barrier>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
@@ -32,7 +31,6 @@
 #include <list>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -49,6 +47,13 @@
 #include <thread>
 #include <utility>
 #include <vector>
+// Not in every standard library yet (the browser build's has neither).
+#if __has_include(<barrier>)
+#include <barrier>
+#endif
+#if __has_include(<memory_resource>)
+#include <memory_resource>
+#endif
 
 // Windows and events: SDL belongs to the backends.
 #pragma GCC poison SDL_Init SDL_Quit SDL_Window SDL_Renderer SDL_Surface SDL_Event SDL_PollEvent SDL_GetTicks
