@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "desktop/command_line.h"
@@ -81,6 +82,31 @@ TEST(CommandLine, AWrongOptionIsNamedInOneLine) {
     }
     EXPECT_EQ(usageHint(), "Try 'bytoman --help'.");
     EXPECT_NE(usage().find("--save-dir DIR"), std::string::npos);
+}
+
+// --help and the man page both list every option of the program, and only
+// those: the options a player and the README rely on.
+TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
+    const std::set<std::string> options{"--fullscreen", "--window",     "--scale",    "--save-dir",
+                                        "--user-saves", "--lang",       "--responsive", "--record",
+                                        "--replay",     "--headless",   "--screenshot", "--save-at-end",
+                                        "--video-info", "--help",       "--version"};
+    std::set<std::string> inHelp, inManPage;
+    std::istringstream help(usage());
+    for (std::string line; std::getline(help, line);)
+        if (line.starts_with("  --")) inHelp.insert(line.substr(2, line.find(' ', 2) - 2));
+    std::ifstream page(BYTOMAN_MAN_PAGE);
+    ASSERT_TRUE(page.is_open()) << BYTOMAN_MAN_PAGE;
+    for (std::string line; std::getline(page, line);) {
+        if (!line.starts_with(".B \\-\\-") && !line.starts_with(".BI \\-\\-")) continue;
+        std::string name = line.substr(line.find(' ') + 1);
+        name = name.substr(0, name.find(' '));
+        std::erase(name, '\\');
+        inManPage.insert(name);
+    }
+    EXPECT_EQ(inHelp, options);
+    EXPECT_EQ(inManPage, options);
+    EXPECT_NE(usage().find("  --scale N           a window N times 640x480"), std::string::npos) << usage();
 }
 
 TEST(Settings, APersonsFileIsReadAndItsBrokenLinesAreToldOnceAndIgnored) {

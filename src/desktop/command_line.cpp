@@ -1,21 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/command_line.h"
 
-#include <charconv>
-#include <string_view>
+#include <array>
 
 namespace bytoman::desktop {
 
-std::optional<int> wholeNumber(std::string_view text, int from, int to) {
-    int n = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc{} || end != text.data() + text.size() || n < from || n > to) return std::nullopt;
-    return n;
+namespace {
+
+using options::Kind;
+using options::Value;
+using Row = options::Option<Options>;
+
+std::optional<std::string> yesNo(const std::optional<bool>& b) {
+    if (!b) return std::nullopt;
+    return *b ? "yes" : "no";
 }
 
-std::optional<int> wholeScale(std::string_view text) { return wholeNumber(text, 1, 16); }
+// clang-format off
+const std::array kOptions{
+    Row{"--fullscreen", "", Kind::Flag, "fullscreen", "start in full screen (Alt+Enter switches)",
+        [](Options& o, const Value& v) { o.fullscreen = v.yes; },
+        [](const Options& o) { return yesNo(o.fullscreen); }},
+    Row{"--window", "", Kind::Flag, "", "start in a window",
+        [](Options& o, const Value&) { o.fullscreen = false; }},
+    Row{"--scale", "N", Kind::Scale, "scale",
+        "a window N times 640x480 (a whole number; the default\nis the largest that fits the screen)",
+        [](Options& o, const Value& v) { o.scale = int(v.number); },
+        [](const Options& o) { return o.scale ? std::optional(std::to_string(*o.scale)) : std::nullopt; }},
+    Row{"", "", Kind::Size, "window", "the window's size as it was last left",
+        [](Options& o, const Value& v) { o.size = v.size; },
+        [](const Options& o) {
+            if (!o.size) return std::optional<std::string>();
+            return std::optional(std::to_string(o.size->first) + "x" + std::to_string(o.size->second));
+        }},
+    Row{"--save-dir", "DIR", Kind::Folder, "",
+        "take a relative path typed in the save box from DIR\n(without it, from the folder the game started in)",
+        [](Options& o, const Value& v) { o.saveDir = v.text; }},
+    Row{"--user-saves", "", Kind::Flag, "",
+        "keep saved games in the user's data folder,\n$XDG_DATA_HOME/bytoman (~/.local/share/bytoman)",
+        [](Options& o, const Value&) { o.userSaves = true; }},
+    Row{"--lang", "LANG", Kind::Language, "lang",
+        "the game's texts in ru (Russian, the game's own) or en\n(English)",
+        [](Options& o, const Value& v) { o.language = v.text; },
+        [](const Options& o) { return o.language; }},
+    Row{"--responsive", "", Kind::Flag, "responsive",
+        "a comfort: every click counts once and at once, however\nshort; a held button still repeats once a second",
+        [](Options& o, const Value& v) { o.responsive = v.yes; },
+        [](const Options& o) { return yesNo(o.responsive); }},
+    Row{"--record", "FILE", Kind::File, "",
+        "write down every reading of the mouse and keys, to\nreplay the game (attach it to a report of a fault)",
+        [](Options& o, const Value& v) { o.record = v.text; }},
+    Row{"--replay", "FILE", Kind::File, "", "play a recording back in the window at its pace",
+        [](Options& o, const Value& v) { o.replay = v.text; }},
+    Row{"--headless", "", Kind::Flag, "", "with --replay: without a window, as fast as it goes",
+        [](Options& o, const Value&) { o.headless = true; }},
+    Row{"--screenshot", "FILE", Kind::File, "", "with --replay: at its end, write the screen as a PNG",
+        [](Options& o, const Value& v) { o.screenshotAtEnd = v.text; }},
+    Row{"--save-at-end", "FILE", Kind::File, "", "with --replay: at its end, write the game as a save file",
+        [](Options& o, const Value& v) { o.saveAtEnd = v.text; }},
+    Row{"--video-info", "", Kind::Flag, "", "say how frames reach the screen, and end",
+        [](Options& o, const Value&) { o.videoInfo = true; }},
+    Row{"--help", "", Kind::Flag, "", "show this help, and end",
+        [](Options& o, const Value&) { o.help = true; }},
+    Row{"--version", "", Kind::Flag, "", "show the version, and end",
+        [](Options& o, const Value&) { o.version = true; }},
+};
+// clang-format on
 
-bool isGameLanguage(std::string_view text) { return text == "ru" || text == "en"; }
+}  // namespace
+
+options::Table<Options> gameOptions() { return kOptions; }
 
 std::string usageHint() { return "Try 'bytoman --help'."; }
 
@@ -23,81 +77,22 @@ std::string usage() {
     return "Usage: bytoman [OPTION]...\n"
            "Bytoman, the life of a young programmer: a mouse-driven game in a 640x480 window.\n"
            "With no options it is the game as it always was.\n"
-           "\n"
-           "  --fullscreen      start in full screen (Alt+Enter switches)\n"
-           "  --window          start in a window\n"
-           "  --scale N         a window N times 640x480 (a whole number; the default\n"
-           "                    is the largest that fits the screen)\n"
-           "  --save-dir DIR    take a relative path typed in the save box from DIR\n"
-           "                    (without it, from the folder the game started in)\n"
-           "  --user-saves      keep saved games in the user's data folder,\n"
-           "                    $XDG_DATA_HOME/bytoman (~/.local/share/bytoman)\n"
-           "  --lang LANG       the game's texts in ru (Russian, the game's own) or en\n"
-           "                    (English)\n"
-           "  --responsive      a comfort: every click counts once and at once, however\n"
-           "                    short; a held button still repeats once a second\n"
-           "  --record FILE     write down every reading of the mouse and keys, to\n"
-           "                    replay the game (attach it to a report of a fault)\n"
-           "  --replay FILE     play a recording back: in the window at its pace, or\n"
-           "  --headless        without a window, as fast as it goes; at its end\n"
-           "  --screenshot FILE   write the screen as a PNG, and\n"
-           "  --save-at-end FILE  the game as a save file\n"
-           "  --video-info      say how frames reach the screen, and end\n"
-           "  --help            show this help, and end\n"
-           "  --version         show the version, and end\n"
+           "\n" +
+           options::helpLines(gameOptions()) +
            "\n"
            "The window's choices are remembered in $XDG_CONFIG_HOME/bytoman/settings\n"
            "(~/.config/bytoman/settings). F12 writes a screenshot to the pictures folder.\n";
 }
 
 std::variant<Options, std::string> parseCommandLine(int argc, const char* const* argv) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        std::optional<std::string_view> value;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        }
-        const bool takesValue = arg == "--scale" || arg == "--save-dir" || arg == "--record" || arg == "--replay" ||
-                                arg == "--screenshot" || arg == "--save-at-end" || arg == "--lang";
-        if (takesValue && !value) {
-            if (i + 1 >= argc) return "bytoman: option '" + std::string(arg) + "' needs a value";
-            value = argv[++i];
-        } else if (!takesValue && value) {
-            return "bytoman: option '" + std::string(arg) + "' takes no value";
-        }
-        if (arg == "--help") o.help = true;
-        else if (arg == "--version") o.version = true;
-        else if (arg == "--video-info") o.videoInfo = true;
-        else if (arg == "--fullscreen") o.fullscreen = true;
-        else if (arg == "--window") o.fullscreen = false;
-        else if (arg == "--user-saves") o.userSaves = true;
-        else if (arg == "--headless") o.headless = true;
-        else if (arg == "--responsive") o.responsive = true;
-        else if (arg == "--record") o.record = std::string(*value);
-        else if (arg == "--replay") o.replay = std::string(*value);
-        else if (arg == "--screenshot") o.screenshotAtEnd = std::string(*value);
-        else if (arg == "--save-at-end") o.saveAtEnd = std::string(*value);
-        else if (arg == "--scale") {
-            o.scale = wholeScale(*value);
-            if (!o.scale) return "bytoman: '" + std::string(*value) + "' is no scale: give a whole number from 1 to 16";
-        } else if (arg == "--lang") {
-            if (!isGameLanguage(*value))
-                return "bytoman: '" + std::string(*value) + "' is no language of the game: give ru or en";
-            o.language = std::string(*value);
-        } else if (arg == "--save-dir") {
-            if (value->empty()) return "bytoman: option '--save-dir' needs a folder";
-            o.saveDir = std::string(*value);
-        } else {
-            return "bytoman: unknown option '" + std::string(argv[i]) + "'";
-        }
-    }
-    if (o.saveDir && o.userSaves) return "bytoman: '--save-dir' and '--user-saves' name two folders; give one";
-    if (o.record && o.replay) return "bytoman: '--record' and '--replay' go one at a time";
-    if (!o.replay && (o.headless || o.screenshotAtEnd || o.saveAtEnd))
+    auto parsed = options::parse(gameOptions(), "bytoman", argc, argv);
+    const auto* o = std::get_if<Options>(&parsed);
+    if (!o) return parsed;
+    if (o->saveDir && o->userSaves) return "bytoman: '--save-dir' and '--user-saves' name two folders; give one";
+    if (o->record && o->replay) return "bytoman: '--record' and '--replay' go one at a time";
+    if (!o->replay && (o->headless || o->screenshotAtEnd || o->saveAtEnd))
         return "bytoman: '--headless', '--screenshot' and '--save-at-end' go with '--replay'";
-    return o;
+    return parsed;
 }
 
 }  // namespace bytoman::desktop

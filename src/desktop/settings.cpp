@@ -21,52 +21,35 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// "yes" or "no" into the setting; false for anything else.
-bool yesOrNo(std::string_view value, std::optional<bool>& setting) {
-    if (value != "yes" && value != "no") return false;
-    setting = value == "yes";
-    return true;
+// The row of the table that remembers the key; nothing for a key it has not.
+const options::Option<Options>* rowOf(std::string_view key) {
+    for (const auto& row : gameOptions())
+        if (!row.key.empty() && row.key == key) return &row;
+    return nullptr;
 }
 
 // Applies one line; false when it is no setting this program knows.
 bool apply(std::string_view key, std::string_view value, WindowChoices& c) {
-    if (key == "fullscreen") return yesOrNo(value, c.fullscreen);
-    if (key == "responsive") return yesOrNo(value, c.responsive);
-    if (key == "lang") {
-        if (isGameLanguage(value)) c.language = std::string(value);
-        return isGameLanguage(value);
-    }
-    if (key == "scale") {
-        const auto scale = wholeScale(value);
-        if (scale) c.scale = scale;
-        return scale.has_value();
-    }
-    if (key == "window") {
-        const auto x = value.find('x');
-        if (x == std::string_view::npos) return false;
-        const auto w = wholeNumber(value.substr(0, x), 1, 100000), h = wholeNumber(value.substr(x + 1), 1, 100000);
-        if (!w || !h) return false;
-        c.size = std::pair{*w, *h};
-        return true;
-    }
-    return false;
+    const auto* row = rowOf(key);
+    if (!row) return false;
+    const auto read = options::readValue(row->kind, value);
+    if (!std::holds_alternative<options::Value>(read)) return false;
+    Options o;
+    static_cast<WindowChoices&>(o) = c;
+    row->set(o, std::get<options::Value>(read));
+    c = o;
+    return true;
 }
-
-constexpr std::string_view kHeading = "# Bytoman's window, as it was last left. Lines: key = value.\n";
-
-// The keys, in the order a new file lists them.
-constexpr std::string_view kKeys[] = {"fullscreen", "scale", "responsive", "lang", "window"};
 
 // A key's value as the file writes it; nothing when it is not chosen.
 std::optional<std::string> valueText(const WindowChoices& c, std::string_view key) {
-    const auto yes = [](const std::optional<bool>& b) { return b ? std::optional<std::string>(*b ? "yes" : "no") : std::nullopt; };
-    if (key == "fullscreen") return yes(c.fullscreen);
-    if (key == "responsive") return yes(c.responsive);
-    if (key == "scale" && c.scale) return std::to_string(*c.scale);
-    if (key == "lang") return c.language;
-    if (key == "window" && c.size) return std::to_string(c.size->first) + "x" + std::to_string(c.size->second);
-    return std::nullopt;
+    Options o;
+    static_cast<WindowChoices&>(o) = c;
+    const auto* row = rowOf(key);
+    return row && row->shown ? row->shown(o) : std::nullopt;
 }
+
+constexpr std::string_view kHeading = "# Bytoman's window, as it was last left. Lines: key = value.\n";
 
 // A line without its line end.
 std::string_view content(std::string_view line) {
@@ -158,15 +141,16 @@ int settingLine(std::string_view text, std::string_view key) {
 
 std::string settingsText(const WindowChoices& c) {
     std::string text(kHeading);
-    for (const std::string_view key : kKeys)
-        if (const auto value = valueText(c, key)) text += std::string(key) + " = " + *value + "\n";
+    for (const auto& row : gameOptions())
+        if (const auto value = valueText(c, row.key)) text += std::string(row.key) + " = " + *value + "\n";
     return text;
 }
 
 std::string updatedSettingsText(std::string_view text, const WindowChoices& before, const WindowChoices& now) {
     std::vector<std::string> lines;
     for (const std::string_view line : linesOf(text)) lines.emplace_back(line);
-    for (const std::string_view key : kKeys) {
+    for (const auto& row : gameOptions()) {
+        const std::string_view key = row.key;
         const auto value = valueText(now, key);
         if (!value || value == valueText(before, key)) continue;
         const std::string setting = std::string(key) + " = " + *value;

@@ -11,16 +11,10 @@
 #include <string_view>
 #include <utility>
 
+#include "desktop/command_line.h"
+
 namespace bytoman::desktop {
 
-struct WindowChoices {
-    std::optional<bool> fullscreen;
-    std::optional<int> scale;
-    std::optional<std::pair<int, int>> size;  // the window's, in pixels
-    std::optional<bool> responsive;           // responsive clicks, a comfort
-    std::optional<std::string> language;      // "ru" or "en"
-    bool operator==(const WindowChoices&) const = default;
-};
 
 // Reads "key = value" lines (fullscreen = yes|no, scale = N, window = WxH,
 // responsive = yes|no, lang = ru|en); blank lines and lines from '#' on are

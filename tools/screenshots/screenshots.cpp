@@ -3,24 +3,46 @@
 // default, docs/screens/en in English), by playing a short script per scene
 // in the headless backend and taking the picture where the script ends.
 //
-//   screenshots [--lang en] [OUTPUT_DIR]
+//   screenshots [--lang en] [--out DIR]
+#include <array>
 #include <filesystem>
 #include <iostream>
-#include <string_view>
+#include <optional>
+#include <string>
 
-#include "text/language.h"
+#include "desktop/option_table.h"
 #include "scenes/scenes.h"
+#include "text/language.h"
 
 using namespace bytoman;
 
+namespace {
+
+struct Options {
+    bool english = false;
+    std::optional<std::string> out;
+};
+
+// clang-format off
+const std::array<options::Option<Options>, 2> kOptions{{
+    {"--lang", "LANG", options::Kind::Language, "", "the screens in ru (the default) or en",
+     [](Options& o, const options::Value& v) { o.english = v.text == "en"; }},
+    {"--out", "DIR", options::Kind::Folder, "", "the folder (default docs/screens, or docs/screens/en)",
+     [](Options& o, const options::Value& v) { o.out = v.text; }},
+}};
+// clang-format on
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    int first = 1;
-    if (argc > 2 && std::string_view(argv[1]) == "--lang" && std::string_view(argv[2]) == "en") {
-        setLanguage(Language::English);
-        first = 3;
+    const auto parsed = options::parse<Options>(kOptions, "screenshots", argc, argv);
+    if (const auto* wrong = std::get_if<std::string>(&parsed)) {
+        std::cerr << *wrong << "\nusage: screenshots [OPTION]...\n" << options::helpLines<Options>(kOptions);
+        return 2;
     }
-    const bool english = language() == Language::English;
-    const std::filesystem::path dir = argc > first ? argv[first] : english ? "docs/screens/en" : "docs/screens";
+    const Options& o = std::get<Options>(parsed);
+    if (o.english) setLanguage(Language::English);
+    const std::filesystem::path dir = o.out ? *o.out : o.english ? "docs/screens/en" : "docs/screens";
     std::filesystem::create_directories(dir);
     const auto& scenes = screenScenes();
     int failures = 0;

@@ -7,6 +7,7 @@
 //   soak [--seed N] [--polls N] [--dir DIR] [--trace 1] [--record 1]
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "game/program.h"
 #include "platform/graphics.h"
 #include "backends/headless/headless.h"
+#include "desktop/option_table.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "backends/recording/recording.h"
@@ -79,21 +81,20 @@ struct RunRecord {
     }
 };
 
-Options parse(int argc, char** argv) {
-    Options o;
-    o.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1'000'000'007;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i], value = argv[i + 1];
-        if (flag == "--seed") o.seed = std::stoull(value);
-        else if (flag == "--polls") o.polls = std::stoll(value);
-        else if (flag == "--dir") o.dir = fs::absolute(value);  // the soak works inside it
-        else if (flag == "--trace") o.trace = value != "0";
-        else if (flag == "--record") o.record = value != "0";
-        else throw std::invalid_argument("unknown option " + flag);
-    }
-    if (argc % 2 == 0) throw std::invalid_argument(std::string("no value for ") + argv[argc - 1]);
-    return o;
-}
+// clang-format off
+const std::array<options::Option<Options>, 5> kOptions{{
+    {"--seed", "N", options::Kind::Whole, "", "the random player's seed (default: from the clock)",
+     [](Options& o, const options::Value& v) { o.seed = std::uint64_t(v.number); }},
+    {"--polls", "N", options::Kind::Whole, "", "how many readings of the mouse to play",
+     [](Options& o, const options::Value& v) { o.polls = v.number; }},
+    {"--dir", "DIR", options::Kind::Folder, "", "the folder to play in (the default: the temporary folder)",
+     [](Options& o, const options::Value& v) { o.dir = fs::absolute(v.text); }},  // the soak works inside it
+    {"--trace", "1", options::Kind::Whole, "", "print every return to the main screen",
+     [](Options& o, const options::Value& v) { o.trace = v.number != 0; }},
+    {"--record", "1", options::Kind::Whole, "", "keep a failing run as a recording",
+     [](Options& o, const options::Value& v) { o.record = v.number != 0; }},
+}};
+// clang-format on
 
 // Saved games at three stages of a career, found in the scratch directory
 // at the start: the job site's hires, the dating site's contact and the
@@ -169,13 +170,14 @@ void play(HeadlessBackend& script, RandomPlayer& player, GameWatch& watch, bool 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o;
-    try {
-        o = parse(argc, argv);
-    } catch (const std::exception& e) {
-        std::cerr << "soak: " << e.what() << "\nusage: soak [--seed N] [--polls N] [--dir DIR] [--trace 1]\n";
+    Options start;
+    start.seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) % 1'000'000'007;
+    auto parsed = options::parse<Options>(kOptions, "soak", argc, argv, start);
+    if (const auto* wrong = std::get_if<std::string>(&parsed)) {
+        std::cerr << *wrong << "\nusage: soak [OPTION]...\n" << options::helpLines<Options>(kOptions);
         return 2;
     }
+    const Options o = std::get<Options>(parsed);
     std::cout << "soak: seed " << o.seed << ", " << o.polls << " polls" << std::endl;
     fs::path scratch;
     try {
