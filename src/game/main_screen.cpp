@@ -148,11 +148,9 @@ void drawMainScreen() {
 
 void watchScreenReturns(ScreenReturnWatcher w) { watcher() = std::move(w); }
 
-void initialiseState(PlayerState& state) { state = PlayerState{}; }
-
 void startNewGame(PlayerState& state) {
     drawMainScreen();
-    initialiseState(state);
+    state = PlayerState{};
     drawFullPanel(state);
 }
 

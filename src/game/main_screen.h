@@ -47,7 +47,6 @@ const PlayerState* runningGame();
 
 // Pieces of the main screen, also used by tests and tools.
 void drawMainScreen();
-void initialiseState(PlayerState& state);
 // The main screen of a new game: the draw, the state set up, the full panel.
 void startNewGame(PlayerState& state);
 // After every return of the game club: cap fun at 100 and redraw both rows.

@@ -14,7 +14,7 @@ using namespace fontdata;
 struct StrokeFont {
     const StrokeGlyph* glyphs;
     const StrokeVertex* vertices;
-    double unitsPerPixelAtSize1;  // pixels per Hershey unit at size 1
+    double pixelsPerUnitAtSize1;  // pixels per Hershey unit at size 1
 };
 
 // The box of a stroked text spans these Hershey rows: room above the capitals
@@ -49,12 +49,12 @@ int fontTextWidth(Font font, int size, std::string_view text) {
         const StrokeGlyph* g = strokeGlyph(f, c);
         units += g->right - g->left;
     }
-    return toPixels(units, f.unitsPerPixelAtSize1 * size);
+    return toPixels(units, f.pixelsPerUnitAtSize1 * size);
 }
 
 int fontTextHeight(Font font, int size) {
     if (font == Font::Default) return 8 * size;
-    return toPixels(kStrokeBottom - kStrokeTop, strokeFont(font).unitsPerPixelAtSize1 * size);
+    return toPixels(kStrokeBottom - kStrokeTop, strokeFont(font).pixelsPerUnitAtSize1 * size);
 }
 
 void drawFontText(Font font, int size, int left, int top, std::string_view text,
@@ -74,7 +74,7 @@ void drawFontText(Font font, int size, int left, int top, std::string_view text,
         return;
     }
     const StrokeFont& f = strokeFont(font);
-    const double scale = f.unitsPerPixelAtSize1 * size;
+    const double scale = f.pixelsPerUnitAtSize1 * size;
     int penUnits = 0;  // the glyph origin, in units from the text's left edge
     for (unsigned char c : text) {
         const StrokeGlyph* g = strokeGlyph(f, c);

@@ -198,7 +198,6 @@ void outTextXY(int x, int y, std::string_view s) {
 }
 
 int textWidth(std::string_view s) { return fontTextWidth(state().text.font, state().text.size, s); }
-int textHeight(std::string_view) { return fontTextHeight(state().text.font, state().text.size); }
 
 int getColor() { return state().colour; }
 int getFillColor() { return state().fillColour; }

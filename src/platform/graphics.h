@@ -78,7 +78,6 @@ void outText(std::string_view cp866);
 void outTextXY(int x, int y, std::string_view cp866);
 
 int textWidth(std::string_view cp866);
-int textHeight(std::string_view cp866);
 
 // For tests that check where things land: every bar, line and text drawn
 // from now on, with the pixels a line or text set (a text's whole ink,

@@ -20,6 +20,22 @@ void tellBackend() {
     if (hasBackend()) backend().setPointerVisible(gHideCounter == 0);
 }
 
+// The reading the game gets with responsive clicks: the oldest press not
+// yet read, down where it was pressed; else the live reading. The presses
+// are taken after the reading, so that one down in it is a press taken.
+PointerReading responsiveReading() {
+    Backend& b = backend();
+    PointerReading r = b.readPointer();
+    for (const PointerReading& p : b.takePresses()) gPresses.push_back(p);
+    if (!gPresses.empty()) {
+        r = gPresses.front();
+        r.buttons |= 1;
+        gPresses.pop_front();
+        b.pressTaken();
+    }
+    return r;
+}
+
 }  // namespace
 
 const MouseState& mouseState() { return gMouse; }
@@ -47,21 +63,6 @@ void mouseHide() {
     tellBackend();
 }
 
-// The reading the game gets with responsive clicks: the oldest press not
-// yet read, down where it was pressed; else the live reading. The presses
-// are taken after the reading, so that one down in it is a press taken.
-PointerReading responsiveReading() {
-    Backend& b = backend();
-    PointerReading r = b.readPointer();
-    for (const PointerReading& p : b.takePresses()) gPresses.push_back(p);
-    if (!gPresses.empty()) {
-        r = gPresses.front();
-        r.buttons |= 1;
-        gPresses.pop_front();
-        b.pressTaken();
-    }
-    return r;
-}
 
 void mousePoll() {
     presentIfChanged();

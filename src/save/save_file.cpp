@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <sstream>
 
 #include "rules/numbers.h"
 #include "rules/software_ladders.h"
@@ -46,12 +45,13 @@ std::string saveFileBytes(const PlayerState& s) {
     return bytes;
 }
 
-std::vector<std::string> readSaveLines(std::istream& in) {
+std::vector<std::string> readSaveLines(std::string_view bytes) {
     std::vector<std::string> lines;
     std::string line;
     bool begun = false;  // a line has begun
     bool pendingCr = false;
-    for (int c; lines.size() < kSaveLines && (c = in.get()) != EOF;) {
+    for (std::size_t i = 0; lines.size() < kSaveLines && i < bytes.size();) {
+        const char c = bytes[i++];
         begun = true;
         if (c == '\n') {
             lines.push_back(line);
@@ -62,17 +62,12 @@ std::vector<std::string> readSaveLines(std::istream& in) {
         // A CR belongs to the line end only right before the LF.
         if (pendingCr && line.size() < kMaxTextLength) line.push_back('\r');
         pendingCr = c == '\r';
-        if (!pendingCr && line.size() < kMaxTextLength) line.push_back(static_cast<char>(c));
+        if (!pendingCr && line.size() < kMaxTextLength) line.push_back(c);
     }
     // A CR at the very end is a line end too: a file cut short right after
     // it must not read "false\r" as another text than "false".
     if (begun && lines.size() < kSaveLines) lines.push_back(line);
     return lines;
-}
-
-std::vector<std::string> readSaveLines(std::string_view bytes) {
-    std::istringstream in{std::string(bytes)};
-    return readSaveLines(in);
 }
 
 std::optional<PlayerState> loadSaveLines(const std::vector<std::string>& lines, const PlayerState& current) {
@@ -102,13 +97,5 @@ std::optional<PlayerState> loadSaveLines(const std::vector<std::string>& lines, 
     return s;
 }
 
-bool loadSaveGame(std::istream& in, PlayerState& state) {
-    const std::vector<std::string> lines = readSaveLines(in);
-    if (in.bad()) return false;
-    const auto loaded = loadSaveLines(lines, state);
-    if (!loaded) return false;
-    state = *loaded;
-    return true;
-}
 
 }  // namespace bytoman

@@ -3,7 +3,6 @@
 // bytes. No screen and no file system here, so it can be tested and fuzzed.
 #pragma once
 
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,15 +25,10 @@ std::string saveFileBytes(const PlayerState& state);
 // Reads up to kSaveLines lines. A line ends at LF (a CR right before it
 // belongs to the line end) or at the end of the file (a CR there too);
 // only its first 255 characters are kept.
-std::vector<std::string> readSaveLines(std::istream& in);
 std::vector<std::string> readSaveLines(std::string_view bytes);
 
 // The state the lines describe, on top of the current one (which gives the
 // fields an old file lacks), or nothing when the lines are no saved game.
 std::optional<PlayerState> loadSaveLines(const std::vector<std::string>& lines, const PlayerState& current);
-
-// A whole saved game from the stream into the state. A stream that fails or
-// holds no saved game changes nothing and gives false.
-bool loadSaveGame(std::istream& in, PlayerState& state);
 
 }  // namespace bytoman

@@ -20,13 +20,13 @@ struct Scene {
 
 const std::vector<Scene>& screenScenes();
 
-// Plays the scene and writes its picture, with the pointer where it is
-// shown, to DIR/<name>.png. False when the game ended first or the file
-// could not be written.
 // Plays the scene's script from start-up until the scene is on the screen;
 // false when the game ended first. The caller closes the surface.
 bool playScene(const Scene& scene, HeadlessBackend& backend);
 
+// Plays the scene and writes its picture, with the pointer where it is
+// shown, to DIR/<name>.png. False when the game ended first or the file
+// could not be written.
 bool shootScene(const Scene& scene, const std::filesystem::path& dir);
 
 }  // namespace bytoman

@@ -275,8 +275,9 @@ void GameWatch::checkLoad(const PlayerState& state) {
     PlayerState expected = previous_;
     bool accepted = false;
     if (typed && typed->bytesBefore) {
-        std::istringstream in(*typed->bytesBefore);
-        accepted = loadSaveGame(in, expected);
+        const auto loaded = loadSaveLines(readSaveLines(*typed->bytesBefore), expected);
+        accepted = loaded.has_value();
+        if (loaded) expected = *loaded;
     }
     if (!(state == expected))
         fail(accepted ? "the game is not the one in " + shown(typed->path)

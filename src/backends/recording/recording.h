@@ -92,8 +92,6 @@ public:
     void waitMs(int ms) override;
     int readKey() override;
 
-    std::size_t entriesLeft() const { return entries_.size() - next_; }
-
 private:
     const Entry& take(char kind);
     void keepPace(std::int64_t ms);

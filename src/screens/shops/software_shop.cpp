@@ -17,19 +17,24 @@ namespace {
 
 using namespace ladders;
 
-const SoftwareStep* stepFor(std::span<const SoftwareStep> steps, const std::string& value) {
-    return rowFor(steps, value);
+bool hardwareRefuses(const PlayerState& s, const SoftwareStep& step) {
+    for (const HardwareExclusion& e : step.refusedWhen) {
+        if (!e.field) continue;
+        for (std::string_view v : e.values)
+            if (!v.empty() && s.*e.field == v) return true;
+    }
+    return false;
 }
 
 void preview(std::span<const SoftwareStep> steps, const std::string& value) {
     clearSoftwareOffer();
-    if (const SoftwareStep* step = stepFor(steps, value))
+    if (const SoftwareStep* step = rowFor(steps, value))
         for (int i = 0; i < 3; ++i) outTextXY(kCentreX, 162 + 9 * i, step->lines[i]);
 }
 
 void buyOperatingSystem(PlayerState& s) {
     clearSoftwareOffer();
-    const SoftwareStep* step = stepFor(kOperatingSystems, s.osName);
+    const SoftwareStep* step = rowFor<SoftwareStep>(kOperatingSystems, s.osName);
     if (!step) return;
     if (hardwareRefuses(s, *step)) {
         outTextXY(kCentreX, 180, txt::kWeakHardware);
@@ -42,7 +47,7 @@ void buyOperatingSystem(PlayerState& s) {
 
 void buyLanguage(PlayerState& s) {
     clearSoftwareOffer();
-    const SoftwareStep* step = stepFor(kLanguages, s.skillText);
+    const SoftwareStep* step = rowFor<SoftwareStep>(kLanguages, s.skillText);
     if (!step || hardwareRefuses(s, *step)) return;  // a refused tool is refused silently
     s.skillText = std::string(step->next);
     chargeAndShowMoney(s, step->charged);
@@ -51,14 +56,6 @@ void buyLanguage(PlayerState& s) {
 
 }  // namespace
 
-bool hardwareRefuses(const PlayerState& s, const SoftwareStep& step) {
-    for (const HardwareExclusion& e : step.refusedWhen) {
-        if (!e.field) continue;
-        for (std::string_view v : e.values)
-            if (!v.empty() && s.*e.field == v) return true;
-    }
-    return false;
-}
 
 void runSoftwareShop(PlayerState& s) {
     runSoftwareCounter(txt::kSoftTitle,

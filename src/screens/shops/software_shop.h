@@ -8,8 +8,6 @@
 
 namespace bytoman {
 
-bool hardwareRefuses(const PlayerState& state, const SoftwareStep& step);
-
 void runSoftwareShop(PlayerState& state);
 
 }  // namespace bytoman
