@@ -6,10 +6,6 @@
 
 const SAVES = "/saves";
 const WIDTH = 640, HEIGHT = 480;
-// What the game's backend reads (src/backends/web/web_backend.cpp names them the same).
-const POINTER = 1, CHARACTER = 2, KEY_CODE = 3;
-// The largest save the game loads; anything bigger is no saved game.
-const LARGEST_SAVE = 1 << 20;
 
 const $ = (id) => document.getElementById(id);
 
@@ -20,6 +16,7 @@ const BytomanPage = {
     arrow: null,
     pointerShown: false,
     frames: 0,  // frames presented so far
+    readings: 0,  // readings of the pointer the game took
     scale: 1,
     events: [],
     sleeper: null,  // {wake, untilInput, timer}
@@ -106,7 +103,7 @@ const BytomanPage = {
     // Where the pointer is and which buttons are down: bit 0 left, bit 1
     // right, bit 2 middle, as the game reads them (and as the browser has them).
     pointer(e) {
-        this.push([POINTER, ...this.surfacePoint(e), e.buttons & 7]);
+        this.push(["pointer", ...this.surfacePoint(e), e.buttons & 7]);
     },
     listenToPointer() {
         const c = $("screen");
@@ -117,15 +114,15 @@ const BytomanPage = {
             e.preventDefault();
         });
         c.addEventListener("pointerup", (e) => this.pointer(e));
-        c.addEventListener("pointercancel", (e) => this.push([POINTER, ...this.surfacePoint(e), 0]));
+        c.addEventListener("pointercancel", (e) => this.push(["pointer", ...this.surfacePoint(e), 0]));
         c.addEventListener("contextmenu", (e) => e.preventDefault());
     },
     listenToKeys() {
         window.addEventListener("keydown", (e) => {
             if (e.ctrlKey || e.metaKey || e.altKey || e.target.closest("input, select, button, a")) return;
-            if (e.key === "Enter") this.push([KEY_CODE, 13]);
-            else if (e.key === "Backspace") this.push([KEY_CODE, 8]);
-            else if ([...e.key].length === 1) this.push([CHARACTER, e.key.codePointAt(0)]);
+            if (e.key === "Enter") this.push(["keyCode", 13]);
+            else if (e.key === "Backspace") this.push(["keyCode", 8]);
+            else if ([...e.key].length === 1) this.push(["character", e.key.codePointAt(0)]);
             else return;
             e.preventDefault();
         });
@@ -201,10 +198,10 @@ const BytomanPage = {
     // hidden, and short enough to be seen whole there.
     safeName(name) {
         const base = name.split(/[\\/]/).pop().replace(/[^A-Za-z0-9._]/g, "_").replace(/^\.+/, "");
-        return base.slice(0, 34) || "upload.sav";
+        return base.slice(0, Module._bytoman_path_field_chars()) || "upload.sav";
     },
     async upload(file) {
-        if (file.size > LARGEST_SAVE) {
+        if (file.size > Module._bytoman_largest_save()) {
             this.say(`${file.name} is too large to be a saved game.`);
             return;
         }

@@ -19,9 +19,6 @@ constexpr int kEnter = 13, kBackspace = 8;
 // The full stop is taken only while the path is short: it may be at most
 // the 35th character. A quirk of the game, kept.
 constexpr std::size_t kLastFullStopAt = 34;
-// The field shows the first 34 characters; the path goes on past them
-// unseen rather than drawing over the menu.
-constexpr std::size_t kEchoChars = 34;
 
 void drawBox(std::string_view prompt) {
     outlineBox(kMessageFrame);
@@ -45,7 +42,7 @@ void redrawField(const std::string& path) {
     moveTo(kEchoX, kEchoY);
     clearBox(kField);
     outlineBox(kField);
-    outText(std::string_view(path).substr(0, kEchoChars));
+    outText(std::string_view(path).substr(0, kPathFieldChars));
 }
 
 // Reads keys until Enter.
@@ -59,7 +56,7 @@ void typePath(std::string& path) {
             redrawField(path);
         } else if (typable(c, path.size()) && path.size() < kMaxTextLength) {
             path.push_back(static_cast<char>(c));
-            if (path.size() <= kEchoChars) outText(std::string(1, static_cast<char>(c)));
+            if (path.size() <= kPathFieldChars) outText(std::string(1, static_cast<char>(c)));
         }
     }
     mouseShow();

@@ -3,10 +3,15 @@
 // reads the keyboard.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace bytoman {
+
+// The field shows the first 34 characters of the path; the path goes on
+// past them unseen rather than drawing over the menu.
+inline constexpr std::size_t kPathFieldChars = 34;
 
 struct PathAnswer {
     bool confirmed = false;

@@ -9,11 +9,6 @@
 
 namespace bytoman {
 
-namespace {
-// A saved game is a few hundred bytes; anything past this is no saved game.
-constexpr std::size_t kLargestSaveFile = 1 << 20;
-}  // namespace
-
 bool writeSaveFile(const std::string& path, const PlayerState& state) {
     return writeFileSafely(path, saveFileBytes(state));
 }

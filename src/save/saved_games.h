@@ -2,11 +2,15 @@
 // The Save Game and Load Game commands.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "rules/player_state.h"
 
 namespace bytoman {
+
+// A saved game is a few hundred bytes; anything past this is no saved game.
+inline constexpr std::size_t kLargestSaveFile = 1 << 20;
 
 // Writes the game to the typed path; a failure leaves any old file as it
 // was and says so in a message box.

@@ -13,6 +13,8 @@
 #include "backends/recording/recording.h"
 #include "backends/web/web_backend.h"
 #include "backends/web/web_saves.h"
+#include "save/path_box.h"
+#include "save/saved_games.h"
 #include "text/language.h"
 
 using namespace bytoman;
@@ -33,6 +35,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bytoman_recording() {
     text = gRecording.str();
     return text.c_str();
 }
+
+// What the page needs to know of the game, so that it keeps no copies: the
+// largest file the loader takes, and how much of a name the path box shows.
+extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_largest_save() { return int(kLargestSaveFile); }
+extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_path_field_chars() { return int(kPathFieldChars); }
 
 int main() {
     WebSaves saves(hostFileSystem());

@@ -61,13 +61,17 @@ async function openGame(t, query = "") {
 
 async function firstFrame(page) {
     await page.waitForFunction(() => BytomanPage.frames > 0, { timeout: 10000 });
-    await settled();
+    await settled(page);
 }
 
-// Gives the game time for what it does after a reading: the rest of its
-// pass and the pause at the end of it (a second). Some screens redraw at
-// every pass, so no quiet moment can be waited for.
-const settled = () => new Promise((r) => setTimeout(r, 1500));
+// Waits until the game has read the pointer since now and done what that
+// reading asked: it is asleep again, in a wait or a poll that sleeps (or
+// it has ended).
+async function settled(page) {
+    const seen = await page.evaluate(() => BytomanPage.readings);
+    await page.waitForFunction((n) => BytomanPage.over || (BytomanPage.readings > n && BytomanPage.sleeper !== null),
+                               { timeout: 10000, polling: 20 }, seen);
+}
 
 async function pagePoint(page, [x, y]) {
     const r = await page.evaluate(() => {
@@ -81,26 +85,28 @@ async function pagePoint(page, [x, y]) {
 async function pointAt(page, point) {
     const [px, py] = await pagePoint(page, point);
     await page.mouse.move(px, py);
-    await settled();
+    await settled(page);
 }
 
 // Holds the left button at a surface point until the game draws (or, when
-// given, until the page answers the function), then lets go.
-async function holdClick(page, point, until = (n) => BytomanPage.frames > n) {
+// given, until the page answers the function), then lets go and, unless
+// told not to, waits for the game to take the release.
+async function holdClick(page, point, until = (n) => BytomanPage.frames > n, settle = true) {
     await pointAt(page, point);
     const before = await page.evaluate(() => BytomanPage.frames);
     await page.mouse.down();
     await page.waitForFunction(until, { timeout: 5000 }, before);
     await page.mouse.up();
-    await settled();
+    if (settle) await settled(page);
 }
 
 async function typePath(page, path) {
-    // The field takes keys with the pointer hidden.
-    await holdClick(page, PATH_FIELD, () => !BytomanPage.pointerShown);
+    // The field takes keys with the pointer hidden, and reads no pointer
+    // until Enter.
+    await holdClick(page, PATH_FIELD, () => !BytomanPage.pointerShown, false);
     await page.keyboard.type(path);
     await page.keyboard.press("Enter");
-    await settled();
+    await settled(page);
 }
 
 // The pixels of the canvas that differ from a PNG image's, in a region and
@@ -239,10 +245,10 @@ test("a click too quick to hold is still seen by a box that polls without pause"
     assert.notEqual(await digest(page, WHOLE), newGame);
     const [x, y] = await pagePoint(page, OK_BAR);
     await page.mouse.move(x, y);
-    await settled();
+    await settled(page);
     await page.mouse.down();
     await page.mouse.up();
-    await settled();
+    await settled(page);
     assert.equal(await digest(page, WHOLE), newGame, "the box is gone");
 });
 

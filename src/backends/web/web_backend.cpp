@@ -22,24 +22,27 @@ EM_JS(void, web_present, (const std::uint8_t* rgba, int bytes), {
     BytomanPage.present(HEAPU8.subarray(rgba, rgba + bytes));
 });
 EM_JS(void, web_pointer_visible, (int visible), { BytomanPage.pointerVisible(visible != 0); });
-// The next input event, or 0: its kind and up to three numbers in `out`.
-EM_JS(int, web_take_event, (int* out), {
+// The next input event, or 0: its kind (the page names it, the numbers are
+// the backend's) and up to three numbers in `out`.
+EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode), {
     const e = BytomanPage.takeEvent();
     if (!e) return 0;
     for (let i = 1; i < e.length; ++i) HEAP32[(out >> 2) + i - 1] = e[i];
-    return e[0];
+    return { pointer, character, keyCode }[e[0]] || -1;
 });
 // Returns to the browser for `ms`, or until input comes when asked.
 EM_JS(void, web_sleep, (int ms, int untilInput), {
     Asyncify.handleSleep(wakeUp => BytomanPage.sleep(ms, untilInput != 0, wakeUp));
 });
 EM_JS(void, web_ended, (int code), { BytomanPage.ended(code); });
+// The game read the pointer: the page counts the readings (its tests wait on them).
+EM_JS(void, web_read, (), { ++BytomanPage.readings; });
 // clang-format on
 
 namespace bytoman {
 
 namespace {
-// What the page sends (web/page.js names them the same).
+// What the page sends, by the names it gives them.
 enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3 };
 // A busy poll sleeps at most this long for input, like the desktop's.
 constexpr int kBusyPollSleepMs = 100;
@@ -65,7 +68,7 @@ struct WebBackend::Impl {
     // Handles the next event; false when there was none.
     bool takeOne() {
         std::array<int, 3> e{};
-        switch (web_take_event(e.data())) {
+        switch (web_take_event(e.data(), kPointer, kCharacter, kKeyCode)) {
             case 0: return false;
             case kPointer: pointer = {e[0], e[1], unsigned(e[2])}; break;
             case kCharacter:
@@ -117,6 +120,7 @@ PointerReading WebBackend::readPointer() {
         m.takeOne();
     }
     m.waitedSincePoll = false;
+    web_read();
     return m.pointer;
 }
 
