@@ -6,20 +6,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "backends/headless/fake_files.h"
+#include "backends/png/png_image.h"
 #include "desktop/command_line.h"
 #include "desktop/screenshot.h"
 #include "desktop/settings.h"
-#include "backends/headless/fake_files.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "backends/png/png_image.h"
 #include "platform/printable.h"
 
 using namespace bytoman;
@@ -43,7 +43,11 @@ TEST(CommandLine, OptionsInTheGnuManner) {
     EXPECT_FALSE(o.help || o.version || o.videoInfo || o.userSaves);
     EXPECT_FALSE(o.fullscreen || o.scale || o.saveDir) << "no options: the game's own window";
 
-    struct Case { std::initializer_list<const char*> args; std::function<void(const Options&)> check; };
+    struct Case {
+        std::initializer_list<const char*> args;
+        std::function<void(const Options&)> check;
+    };
+    // clang-format off
     const Case cases[] = {
         {{"--help"}, [](const Options& o) { EXPECT_TRUE(o.help); }},
         {{"--version"}, [](const Options& o) { EXPECT_TRUE(o.version); }},
@@ -57,6 +61,7 @@ TEST(CommandLine, OptionsInTheGnuManner) {
         {{"--lang=ru"}, [](const Options& o) { EXPECT_EQ(o.language, "ru"); }},
         {{"--scale", "2"}, [](const Options& o) { EXPECT_EQ(o.language, std::nullopt) << "the game's own by default"; }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto r = parse(c.args);
         ASSERT_TRUE(std::holds_alternative<Options>(r)) << *c.args.begin() << ": " << std::get<std::string>(r);
@@ -65,7 +70,11 @@ TEST(CommandLine, OptionsInTheGnuManner) {
 }
 
 TEST(CommandLine, AWrongOptionIsNamedInOneLine) {
-    struct Case { std::initializer_list<const char*> args; const char* says; };
+    struct Case {
+        std::initializer_list<const char*> args;
+        const char* says;
+    };
+    // clang-format off
     for (const Case& c : {Case{{"--bogus"}, "unknown option '--bogus'"}, Case{{"game.sav"}, "unknown option 'game.sav'"},
                           Case{{"--scale"}, "'--scale' needs a value"}, Case{{"--scale", "0"}, "'0' is no scale"},
                           Case{{"--scale", "2.5"}, "'2.5' is no scale"}, Case{{"--scale=17"}, "'17' is no scale"},
@@ -73,6 +82,7 @@ TEST(CommandLine, AWrongOptionIsNamedInOneLine) {
                           Case{{"--save-dir", "x", "--user-saves"}, "give one"},
                           Case{{"--lang", "de"}, "'de' is no language of the game: give ru or en"},
                           Case{{"--lang=EN"}, "'EN' is no language"}, Case{{"--lang"}, "'--lang' needs a value"}}) {
+        // clang-format on
         const auto r = parse(c.args);
         ASSERT_TRUE(std::holds_alternative<std::string>(r)) << *c.args.begin();
         const std::string& line = std::get<std::string>(r);
@@ -87,10 +97,9 @@ TEST(CommandLine, AWrongOptionIsNamedInOneLine) {
 // --help and the man page both list every option of the program, and only
 // those: the options a player and the README rely on.
 TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
-    const std::set<std::string> options{"--fullscreen", "--window",     "--scale",    "--save-dir",
-                                        "--user-saves", "--lang",       "--responsive", "--record",
-                                        "--replay",     "--headless",   "--screenshot", "--save-at-end",
-                                        "--video-info", "--help",       "--version"};
+    const std::set<std::string> options{"--fullscreen", "--window",      "--scale",      "--save-dir", "--user-saves",
+                                        "--lang",       "--responsive",  "--record",     "--replay",   "--headless",
+                                        "--screenshot", "--save-at-end", "--video-info", "--help",     "--version"};
     std::set<std::string> inHelp, inManPage;
     std::istringstream help(usage());
     for (std::string line; std::getline(help, line);)
@@ -111,17 +120,18 @@ TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
 
 TEST(Settings, APersonsFileIsReadAndItsBrokenLinesAreToldOnceAndIgnored) {
     std::ostringstream warnings;
-    const WindowChoices c = parseSettings("# my window\n"
-                                          "fullscreen = yes\n"
-                                          "  scale=3   # bigger\n"
-                                          "window = 1280x960\r\n"
-                                          "\n"
-                                          "colour = green\n"
-                                          "scale = huge\n"
-                                          "fullscreen: no\n"
-                                          "lang = en\n"
-                                          "lang = de\n",
-                                          "settings", warnings);
+    const WindowChoices c = parseSettings(
+        "# my window\n"
+        "fullscreen = yes\n"
+        "  scale=3   # bigger\n"
+        "window = 1280x960\r\n"
+        "\n"
+        "colour = green\n"
+        "scale = huge\n"
+        "fullscreen: no\n"
+        "lang = en\n"
+        "lang = de\n",
+        "settings", warnings);
     EXPECT_EQ(c.fullscreen, true);
     EXPECT_EQ(c.scale, 3) << "the broken scale line after it changes nothing";
     EXPECT_EQ(c.size, (std::pair{1280, 960}));
@@ -188,13 +198,14 @@ TEST(SaveFolder, ARelativePathIsTakenFromTheSaveFolderAndAnAbsoluteOneAsItIs) {
 // The settings file is one a person may edit: a rewrite changes only the
 // lines of the values that changed and adds new keys at the end.
 TEST(Settings, ARewriteChangesOnlyTheLinesOfTheValuesThatChanged) {
-    const std::string mine = "# my own notes\r\n"
-                             "colour = green   # not the game's\n"
-                             "window=1280x960  # as I like it\r\n"
-                             "fullscreen   =   no\n"
-                             "scale = 3\n"
-                             "scale = 4\n"
-                             "lang = en";
+    const std::string mine =
+        "# my own notes\r\n"
+        "colour = green   # not the game's\n"
+        "window=1280x960  # as I like it\r\n"
+        "fullscreen   =   no\n"
+        "scale = 3\n"
+        "scale = 4\n"
+        "lang = en";
     WindowChoices before;
     before.size = std::pair{1280, 960};
     before.fullscreen = false;
@@ -246,7 +257,11 @@ protected:
 // A file where the settings should be that is no settings file: the game
 // starts at once with its own window and says so in one short line.
 TEST_F(SettingsOnDisk, OnlyASmallRegularFileIsRead) {
-    struct Case { const char* what; std::function<void(const fs::path&)> make; const char* says; };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* says;
+    };
     const Case cases[] = {
         {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file"},
         {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
@@ -300,7 +315,10 @@ TEST_F(SettingsOnDisk, AnUnreadableFileIsToldAndAFailedWriteKeepsTheOldFile) {
 // Bytes from a file reach the terminal only as text: no escape sequence,
 // and no more than about a line of them.
 TEST(Messages, HostileBytesAreQuotedShortAndEscaped) {
-    struct Case { std::string text, shown; };
+    struct Case {
+        std::string text, shown;
+    };
+    // clang-format off
     const Case cases[] = {
         {"scale = huge", "scale = huge"},
         {"\x1b]0;pwned\x07\x1b[2J", "\\x1b]0;pwned\\x07\\x1b[2J"},
@@ -311,6 +329,7 @@ TEST(Messages, HostileBytesAreQuotedShortAndEscaped) {
         {std::string(100, 'a'), std::string(60, 'a') + "..."},
         {std::string(100, '\0'), "\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00..."},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(printable(c.text), c.shown);
 
     std::ostringstream warnings;

@@ -14,7 +14,10 @@ using namespace bytoman::testkit;
 using Dialogs = OnTheMainScreen;
 
 TEST_F(Dialogs, TheOkBarReactsOnItsOutlineOnlyToTheLeftButton) {
-    struct Case { int x, y; bool closes; };
+    struct Case {
+        int x, y;
+        bool closes;
+    };
     for (Case c : {Case{180, 80, true}, Case{462, 80, true}, Case{300, 70, true}, Case{300, 90, true},
                    Case{179, 80, false}, Case{300, 91, false}, Case{300, 69, false}}) {
         freshScript();

@@ -13,25 +13,25 @@
 #include <span>
 #include <string>
 
-#include "screens/next_day.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/employers.h"
+#include "rules/software_ladders.h"
 #include "save/save_file.h"
 #include "save/saved_games.h"
+#include "scenes/scenes.h"
 #include "screens/internet/dating_site.h"
-#include "rules/employers.h"
 #include "screens/internet/internet_menu.h"
 #include "screens/internet/job_site.h"
+#include "screens/next_day.h"
 #include "screens/shops/hardware_shop.h"
-#include "rules/software_ladders.h"
 #include "screens/shops/software_shop.h"
 #include "screens/shops/study.h"
 #include "testkit/game_fixture.h"
 #include "testkit/text_fit.h"
 #include "text/language.h"
 #include "text/texts.h"
-#include "scenes/scenes.h"
 
 using namespace bytoman;
 using namespace bytoman::testkit;
@@ -56,8 +56,8 @@ protected:
     }
 
     // Runs a screen from a fresh main screen until its script runs out.
-    void play(const std::function<void(HeadlessBackend&)>& script_,
-              const std::function<void(PlayerState&)>& prepare, void (*screen)(PlayerState&)) {
+    void play(const std::function<void(HeadlessBackend&)>& script_, const std::function<void(PlayerState&)>& prepare,
+              void (*screen)(PlayerState&)) {
         freshScript();
         showMainScreen();
         prepare(state);
@@ -89,20 +89,23 @@ TEST_F(InEnglish, EveryScreenOfTheScreenshotsFitsItsTexts) {
         closeGraph();
     }
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
-    for (const Text* t : {&txt::kPanelHeading, &txt::kNextDay, &txt::kUnemployedSalary, &txt::kHowManyHours,
-                          &txt::kReallyPlay, &txt::kWhatToHear, &txt::kAbout2, &txt::kSpam2, &txt::kRefused,
-                          &txt::kRegister, &txt::kHint})
+    for (const Text* t :
+         {&txt::kPanelHeading, &txt::kNextDay, &txt::kUnemployedSalary, &txt::kHowManyHours, &txt::kReallyPlay,
+          &txt::kWhatToHear, &txt::kAbout2, &txt::kSpam2, &txt::kRefused, &txt::kRegister, &txt::kHint})
         EXPECT_TRUE(drawn(t->english())) << t->english();
 }
 
 TEST_F(InEnglish, EveryHardwareOfferFits) {
+    // clang-format off
     std::string PlayerState::*fields[] = {&PlayerState::cpuName, &PlayerState::hddText, &PlayerState::ramText,
                                           &PlayerState::videoRamText, &PlayerState::acceleratorName,
                                           &PlayerState::modemText, &PlayerState::monitorName};
+    // clang-format on
     for (int part = 0; part < 7; ++part)
         for (const UpgradeStep& step : upgradeChain(HardwarePart(part))) {
-            play(restingOn({319, 60 + 20 * part}),
-                 [&](PlayerState& s) { s.*fields[part] = std::string(step.current); }, runHardwareShop);
+            play(
+                restingOn({319, 60 + 20 * part}), [&](PlayerState& s) { s.*fields[part] = std::string(step.current); },
+                runHardwareShop);
             EXPECT_TRUE(drawn(step.offer.english())) << step.offer.english();
         }
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
@@ -113,47 +116,59 @@ TEST_F(InEnglish, EverySoftwareOfferCourseAndRefusalFits) {
         s.cpuName = "P-400", s.hddText = "8 gb", s.ramText = "128 mb", s.videoRamText = "4 mb";
     };
     for (const SoftwareStep& step : ladders::kOperatingSystems)
-        play(restingOn(kOsButton), [&](PlayerState& s) { rich(s), s.osName = std::string(step.current); }, runSoftwareShop);
+        play(
+            restingOn(kOsButton), [&](PlayerState& s) { rich(s), s.osName = std::string(step.current); },
+            runSoftwareShop);
     for (const SoftwareStep& step : ladders::kLanguages)
-        play(restingOn(kLanguageButton), [&](PlayerState& s) { rich(s), s.skillText = std::string(step.current); },
-             runSoftwareShop);
+        play(
+            restingOn(kLanguageButton), [&](PlayerState& s) { rich(s), s.skillText = std::string(step.current); },
+            runSoftwareShop);
     for (const Course& c : ladders::kOsCourses)
-        play(restingOn(kOsButton), [&](PlayerState& s) { s.osName = std::string(c.current); }, runStudy);
+        play(
+            restingOn(kOsButton), [&](PlayerState& s) { s.osName = std::string(c.current); }, runStudy);
     for (const Course& c : ladders::kLanguageCourses)
-        play(restingOn(kLanguageButton), [&](PlayerState& s) { s.skillText = std::string(c.current); }, runStudy);
-    play(clickOn(kOsButton), [](PlayerState&) {}, runSoftwareShop);  // a 286 runs no Windows
+        play(
+            restingOn(kLanguageButton), [&](PlayerState& s) { s.skillText = std::string(c.current); }, runStudy);
+    play(
+        clickOn(kOsButton), [](PlayerState&) {}, runSoftwareShop);  // a 286 runs no Windows
     EXPECT_TRUE(drawn(txt::kWeakHardware.english()));
-    for (const auto& steps : {std::span<const SoftwareStep>(ladders::kOperatingSystems), std::span<const SoftwareStep>(ladders::kLanguages)})
+    for (const auto& steps : {std::span<const SoftwareStep>(ladders::kOperatingSystems),
+                              std::span<const SoftwareStep>(ladders::kLanguages)})
         for (const SoftwareStep& step : steps)
             for (const Text& line : step.lines) EXPECT_TRUE(drawn(line.english())) << line.english();
-    for (const auto& courses : {std::span<const Course>(ladders::kOsCourses), std::span<const Course>(ladders::kLanguageCourses)})
+    for (const auto& courses :
+         {std::span<const Course>(ladders::kOsCourses), std::span<const Course>(ladders::kLanguageCourses)})
         for (const Course& c : courses) EXPECT_TRUE(drawn(c.offer.english())) << c.offer.english();
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 
 TEST_F(InEnglish, EveryBoxOfTheNextDayFits) {
     auto box = [](HeadlessBackend& s) { s.endAt(100); };
-    play(box, [](PlayerState& s) { s.money = -50000; }, runNextDay);
-    play(box, [](PlayerState& s) { s.fun = 0, s.salaryText = "500"; }, runNextDay);
-    for (int before : {49, 99, 149}) play(box, [before](PlayerState& s) { s.careerDays = before; }, runNextDay);
-    for (const Text* t : {&txt::kLossTitle, &txt::kLossByDebt, &txt::kLossByFun, &txt::kYouLost,
-                          &txt::kInvitationTitle, &txt::kYouMayWork, &txt::kAtMicroprose, &txt::kAtElectronicArts,
-                          &txt::kAtMicrosoft})
+    play(
+        box, [](PlayerState& s) { s.money = -50000; }, runNextDay);
+    play(
+        box, [](PlayerState& s) { s.fun = 0, s.salaryText = "500"; }, runNextDay);
+    for (int before : {49, 99, 149})
+        play(
+            box, [before](PlayerState& s) { s.careerDays = before; }, runNextDay);
+    for (const Text* t : {&txt::kLossTitle, &txt::kLossByDebt, &txt::kLossByFun, &txt::kYouLost, &txt::kInvitationTitle,
+                          &txt::kYouMayWork, &txt::kAtMicroprose, &txt::kAtElectronicArts, &txt::kAtMicrosoft})
         EXPECT_TRUE(drawn(t->english())) << t->english();
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 
 TEST_F(InEnglish, EveryRefusalEncounterAndMailboxBoxFits) {
     for (int row = 0; row < 8; ++row)
-        play(clickOn(employer(row)), [](PlayerState&) {}, runJobSite);  // a new game: every door shut
+        play(
+            clickOn(employer(row)), [](PlayerState&) {}, runJobSite);  // a new game: every door shut
     for (const Employer& e : kEmployers) EXPECT_TRUE(drawn(e.refusal.english())) << e.refusal.english();
     auto online = [](PlayerState& s) { s.modemText = "2400", s.mailboxRegistered = true; };
     play([](HeadlessBackend& s) { s.endAt(100); }, online, runDatingSite);  // spam
     play([](HeadlessBackend& s) { s.endAt(100); }, [&](PlayerState& s) { online(s), s.salaryText = "4500"; },
          runDatingSite);  // Grumbix
     play(clickOn({200, 105}), online, runInternetMenu);  // the mail site with a mailbox already
-    for (const Text* t : {&txt::kSpam1, &txt::kSpam4, &txt::kGrumbix1, &txt::kGrumbix4, &txt::kMailboxExists1,
-                          &txt::kMailboxExists3})
+    for (const Text* t :
+         {&txt::kSpam1, &txt::kSpam4, &txt::kGrumbix1, &txt::kGrumbix4, &txt::kMailboxExists1, &txt::kMailboxExists3})
         EXPECT_TRUE(drawn(t->english())) << t->english();
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
@@ -164,8 +179,10 @@ TEST_F(InEnglish, ThePathBoxAndItsFailuresFit) {
             s.clickAt(0, kPathField.x, kPathField.y, 500).typeAt(1000, path + "\r").endAt(4000);
         };
     };
-    play(typed("NO/SUCH/FOLDER/A.SAV"), [](PlayerState&) {}, [](PlayerState& s) { runSaveGame(s); });
-    play(typed("NO/SUCH/FOLDER/A.SAV"), [](PlayerState&) {}, runLoadGame);
+    play(
+        typed("NO/SUCH/FOLDER/A.SAV"), [](PlayerState&) {}, [](PlayerState& s) { runSaveGame(s); });
+    play(
+        typed("NO/SUCH/FOLDER/A.SAV"), [](PlayerState&) {}, runLoadGame);
     for (const Text* t : {&txt::kSavePrompt, &txt::kLoadPrompt, &txt::kCancel, &txt::kNotSaved1, &txt::kNotSaved2,
                           &txt::kNotLoaded1, &txt::kNotLoaded2})
         EXPECT_TRUE(drawn(t->english())) << t->english();
@@ -183,7 +200,8 @@ TEST_F(InEnglish, AGameSavedInRussianLoadsInEnglish) {
     EXPECT_EQ(saveFileBytes(game), russianBytes);
     EXPECT_NE(russianBytes.find("\r\nNo\r\n2400\r\n"), std::string::npos) << "no accelerator, a 2400 modem";
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bytoman_en_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bytoman_en_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "RU.SAV").string();
     std::ofstream(file, std::ios::binary) << russianBytes;

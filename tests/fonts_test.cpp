@@ -34,7 +34,8 @@ std::map<char32_t, std::vector<unsigned char>> readConsoleFont() {
             at += 2;
             if (v == 0xFFFF) break;
             if (v == 0xFFFE) seq = true;
-            if (!seq) glyphs.emplace(v, std::vector<unsigned char>(d.begin() + 4 + g * rows, d.begin() + 4 + (g + 1) * rows));
+            if (!seq)
+                glyphs.emplace(v, std::vector<unsigned char>(d.begin() + 4 + g * rows, d.begin() + 4 + (g + 1) * rows));
         }
     }
     return glyphs;
@@ -53,7 +54,8 @@ TEST(BitmapFont, AllCyrillicLettersHaveTheirOwnGlyph) {
         const char32_t c = kCp866ToUnicode[code];
         if ((c >= 0x410 && c <= 0x44F) || c == 0x401 || c == 0x451) {
             ++letters;
-            EXPECT_TRUE(seen.insert(glyphOf(code)).second) << "letter U+" << std::hex << unsigned(c) << " shares a glyph";
+            EXPECT_TRUE(seen.insert(glyphOf(code)).second)
+                << "letter U+" << std::hex << unsigned(c) << " shares a glyph";
         }
     }
     EXPECT_EQ(letters, 66);
@@ -92,7 +94,11 @@ TEST(TextLiterals, ConvertUtf8ToCp866WhileCompiling) {
 // A cell runs between the rules drawn around it: a label's ink must lie
 // strictly between them, never on either.
 TEST(StrokedFonts, EveryMenuLabelsInkLiesBetweenTheRulesOfItsCell) {
-    struct Label { std::string_view text; Font font; int x, y, ruleAbove, ruleBelow; };
+    struct Label {
+        std::string_view text;
+        Font font;
+        int x, y, ruleAbove, ruleBelow;
+    };
     const Label labels[] = {
         {txt::kLogo, Font::TriplexScript, 480, 15, 0, 50},
         {txt::kMenuNewGame, Font::Simplex, 515, 50, 50, 90},
@@ -109,8 +115,15 @@ TEST(StrokedFonts, EveryMenuLabelsInkLiesBetweenTheRulesOfItsCell) {
     };
     for (const Label& l : labels) {
         int minY = 1 << 20, maxY = -1, maxX = -1;
-        auto plot = [&](int x, int y) { minY = std::min(minY, y); maxY = std::max(maxY, y); maxX = std::max(maxX, x); };
-        auto stroke = [&](int x1, int y1, int x2, int y2) { plot(x1, y1); plot(x2, y2); };
+        auto plot = [&](int x, int y) {
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+            maxX = std::max(maxX, x);
+        };
+        auto stroke = [&](int x1, int y1, int x2, int y2) {
+            plot(x1, y1);
+            plot(x2, y2);
+        };
         drawFontText(l.font, 3, l.x, l.y, l.text, plot, stroke);
         EXPECT_GT(minY, l.ruleAbove) << l.text;
         EXPECT_LT(maxY, l.ruleBelow) << l.text;

@@ -41,7 +41,9 @@ TEST_F(Graphics, RectangleIsAOnePixelOutlineInTheColour) {
 }
 
 TEST_F(Graphics, LinesIncludeBothEndsInEveryDirection) {
-    struct Case { int x1, y1, x2, y2; };
+    struct Case {
+        int x1, y1, x2, y2;
+    };
     for (Case c : {Case{10, 10, 20, 10}, Case{20, 30, 20, 15}, Case{50, 50, 40, 60}, Case{100, 100, 130, 110},
                    Case{7, 7, 7, 7}}) {
         setColor(Black);

@@ -51,7 +51,8 @@ TEST_F(Internet, ALongModemTextStaysInsideTheFrame) {
     EXPECT_TRUE(textAt(std::string("Скорость : "_cp) + state.modemText.substr(0, 26), 319, 46));
     EXPECT_EQ(state.modemText.size(), 40u) << "the stored text stays whole";
     for (int y = 40; y <= 52; ++y)
-        for (int x : {160, 169, 473, 500, 600}) EXPECT_EQ(getPixel(x, y), before[y * kScreenWidth + x]) << x << "," << y;
+        for (int x : {160, 169, 473, 500, 600})
+            EXPECT_EQ(getPixel(x, y), before[y * kScreenWidth + x]) << x << "," << y;
     freshScript();
     Player(script).click(kDisconnect);
     runInternetMenu(state);
@@ -132,7 +133,9 @@ TEST_F(Internet, EveryEmployerHiresAtItsThresholdAndRefusesBelowIt) {
         const char* salary;
         std::string_view salaryRow;
     };
-    auto skill = [](int at) { return [at](PlayerState& s, bool ok) { s.skillText = std::to_string(ok ? at : at - 1); }; };
+    auto skill = [](int at) {
+        return [at](PlayerState& s, bool ok) { s.skillText = std::to_string(ok ? at : at - 1); };
+    };
     auto days = [](int at) { return [at](PlayerState& s, bool ok) { s.careerDays = ok ? at : at - 1; }; };
     const Case cases[] = {
         {0, skill(5), "Вы не знаете QBasic!"_cp, "500", "500\\NewSoft"_cp},
@@ -256,16 +259,16 @@ TEST_F(Internet, AWholeCareerFromANewGameToMicrosoft) {
         p.click(menu).clickTimes(button, times).leave(back);
     };
     atShop(kPC, {319, 160}, 1, {319, 200});  // a modem
-    atShop(kPC, {319, 60}, 4, {319, 200});   // up to P-133
-    atShop(kPC, {319, 80}, 4, {319, 200});   // up to 5 gb
+    atShop(kPC, {319, 60}, 4, {319, 200});  // up to P-133
+    atShop(kPC, {319, 80}, 4, {319, 200});  // up to 5 gb
     for (int i = 0; i < 5; ++i) {
         atShop(kSoft, {319, 80}, 1, {319, 110});
         atShop(kStudy, {319, 80}, 1, {319, 110});
     }
     p.click(kInternet).click(kMail).click(kRegister).rest({400, 300});
-    p.click(kJobs).click(employer(3)).leave(kJobsBack);       // Zelkosoft
-    p.click(kDating).click(kNoticeOkBelowMail);                 // Grumbix
-    p.click(kJobs).click(employer(4)).leave(kJobsBack);       // Nikita
+    p.click(kJobs).click(employer(3)).leave(kJobsBack);  // Zelkosoft
+    p.click(kDating).click(kNoticeOkBelowMail);  // Grumbix
+    p.click(kJobs).click(employer(4)).leave(kJobsBack);  // Nikita
     p.leave(kDisconnect);
     int dances = 0;
     for (int day = 2; day <= 150; ++day) {

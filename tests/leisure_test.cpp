@@ -84,7 +84,10 @@ TEST_F(Leisure, TheHoursPollOnceASecondAndTheQuestionWithoutPause) {
 
 // Both buttons of the question take their outlines and nothing past them.
 TEST_F(Leisure, TheQuestionsButtonsTakeTheirOutlines) {
-    struct Case { int x, y; bool yes, no; };
+    struct Case {
+        int x, y;
+        bool yes, no;
+    };
     for (Case c : {Case{291, 170, true, false}, Case{316, 180, true, false}, Case{290, 175, false, false},
                    Case{317, 175, false, false}, Case{326, 170, false, true}, Case{351, 180, false, true},
                    Case{325, 175, false, false}, Case{352, 175, false, false}, Case{304, 181, false, false}}) {
@@ -151,10 +154,15 @@ TEST_F(Leisure, EveryDanceCosts50AndSetsFunTo100) {
 
 // Each style's box runs over its whole outline, both edges included.
 TEST_F(Leisure, EachDanceButtonTakesItsOutlineRows) {
-    struct Case { int y; bool dances; };
+    struct Case {
+        int y;
+        bool dances;
+    };
+    // clang-format off
     for (Case c : {Case{60, true}, Case{70, true}, Case{80, true}, Case{90, true}, Case{100, true}, Case{110, true},
                    Case{120, true}, Case{130, true}, Case{59, false}, Case{71, false}, Case{79, false},
                    Case{131, false}}) {
+        // clang-format on
         freshScript();
         state = PlayerState{};
         Player(script).click({200, c.y}).click(kHome);

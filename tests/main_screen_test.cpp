@@ -2,13 +2,13 @@
 // The main screen and its dispatch loop, as the player meets them.
 #include <gtest/gtest.h>
 
+#include "backends/png/png_image.h"
 #include "game/main_screen.h"
-#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
-#include "backends/png/png_image.h"
 #include "testkit/game_fixture.h"
 #include "text/texts.h"
+#include "ui/status_panel.h"
 
 using namespace bytoman;
 using namespace bytoman::testkit;
@@ -24,6 +24,7 @@ using MainScreen = GameFixture;
 
 TEST_F(MainScreen, ANewGamesPanelShowsTheStartingComputerAndStatus) {
     showMainScreen();
+    // clang-format off
     // Each label stands ten pixels above its value.
     const std::tuple<std::string_view, Point, std::string_view> rows[] = {
         {"Процессор:"_cp, kProcessorValue, "286"_cp},        {"Винчестер:"_cp, kHardDiskValue, "40 mb"_cp},
@@ -34,6 +35,7 @@ TEST_F(MainScreen, ANewGamesPanelShowsTheStartingComputerAndStatus) {
         {"Кол-во денег:"_cp, kMoneyValue, "8000$"_cp},       {"Зарплата"_cp, kSalaryValue, "200\\системщик"_cp},
         {"Веселость"_cp, kFunValue, "100%"_cp},
     };
+    // clang-format on
     for (auto [label, at, value] : rows) {
         EXPECT_TRUE(textAt(label, at.x, at.y - 10)) << utf8(label);
         EXPECT_TRUE(textAt(value, at)) << utf8(value);
@@ -123,7 +125,7 @@ TEST_F(MainScreen, TheNoModemBoxClosesOnItsOkBarAndTheLoopGoesOn) {
     showMainScreen();
     script.clickAt(0, kInternet.x, kInternet.y, 10)
         .pointerFrom(100, 462, 90, RightButton)  // a right click is ignored
-        .clickAt(200, 462, 90, 1)                 // the outline's corner counts
+        .clickAt(200, 462, 90, 1)  // the outline's corner counts
         .endAt(1500);
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted) << "the loop polls on after the box";
     EXPECT_EQ(now(), 1200) << "the pass that showed the box waited its second after it";
@@ -143,7 +145,10 @@ TEST_F(MainScreen, AClickBetweenTwoReadingsIsNotSeen) {
 }
 
 TEST_F(MainScreen, TheGameClubFollowUpCapsFunAndRedrawsBothRows) {
-    struct Case { int fun, money, funAfter; std::string_view funRow, moneyRow; };
+    struct Case {
+        int fun, money, funAfter;
+        std::string_view funRow, moneyRow;
+    };
     for (Case c : {Case{130, 7880, 100, "100%"_cp, "7880$"_cp}, Case{100, 0, 100, "100%"_cp, "0$"_cp},
                    Case{-40, -15, -40, "-40%"_cp, "-15$"_cp}}) {
         showMainScreen();

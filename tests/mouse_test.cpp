@@ -38,7 +38,10 @@ TEST_F(Mouse, PollReportsEachButtonByItsBit) {
         .pointerFrom(1, 11, 21, RightButton)
         .pointerFrom(2, 12, 22, MiddleButton)
         .pointerFrom(3, 700, -5, LeftButton | RightButton | MiddleButton);
-    struct Expect { int x, y; bool l, r, m; };
+    struct Expect {
+        int x, y;
+        bool l, r, m;
+    };
     for (Expect e : {Expect{10, 20, true, false, false}, Expect{11, 21, false, true, false},
                      Expect{12, 22, false, false, true}, Expect{639, 0, true, true, true}}) {
         mousePoll();  // busy polls: one millisecond apart

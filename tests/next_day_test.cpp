@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "screens/next_day.h"
 #include "platform/platform.h"
+#include "screens/next_day.h"
 #include "testkit/game_fixture.h"
 #include "text/texts.h"
 
@@ -22,6 +22,7 @@ TEST_F(NextDay, PaysTheSalaryCountsExperienceAndTakesFun) {
         std::int32_t moneyAfter, funAfter;
         const char* experienceAfter;
     };
+    // clang-format off
     const Case cases[] = {
         {8000, 100, "200", "0", 8200, 95, "0"},        // a new player gains no experience
         {100, 50, "4500", "7", 4600, 45, "8"},         // employed: one more day of experience
@@ -31,6 +32,7 @@ TEST_F(NextDay, PaysTheSalaryCountsExperienceAndTakesFun) {
         {std::numeric_limits<std::int32_t>::max() - 10, 100, "9600", "0", std::numeric_limits<std::int32_t>::max(),
          95, "1"},                                     // a rich player stays rich
     };
+    // clang-format on
     for (const Case& c : cases) {
         state.money = c.money;
         state.fun = c.fun;
@@ -64,7 +66,10 @@ TEST_F(NextDay, FunThatSkipsMinusFiveNeverLoses) {
 }
 
 TEST_F(NextDay, InvitationsComeWhenTheCareerReaches50_100And150) {
-    struct Case { std::int32_t before; std::string_view employer; };
+    struct Case {
+        std::int32_t before;
+        std::string_view employer;
+    };
     for (Case c : {Case{49, txt::kAtMicroprose}, Case{99, txt::kAtElectronicArts}, Case{149, txt::kAtMicrosoft}}) {
         freshScript();
         script.endAt(100);

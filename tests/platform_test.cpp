@@ -4,19 +4,19 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <sstream>
-#include <gtest/gtest.h>
 
+#include "backends/sdl/sdl_backend.h"
+#include "backends/window_mapping.h"
 #include "game/program.h"
 #include "platform/graphics.h"
 #include "platform/key_buffer.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
-#include "backends/sdl/sdl_backend.h"
-#include "backends/window_mapping.h"
 #include "testkit/game_fixture.h"
 #include "text/cp866_literal.h"
 
@@ -54,13 +54,19 @@ TEST_F(Headless, AChangedFrameIsPresentedOnceAndAnUnchangedOneNever) {
     bar(10, 10, 20, 20);
     delay(10);
     EXPECT_EQ(script.presentCount(), 1) << "a bar in the colour already there changes nothing";
-    struct Step { const char* what; std::function<void()> draw; std::function<void()> reach; };
+    struct Step {
+        const char* what;
+        std::function<void()> draw;
+        std::function<void()> reach;
+    };
+    // clang-format off
     const Step steps[] = {
         {"a bar", [] { setFillStyle(FillPattern::Solid, Blue); bar(10, 10, 20, 20); }, [] { delay(10); }},
         {"a line", [] { setColor(White); line(0, 100, 639, 100); }, [] { mousePoll(); }},
         {"a rectangle", [] { setColor(LightGrey); rectangle(30, 30, 60, 60); }, [] { mousePoll(); }},
         {"a text", [] { outTextXY(300, 300, "Оk"_cp); }, [] { readKey(); }},
     };
+    // clang-format on
     int expected = 1;
     for (const Step& step : steps) {
         step.draw();
@@ -167,7 +173,10 @@ TEST(WindowMapping, WholeScaleAndLetterboxing) {
 }
 
 TEST(WindowMapping, PointerMapsBackToSurfacePixels) {
-    struct Case { int px, py, winW, winH, x, y; };
+    struct Case {
+        int px, py, winW, winH, x, y;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, 0, 1280, 960, 0, 0},          // scale 2
         {1279, 959, 1280, 960, 639, 479},
@@ -178,6 +187,7 @@ TEST(WindowMapping, PointerMapsBackToSurfacePixels) {
         {10, 500, 1600, 960, 0, 250},     // in the bar: the nearest edge
         {1590, 500, 1600, 960, 639, 250},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto [x, y] = windowToSurface(c.px, c.py, c.winW, c.winH);
         EXPECT_EQ(x, c.x) << c.px << "," << c.py << " in " << c.winW << "x" << c.winH;
@@ -194,7 +204,9 @@ TEST(WindowMapping, TheFrameIsDrawnScaledIntoTheLetterbox) {
     const auto index = [&](int x, int y) { return frame[y * kScreenWidth + x]; };
     std::uint32_t colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = 0x01010101u * std::uint32_t(i + 1);  // never the bars' 0
-    struct Case { int w, h, bpp; };
+    struct Case {
+        int w, h, bpp;
+    };
     for (Case c : {Case{640, 480, 4}, Case{1280, 960, 4}, Case{1600, 960, 4}, Case{1000, 700, 4}, Case{1280, 960, 2},
                    Case{700, 1000, 3}}) {
         const int pitch = c.w * c.bpp + 8;
@@ -209,7 +221,8 @@ TEST(WindowMapping, TheFrameIsDrawnScaledIntoTheLetterbox) {
                 std::uint32_t want = 0;
                 if (x >= v.x && x < v.x + v.w && y >= v.y && y < v.y + v.h) {
                     // The centre of output pixel x is at x + 0.5; the frame pixel under it.
-                    const int fx = int((x - v.x + 0.5) * kScreenWidth / v.w), fy = int((y - v.y + 0.5) * kScreenHeight / v.h);
+                    const int fx = int((x - v.x + 0.5) * kScreenWidth / v.w),
+                              fy = int((y - v.y + 0.5) * kScreenHeight / v.h);
                     want = colours[index(fx, fy)] & (c.bpp == 4 ? ~0u : (1u << (8 * c.bpp)) - 1);
                 }
                 if (got != want && wrong++ < 3) ADD_FAILURE() << c.w << "x" << c.h << " at " << x << "," << y;
@@ -259,9 +272,15 @@ TEST_F(SdlWindow, OpensPresentsAndReadsTheMouseOffscreen) {
 // the screen, or none at all: the game's own window opens instead, and the
 // player is told. A size that fits is taken as it is.
 TEST_F(SdlWindow, ASizeTheScreenCannotTakeGivesTheGamesOwnWindow) {
-    struct Case { int w, h; bool refused; int openW, openH; };
+    struct Case {
+        int w, h;
+        bool refused;
+        int openW, openH;
+    };
+    // clang-format off
     for (const Case c : {Case{32767, 32767, true, 640, 480}, Case{1025, 600, true, 640, 480},
                          Case{800, 600, false, 800, 600}}) {
+        // clang-format on
         SdlBackend sized(WindowSetup{.width = c.w, .height = c.h});
         std::optional<std::pair<int, int>> told;
         sized.onSizeRefused([&](int w, int h) { told = std::pair{w, h}; });
@@ -299,11 +318,18 @@ TEST(SdlNoDisplay, TheGameSaysThereIsNoDisplayAndEndsWithCode1) {
 }
 
 TEST(SdlNoDisplay, OnlyADriverTheUserChoseMayShowNothing) {
-    struct Case { const char* driver; const char* chosen; bool noDisplay; };
+    struct Case {
+        const char* driver;
+        const char* chosen;
+        bool noDisplay;
+    };
+    // clang-format off
     for (Case c : {Case{"offscreen", nullptr, true}, Case{"dummy", "", true}, Case{"x11", nullptr, false},
                    Case{"wayland", nullptr, false}, Case{"offscreen", "offscreen", false},
                    Case{"dummy", "dummy", false}}) {
-        EXPECT_EQ(isNoDisplayDriver(c.driver, c.chosen), c.noDisplay) << c.driver << " chosen " << (c.chosen ? c.chosen : "-");
+        // clang-format on
+        EXPECT_EQ(isNoDisplayDriver(c.driver, c.chosen), c.noDisplay)
+            << c.driver << " chosen " << (c.chosen ? c.chosen : "-");
     }
 }
 
@@ -319,7 +345,9 @@ TEST_F(SdlWindow, TheWindowShowsTheFrameAtEachScale) {
     bar(100, 50, 101, 51);
     setColor(White);
     line(0, 479, 639, 479);
-    struct Case { int w, h, left, scale; };
+    struct Case {
+        int w, h, left, scale;
+    };
     for (Case c : {Case{640, 480, 0, 1}, Case{1280, 960, 0, 2}, Case{1600, 960, 160, 2}}) {
         SDL_SetWindowSize(w, c.w, c.h);
         delay(1);
@@ -414,9 +442,13 @@ TEST_F(SdlWindow, AResponsivePressIsReadOnceWithABusyPointer) {
 TEST_F(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {
     SDL_Window* w = openWindow();
     ASSERT_NE(w, nullptr);
-    struct Case { int winW, winH, px, py, x, y; };
+    struct Case {
+        int winW, winH, px, py, x, y;
+    };
+    // clang-format off
     for (Case c : {Case{1280, 960, 639, 161, 319, 80}, Case{1600, 960, 800, 480, 320, 240},
                    Case{1600, 960, 100, 10, 0, 5}}) {
+        // clang-format on
         SDL_SetWindowSize(w, c.winW, c.winH);
         delay(1);
         int ww = 0, wh = 0;

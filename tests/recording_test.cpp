@@ -10,8 +10,8 @@
 #include <streambuf>
 
 #include "backends/headless/headless.h"
-#include "platform/platform.h"
 #include "backends/recording/recording.h"
+#include "platform/platform.h"
 
 using namespace bytoman;
 
@@ -38,8 +38,10 @@ std::string refusal(const std::string& text) {
 struct Zeros : std::streambuf {
     explicit Zeros(std::string first = {}) : text(std::move(first)) {}
     int_type underflow() override {
-        if (!textGiven && !text.empty()) setg(text.data(), text.data(), text.data() + text.size());
-        else setg(zeros, zeros, zeros + sizeof zeros);
+        if (!textGiven && !text.empty())
+            setg(text.data(), text.data(), text.data() + text.size());
+        else
+            setg(zeros, zeros, zeros + sizeof zeros);
         textGiven = true;
         return traits_type::to_int_type(*gptr());
     }
@@ -51,7 +53,9 @@ struct Zeros : std::streambuf {
 }  // namespace
 
 TEST(Recordings, ABrokenLineIsRefusedByItsNumberInAShortSafeLine) {
-    struct Case { std::string lines, says; };
+    struct Case {
+        std::string lines, says;
+    };
     const Case cases[] = {
         {"p -9223372036854775808 1 1 0\n", "line 2 is broken: p -9223372036854775808 1 1 0"},
         {"p 9223372036854775807 1 1 0\n", "line 2 is broken"},

@@ -7,11 +7,11 @@
 
 #include "platform/mouse.h"
 #include "platform/platform.h"
-#include "screens/leisure/game_club.h"
 #include "screens/internet/internet_menu.h"
 #include "screens/leisure/about_box.h"
-#include "text/cp866_literal.h"
+#include "screens/leisure/game_club.h"
 #include "testkit/game_fixture.h"
+#include "text/cp866_literal.h"
 
 using namespace bytoman;
 using namespace bytoman::testkit;
@@ -30,6 +30,7 @@ TEST_F(Responsive, TheSameHandsReadTheGamesWayAndTheResponsiveWay) {
         std::int64_t end;
         int hoursByDefault, hoursResponsive;
     };
+    // clang-format off
     const Case cases[] = {
         // Readings fall at 0, 1000, 2000 ...: a click between two is not seen.
         {"a 300 ms click between two readings", [](HeadlessBackend& s) { s.clickAt(1200, kMore.x, kMore.y, 300); },
@@ -42,6 +43,7 @@ TEST_F(Responsive, TheSameHandsReadTheGamesWayAndTheResponsiveWay) {
          2900, 1, 3},
         {"a click across a reading", [](HeadlessBackend& s) { s.clickAt(900, kMore.x, kMore.y, 300); }, 2900, 2, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (bool responsive : {false, true}) {
             freshScript();

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/main_screen.h"
 #include "backends/headless/fake_files.h"
+#include "game/main_screen.h"
 #include "platform/file_system.h"
 #include "platform/graphics.h"
 #include "save/path_box.h"
@@ -99,6 +99,7 @@ TEST_F(SavedGames, TheReadingRulesOfEachLine) {
         std::function<void(const PlayerState&)> check;
     };
     const std::string long300(300, 'x');
+    // clang-format off
     const Case cases[] = {
         {1, "   -77 dollars", [](const PlayerState& s) { EXPECT_EQ(s.money, -77); EXPECT_EQ(s.moneyText, "-77"); }},
         {2, "\t42", [](const PlayerState& s) { EXPECT_EQ(s.fun, 42); EXPECT_EQ(s.funText, "42"); }},
@@ -112,6 +113,7 @@ TEST_F(SavedGames, TheReadingRulesOfEachLine) {
         {14, "", [](const PlayerState& s) { EXPECT_TRUE(s.contactMet); }},
         {13, "false", [](const PlayerState& s) { EXPECT_FALSE(s.mailboxRegistered); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto lines = readSaveLines(kNewGameFile);
         lines[c.line - 1] = c.text;
@@ -126,7 +128,10 @@ TEST_F(SavedGames, TheReadingRulesOfEachLine) {
 // A number line must hold a number: a file with anything else there is no
 // saved game, and loading it changes nothing.
 TEST_F(SavedGames, ANumberLineWithoutANumberIsNoSavedGame) {
-    struct Case { int line; std::string text; };
+    struct Case {
+        int line;
+        std::string text;
+    };
     for (const Case& c : {Case{1, "12abc"}, Case{1, ""}, Case{1, "abc"}, Case{2, "5%"}, Case{2, "--5"},
                           Case{12, "7days"}, Case{12, "99999999999"}, Case{1, "+-5"}, Case{2, "1.5"}}) {
         auto lines = readSaveLines(kNewGameFile);
@@ -145,7 +150,10 @@ TEST_F(SavedGames, TheSystemAndSkillLinesTakeOnlyTheLaddersTexts) {
     running.osName = "Win98";
     running.skillText = "18";
     const std::string classic = kNewGameFile.substr(0, kNewGameFile.find("MS-DOS"));
-    struct Case { std::string tail, osName, skillText; };
+    struct Case {
+        std::string tail, osName, skillText;
+    };
+    // clang-format off
     const Case cases[] = {
         {"\x1A", "Win98", "18"},                          // an old editor's end-of-file mark
         {"\x1A\r\n\x1A\r\n", "Win98", "18"},
@@ -159,6 +167,7 @@ TEST_F(SavedGames, TheSystemAndSkillLinesTakeOnlyTheLaddersTexts) {
         {"Os/2 st\r\n", "Os/2 st", "18"},
         {"\r\n11\r\n", "Win98", "11"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto loaded = loadSaveLines(readSaveLines(classic + c.tail), running);
         ASSERT_TRUE(loaded.has_value()) << testkit::utf8(c.tail);
@@ -330,7 +339,11 @@ TEST_F(SavedGames, FailuresChangeNothingAndSaySo) {
     writeFile(dir / "truncated.sav", kNewGameFile.substr(0, 40));
     writeFile(dir / "junk.sav", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(200, '\xff'));
     writeFile(dir / "huge.sav", std::string(5'000'000, '9') + "\r\n" + kNewGameFile.substr(6));
-    struct Case { bool save; std::string path; };
+    struct Case {
+        bool save;
+        std::string path;
+    };
+    // clang-format off
     const Case cases[] = {
         {false, (dir / "missing.sav").string()}, {false, (dir / "folder").string()},
         {false, (dir / "truncated.sav").string()}, {false, (dir / "junk.sav").string()},
@@ -338,6 +351,7 @@ TEST_F(SavedGames, FailuresChangeNothingAndSaySo) {
         {true, (dir / "folder").string()}, {true, "/dev/full"}, {true, (dir / "no" / "such" / "dir.sav").string()},
         {true, ""},
     };
+    // clang-format on
     PlayerState changed;
     changed.money = 31337;
     changed.moneyText = "31337";
@@ -361,7 +375,7 @@ TEST_F(SavedGames, FailuresChangeNothingAndSaySo) {
 // link) is written in place instead, so that both names hold the new game.
 TEST_F(SavedGames, ASaveRenamesANewFileOverTheOldUnlessItHasOtherNames) {
     const auto inode = [](const fs::path& p) {
-        struct stat st{};
+        struct stat st {};
         return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
     };
     const fs::path file = dir / "game.sav", linked = dir / "linked.sav", second = dir / "second-name.sav";
@@ -386,10 +400,10 @@ TEST_F(SavedGames, ALongNameStillSavesThroughANewFile) {
     for (std::size_t length : {249u, 250u, 255u}) {
         const fs::path file = dir / (std::string(length - 4, 'n') + ".sav");
         writeFile(file, "old");
-        struct stat before{};
+        struct stat before {};
         ASSERT_EQ(::stat(file.c_str(), &before), 0);
         ASSERT_TRUE(writeSaveFile(file.string(), state)) << length;
-        struct stat after{};
+        struct stat after {};
         ASSERT_EQ(::stat(file.c_str(), &after), 0);
         EXPECT_NE(after.st_ino, before.st_ino) << length << ": written in place";
         EXPECT_EQ(readFile(file), kNewGameFile) << length;
@@ -499,7 +513,7 @@ TEST_F(SavedGames, ASaveKeepsTheFilesOwnerAndGroup) {
     fs::permissions(file, fs::perms(0600));
     giveToOrdinaryUser(file);
     ASSERT_TRUE(writeSaveFile(file.string(), state));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_gid, 65534u);
@@ -529,7 +543,10 @@ protected:
 };
 
 TEST_F(SavedGamesOnAFakeDisk, AFailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
-    struct Case { const char* what; std::function<void(FakeFileSystem&)> fail; };
+    struct Case {
+        const char* what;
+        std::function<void(FakeFileSystem&)> fail;
+    };
     const Case cases[] = {
         {"disk full", [](FakeFileSystem& d) { d.roomLeft = 10; }},
         {"no room at all", [](FakeFileSystem& d) { d.roomLeft = 0; }},
@@ -567,7 +584,12 @@ TEST_F(SavedGamesOnAFakeDisk, WithNoRoomForANewFileTheOldOneIsRewrittenInPlace) 
 // disk: what grows the file goes first, and a full disk then costs nothing.
 TEST_F(SavedGamesOnAFakeDisk, AFailedSaveInPlaceKeepsTheOldGame) {
     const std::string longOld = kNewGameFile + std::string(300, 'x');
-    struct Case { const char* what; std::string old; std::optional<std::size_t> room; bool saved; };
+    struct Case {
+        const char* what;
+        std::string old;
+        std::optional<std::size_t> room;
+        bool saved;
+    };
     const Case cases[] = {
         {"a full disk", "old", 10, false},
         {"no room at all", "old", 0, false},
@@ -590,7 +612,12 @@ TEST_F(SavedGamesOnAFakeDisk, AFailedSaveInPlaceKeepsTheOldGame) {
 // Where a new file could not have the old one's owner and group, or the
 // file has other names, it is written in place and stays the same file.
 TEST_F(SavedGamesOnAFakeDisk, AFileWhoseOwnerOrNamesANewFileCannotKeepIsWrittenInPlace) {
-    struct Case { const char* what; unsigned owner, links; bool ownerCannotChange; bool inPlace; };
+    struct Case {
+        const char* what;
+        unsigned owner, links;
+        bool ownerCannotChange;
+        bool inPlace;
+    };
     const Case cases[] = {
         {"root's file, saved by a user", 0, 1, true, true},
         {"the user's own file", 1000, 1, true, false},

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/graphics.h"
 #include "backends/png/png_image.h"
+#include "platform/graphics.h"
 #include "scenes/scenes.h"
 
 using namespace bytoman;
@@ -32,8 +32,8 @@ TEST(Screens, GoldenImageOfEveryScreen) {
         int differ = 0, first = -1;
         for (std::size_t i = 0; i < actual->size(); ++i)
             if ((*actual)[i] != (*expected)[i] && differ++ == 0) first = int(i);
-        EXPECT_EQ(differ, 0) << scene.name << ": pixels differ from its picture, the first at ("
-                             << first % kScreenWidth << "," << first / kScreenWidth << ")";
+        EXPECT_EQ(differ, 0) << scene.name << ": pixels differ from its picture, the first at (" << first % kScreenWidth
+                             << "," << first / kScreenWidth << ")";
     }
     fs::remove_all(shot);
 }

@@ -2,13 +2,13 @@
 // The hardware shop, the software shop and the study screen.
 #include <gtest/gtest.h>
 
-#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "screens/shops/hardware_shop.h"
 #include "screens/shops/software_shop.h"
 #include "screens/shops/study.h"
 #include "testkit/game_fixture.h"
 #include "text/texts.h"
+#include "ui/status_panel.h"
 
 using namespace bytoman;
 using namespace bytoman::testkit;
@@ -34,6 +34,7 @@ struct PartCase {
     Point row;
     std::vector<Upgrade> chain;
 };
+// clang-format off
 const PartCase kParts[] = {
     {"processor", &PlayerState::cpuName, 60, kProcessorValue,
      {{"286", "Обновить до 386"_cp, "3000$", 3000, "386"},
@@ -82,6 +83,7 @@ const PartCase kParts[] = {
       {"SuperVGA", "Обновить XVGA"_cp, "8000$", 8000, "XVGA"},
       {"XVGA", "Обновить MultiMon15GA"_cp, "12000$", 12000, "MultiMon15GA"}}},
 };
+// clang-format on
 
 // The hardware a system or a tool asks for, as its offer lines state it.
 struct Hardware {
@@ -109,6 +111,7 @@ struct SoftwareCase {
     const char* next;
     int charged;
 };
+// clang-format off
 const SoftwareCase kSystems[] = {
     {"MS-DOS", {"Обновить до Win3.1"_cp, "Требуется:386,40mb HDD"_cp, "200$"}, {"386", "40 mb", "2 mb", "1 mb"},
      {{kCpu, "286"}}, "Win3.1 st", 200},
@@ -127,6 +130,8 @@ const SoftwareCase kSystems[] = {
      {"P-266", "8 gb", "64 mb", "4 mb"}, {{kCpu, "P-200"}, {kCpu, "P-233"}, {kHdd, "5 gb"}, {kRam, "32 mb"}},
      "WIN ME st", 450},
 };
+// clang-format on
+// clang-format off
 const SoftwareCase kTools[] = {
     {"0", {"Обновить до QBasic"_cp, "Требуется:286, 40mb HDD"_cp, "200$"}, {"286", "40 mb", "2 mb", "1 mb"}, {},
      "1", 200},
@@ -139,6 +144,7 @@ const SoftwareCase kTools[] = {
     {"27", {"Обновить до C++"_cp, "Требуется:P-133, 5gb HDD"_cp, "400$"}, {"P-133", "5 gb", "2 mb", "1 mb"},
      {{kHdd, "1,5 gb"}, {kCpu, "P-100"}}, "28", 400},
 };
+// clang-format on
 
 struct CourseCase {
     const char* current;
@@ -154,6 +160,7 @@ const CourseCase kSystemCourses[] = {
     {"WIN2000 st", "Обучиться WIN2000"_cp, "85$", "WIN2000", 85},
     {"WIN ME st", "Обучиться WIN Me"_cp, "95$", "WIN Me", 95},  // "Me", not "ME": the ladder's end
 };
+// clang-format off
 const CourseCase kToolCourses[] = {
     {"1", "Обучиться QBasic"_cp, "20$", "5", 20},
     {"6", "Обучиться Assembler"_cp, "30$", "10", 30},
@@ -161,6 +168,7 @@ const CourseCase kToolCourses[] = {
     {"19", "Обучиться Delphi"_cp, "50$", "27", 50},
     {"28", "Обучиться C++"_cp, "60$", "40", 60},
 };
+// clang-format on
 
 }  // namespace
 
@@ -256,7 +264,11 @@ TEST_F(Shops, AHeldMemoryButtonBuysOneStepASecondUpTo128mb) {
 // Each step sells on the least hardware its offer asks for and is refused,
 // with nothing changed, when any one part is a step below it.
 TEST_F(Shops, EverySoftwareStepSellsOnTheHardwareItNeeds) {
-    struct Ladder { const std::span<const SoftwareCase> steps; std::string PlayerState::*field; Point button; };
+    struct Ladder {
+        const std::span<const SoftwareCase> steps;
+        std::string PlayerState::*field;
+        Point button;
+    };
     for (Ladder l : {Ladder{kSystems, &PlayerState::osName, kOsButton},
                      Ladder{kTools, &PlayerState::skillText, kLanguageButton}}) {
         for (const SoftwareCase& step : l.steps) {
@@ -322,7 +334,12 @@ TEST_F(Shops, ABoughtSystemIsNotShownUntilItIsLearnt) {
 }
 
 TEST_F(Shops, EveryCourseSetsItsLevelOutright) {
-    struct Ladder { std::span<const CourseCase> courses; std::string PlayerState::*field; Point button; Point row; };
+    struct Ladder {
+        std::span<const CourseCase> courses;
+        std::string PlayerState::*field;
+        Point button;
+        Point row;
+    };
     for (Ladder l : {Ladder{kSystemCourses, &PlayerState::osName, kOsButton, kSystemValue},
                      Ladder{kToolCourses, &PlayerState::skillText, kLanguageButton, kProgrammingValue}}) {
         for (const CourseCase& c : l.courses) {
@@ -344,7 +361,10 @@ TEST_F(Shops, EveryCourseSetsItsLevelOutright) {
 
 // Each button's hit box takes its top, left and right outlines, not its bottom one.
 TEST_F(Shops, TheSoftwareButtonsTakeAllButTheirBottomOutline) {
-    struct Case { Point at; bool buys; };
+    struct Case {
+        Point at;
+        bool buys;
+    };
     for (Case c : {Case{{319, 40}, true}, Case{{180, 50}, true}, Case{{462, 59}, true}, Case{{319, 60}, false},
                    Case{{319, 39}, false}, Case{{179, 50}, false}, Case{{463, 50}, false}}) {
         state = PlayerState{};
@@ -382,17 +402,28 @@ TEST_F(Shops, AHeldButtonBuysOrLearnsOnce) {
 TEST_F(Shops, AScriptedClimbToWindowsMeAndCpp) {
     freshScript();
     Player p(script);
-    auto inShop = [&](Point menu, auto body, Point back) { p.click(menu); body(); p.leave(back); };
-    inShop(kPC, [&] {
-        p.clickTimes({319, 60}, 12).clickTimes({319, 80}, 5).clickTimes({319, 100}, 6).clickTimes({319, 120}, 2);
-    }, kBackPC);
+    auto inShop = [&](Point menu, auto body, Point back) {
+        p.click(menu);
+        body();
+        p.leave(back);
+    };
+    inShop(
+        kPC,
+        [&] {
+            p.clickTimes({319, 60}, 12).clickTimes({319, 80}, 5).clickTimes({319, 100}, 6).clickTimes({319, 120}, 2);
+        },
+        kBackPC);
     for (int step = 0; step < 6; ++step) {
-        inShop(kSoft, [&] { p.click(kOsButton); }, kBackSoft);
-        inShop(kStudy, [&] { p.click(kOsButton); }, kBackSoft);
+        inShop(
+            kSoft, [&] { p.click(kOsButton); }, kBackSoft);
+        inShop(
+            kStudy, [&] { p.click(kOsButton); }, kBackSoft);
     }
     for (int step = 0; step < 5; ++step) {
-        inShop(kSoft, [&] { p.click(kLanguageButton); }, kBackSoft);
-        inShop(kStudy, [&] { p.click(kLanguageButton); }, kBackSoft);
+        inShop(
+            kSoft, [&] { p.click(kLanguageButton); }, kBackSoft);
+        inShop(
+            kStudy, [&] { p.click(kLanguageButton); }, kBackSoft);
     }
     script.endAt(p.time());
     EXPECT_THROW(runWholeProgram(), ScriptExhausted);
@@ -404,8 +435,8 @@ TEST_F(Shops, AScriptedClimbToWindowsMeAndCpp) {
     EXPECT_TRUE(textAt("4 mb"_cp, kVideoMemoryValue));
     const int hardware = 3000 + 4000 + 6000 + 8000 + 9000 + 10000 + 12000 + 13000 + 15000 + 18000 + 20000 + 25000 +
                          200 + 800 + 1200 + 6000 + 1400 + 250 + 500 + 1000 + 2000 + 4000 + 8000 + 2000 + 4000;
-    const int software = 200 + 250 + 300 + 350 + 400 + 450 + 50 + 60 + 70 + 75 + 85 + 95 + 200 + 250 + 300 + 350 +
-                         400 + 20 + 30 + 40 + 50 + 60;
+    const int software = 200 + 250 + 300 + 350 + 400 + 450 + 50 + 60 + 70 + 75 + 85 + 95 + 200 + 250 + 300 + 350 + 400 +
+                         20 + 30 + 40 + 50 + 60;
     EXPECT_TRUE(textAt(std::to_string(8000 - hardware - software) + "$", kMoneyValue));
     EXPECT_TRUE(standingSettingsHold());
 }

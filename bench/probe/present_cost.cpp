@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
 #include "backends/sdl/sdl_backend.h"
+#include "platform/graphics.h"
 
 int main() {
     bytoman::SdlBackend window;

@@ -112,8 +112,8 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--frame") && i + 1 < argc) {
             anyColour = !std::strcmp(argv[++i], "any");
             frameColour = anyColour ? 0 : std::strtoul(argv[i], nullptr, 16);
-        }
-        else if (!std::strcmp(argv[i], "--presses") && i + 1 < argc) presses = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--presses") && i + 1 < argc)
+            presses = std::atoi(argv[++i]);
     }
     if (i + 1 >= argc) die("usage: x_probe [--frame RRGGBB] [--presses N] -- PROGRAM [ARGS...]");
     Display* dpy = XOpenDisplay(nullptr);

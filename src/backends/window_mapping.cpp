@@ -9,9 +9,7 @@
 
 namespace bytoman {
 
-int wholeScaleFor(int areaW, int areaH) {
-    return std::max(1, std::min(areaW / kScreenWidth, areaH / kScreenHeight));
-}
+int wholeScaleFor(int areaW, int areaH) { return std::max(1, std::min(areaW / kScreenWidth, areaH / kScreenHeight)); }
 
 Viewport letterbox(int outW, int outH) {
     outW = std::max(outW, 1);

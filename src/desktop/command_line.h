@@ -17,11 +17,11 @@ namespace bytoman::desktop {
 
 // What the settings file remembers between runs.
 struct WindowChoices {
-    std::optional<bool> fullscreen;           // --fullscreen or --window
-    std::optional<int> scale;                 // --scale N: a whole factor
+    std::optional<bool> fullscreen;  // --fullscreen or --window
+    std::optional<int> scale;  // --scale N: a whole factor
     std::optional<std::pair<int, int>> size;  // the window's, in pixels (no option)
-    std::optional<bool> responsive;           // --responsive: each click read once, at once
-    std::optional<std::string> language;      // --lang ru or en
+    std::optional<bool> responsive;  // --responsive: each click read once, at once
+    std::optional<std::string> language;  // --lang ru or en
     bool operator==(const WindowChoices&) const = default;
 };
 
@@ -29,13 +29,13 @@ struct Options : WindowChoices {
     bool help = false;
     bool version = false;
     bool videoInfo = false;
-    std::optional<std::string> saveDir;          // --save-dir DIR
-    bool userSaves = false;                      // --user-saves: the user's data folder
-    std::optional<std::string> record;           // --record FILE
-    std::optional<std::string> replay;           // --replay FILE
-    bool headless = false;                       // --headless, with --replay
+    std::optional<std::string> saveDir;  // --save-dir DIR
+    bool userSaves = false;  // --user-saves: the user's data folder
+    std::optional<std::string> record;  // --record FILE
+    std::optional<std::string> replay;  // --replay FILE
+    bool headless = false;  // --headless, with --replay
     std::optional<std::string> screenshotAtEnd;  // --screenshot FILE, with --replay
-    std::optional<std::string> saveAtEnd;        // --save-at-end FILE, with --replay
+    std::optional<std::string> saveAtEnd;  // --save-at-end FILE, with --replay
 };
 
 // Every option of the program and every line of the settings file.

@@ -11,6 +11,9 @@
 #include <string>
 #include <variant>
 
+#include "backends/png/png_image.h"
+#include "backends/recording/recording.h"
+#include "backends/sdl/sdl_backend.h"
 #include "desktop/command_line.h"
 #include "desktop/screenshot.h"
 #include "desktop/settings.h"
@@ -19,9 +22,6 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
-#include "backends/png/png_image.h"
-#include "backends/recording/recording.h"
-#include "backends/sdl/sdl_backend.h"
 #include "save/save_file.h"
 #include "text/language.h"
 
@@ -165,9 +165,12 @@ int main(int argc, char** argv) {
     WindowSetup setup;
     setup.fullscreen = o.fullscreen.value_or(remembered.fullscreen.value_or(false));
     // The window's size as last left is a later choice than a scale once given.
-    if (o.scale) setup.scale = *o.scale;
-    else if (remembered.size) std::tie(setup.width, setup.height) = *remembered.size;
-    else if (remembered.scale) setup.scale = *remembered.scale;
+    if (o.scale)
+        setup.scale = *o.scale;
+    else if (remembered.size)
+        std::tie(setup.width, setup.height) = *remembered.size;
+    else if (remembered.scale)
+        setup.scale = *remembered.scale;
     if (o.videoInfo) return videoInfo(setup);
 
     // A replay gives the readings as they were taken: no comfort on top.

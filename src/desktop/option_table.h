@@ -16,13 +16,13 @@
 namespace bytoman::options {
 
 enum class Kind {
-    Flag,      // no value on the command line; yes or no in a settings file
-    Whole,     // a whole number, 0 or more
-    Scale,     // a whole factor from 1 to 16
+    Flag,  // no value on the command line; yes or no in a settings file
+    Whole,  // a whole number, 0 or more
+    Scale,  // a whole factor from 1 to 16
     Language,  // ru or en
-    Folder,    // a path, not empty
-    File,      // a path
-    Size,      // WxH, each from 1 to 100000
+    Folder,  // a path, not empty
+    File,  // a path
+    Size,  // WxH, each from 1 to 100000
 };
 
 // A value as its kind reads it.
@@ -41,11 +41,11 @@ std::optional<long long> wholeNumber(std::string_view text, long long from, long
 
 template <class Options>
 struct Option {
-    std::string_view name;   // "--scale"; empty: a setting with no option
+    std::string_view name;  // "--scale"; empty: a setting with no option
     std::string_view value;  // what --help calls its value ("N"); empty for a flag
     Kind kind;
-    std::string_view key;    // its line in the settings file; empty: not remembered
-    std::string_view help;   // lines of --help, '\n' between
+    std::string_view key;  // its line in the settings file; empty: not remembered
+    std::string_view help;  // lines of --help, '\n' between
     void (*set)(Options&, const Value&);
     // The value as the settings file writes it; nothing when not chosen.
     std::optional<std::string> (*shown)(const Options&) = nullptr;

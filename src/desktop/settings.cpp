@@ -103,7 +103,8 @@ std::string fromEnvironment(const char* variable, const char* orUnderHome, const
 // XDG_PICTURES_DIR="$HOME/Pictures" in the user's user-dirs.dirs.
 std::string picturesFromUserDirs() {
     const char* home = std::getenv("HOME");
-    const FileRead dirs = readFile(fromEnvironment("XDG_CONFIG_HOME", ".config", "user-dirs.dirs"), kLargestSettingsFile);
+    const FileRead dirs =
+        readFile(fromEnvironment("XDG_CONFIG_HOME", ".config", "user-dirs.dirs"), kLargestSettingsFile);
     for (const std::string_view line : linesOf(dirs.bytes)) {
         const std::string_view l = trimmed(content(line));
         if (!home || !l.starts_with("XDG_PICTURES_DIR=\"") || !l.ends_with('"')) continue;

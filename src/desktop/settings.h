@@ -15,7 +15,6 @@
 
 namespace bytoman::desktop {
 
-
 // Reads "key = value" lines (fullscreen = yes|no, scale = N, window = WxH,
 // responsive = yes|no, lang = ru|en); blank lines and lines from '#' on are
 // skipped. A line it cannot use is told on `warnings`, once, and ignored.

@@ -5,22 +5,22 @@
 #include <iterator>
 #include <string_view>
 
-#include "screens/next_day.h"
-#include "rules/numbers.h"
-#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/numbers.h"
 #include "save/saved_games.h"
 #include "screens/internet/internet_menu.h"
 #include "screens/leisure/about_box.h"
 #include "screens/leisure/dance_club.h"
 #include "screens/leisure/game_club.h"
+#include "screens/next_day.h"
 #include "screens/shops/hardware_shop.h"
 #include "screens/shops/software_shop.h"
 #include "screens/shops/study.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
+#include "ui/status_panel.h"
 
 namespace bytoman {
 
@@ -65,8 +65,10 @@ bool screen(PlayerState& s) {
     return false;
 }
 bool internet(PlayerState& s) {
-    if (s.modemText.empty()) runMessageBox({.title = {}, .lines = {txt::kNoModem1, txt::kNoModem2}});
-    else runInternetMenu(s);
+    if (s.modemText.empty())
+        runMessageBox({.title = {}, .lines = {txt::kNoModem1, txt::kNoModem2}});
+    else
+        runInternetMenu(s);
     return false;
 }
 bool about(PlayerState&) {

@@ -15,7 +15,18 @@ namespace bytoman {
 
 // The main menu's entries, in the menu's order, and the next-day button.
 enum class MainScreenButton {
-    NewGame, SaveGame, LoadGame, OverGame, GameClub, PC, Soft, Study, Internet, DanceClub, About, NextDay,
+    NewGame,
+    SaveGame,
+    LoadGame,
+    OverGame,
+    GameClub,
+    PC,
+    Soft,
+    Study,
+    Internet,
+    DanceClub,
+    About,
+    NextDay,
 };
 
 // An entry of the main menu: its label, drawn left-aligned at its point in

@@ -90,8 +90,10 @@ int replaceBeside(FileSystem& fs, const std::string& target, const FileSystem::S
         return kInPlace;
     }
     int error = fs.setMode(file, old.mode) ? 0 : lastError();
-    if (error) fs.close(file);
-    else error = fillAndClose(fs, file, bytes);
+    if (error)
+        fs.close(file);
+    else
+        error = fillAndClose(fs, file, bytes);
     if (!error && !fs.rename(temp, target)) error = lastError();
     if (error) {
         fs.remove(temp);
@@ -123,8 +125,10 @@ int writeNewFile(FileSystem& fs, const std::string& target, std::string_view byt
     if (file >= 0) {
         int error = fillAndClose(fs, file, bytes);
         if (!error && !fs.rename(temp, target)) error = lastError();
-        if (error) fs.remove(temp);
-        else syncFolderOf(fs, target);
+        if (error)
+            fs.remove(temp);
+        else
+            syncFolderOf(fs, target);
         return error;
     }
     file = fs.createNew(target);
@@ -149,9 +153,12 @@ FileRead readFile(const std::string& path, std::size_t limit) {
     errno = 0;
     const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
     const FileSystem::Status st = target ? fs.status(*target) : FileSystem::Status{};
-    if (!target && errno == ELOOP) r.problem = Problem::Unreadable, r.error = ELOOP;
-    else if (!st.exists) r.problem = Problem::Missing;
-    else if (!st.regular) r.problem = Problem::NotRegular;
+    if (!target && errno == ELOOP)
+        r.problem = Problem::Unreadable, r.error = ELOOP;
+    else if (!st.exists)
+        r.problem = Problem::Missing;
+    else if (!st.regular)
+        r.problem = Problem::NotRegular;
     if (!r.ok()) return r;
     const Handle file = fs.openToRead(*target);
     if (file < 0) {
@@ -160,8 +167,10 @@ FileRead readFile(const std::string& path, std::size_t limit) {
         return r;
     }
     bool more = false;
-    if (!fs.read(file, limit, r.bytes, more)) r.problem = Problem::Unreadable, r.error = lastError();
-    else if (more) r.problem = Problem::TooLarge;
+    if (!fs.read(file, limit, r.bytes, more))
+        r.problem = Problem::Unreadable, r.error = lastError();
+    else if (more)
+        r.problem = Problem::TooLarge;
     fs.close(file);
     if (!r.ok()) r.bytes.clear();
     return r;
@@ -169,12 +178,13 @@ FileRead readFile(const std::string& path, std::size_t limit) {
 
 std::string problemText(const FileRead& read, std::size_t limit) {
     switch (read.problem) {
-    case FileRead::Problem::None: return {};
-    case FileRead::Problem::Missing: return "no such file";
-    case FileRead::Problem::NotRegular: return "not a regular file";
-    case FileRead::Problem::TooLarge:
-        return "larger than " + (limit % 1024 == 0 ? std::to_string(limit / 1024) + " KiB" : std::to_string(limit) + " bytes");
-    case FileRead::Problem::Unreadable: return errorText(read.error);
+        case FileRead::Problem::None: return {};
+        case FileRead::Problem::Missing: return "no such file";
+        case FileRead::Problem::NotRegular: return "not a regular file";
+        case FileRead::Problem::TooLarge:
+            return "larger than " +
+                   (limit % 1024 == 0 ? std::to_string(limit / 1024) + " KiB" : std::to_string(limit) + " bytes");
+        case FileRead::Problem::Unreadable: return errorText(read.error);
     }
     return {};
 }

@@ -58,8 +58,7 @@ int fontTextHeight(Font font, int size) {
 }
 
 void drawFontText(Font font, int size, int left, int top, std::string_view text,
-                  const std::function<void(int, int)>& plot,
-                  const std::function<void(int, int, int, int)>& stroke) {
+                  const std::function<void(int, int)>& plot, const std::function<void(int, int, int, int)>& stroke) {
     if (font == Font::Default) {
         int x0 = left;
         for (unsigned char c : text) {
@@ -67,8 +66,7 @@ void drawFontText(Font font, int size, int left, int top, std::string_view text,
                 for (int col = 0; col < 8; ++col)
                     if (kBitmap8x8[c][row] & (0x80 >> col))
                         for (int dy = 0; dy < size; ++dy)
-                            for (int dx = 0; dx < size; ++dx)
-                                plot(x0 + col * size + dx, top + row * size + dy);
+                            for (int dx = 0; dx < size; ++dx) plot(x0 + col * size + dx, top + row * size + dy);
             x0 += 8 * size;
         }
         return;

@@ -16,7 +16,6 @@ int fontTextHeight(Font font, int size);
 // Draws a text with its box's top-left corner at (left, top); every pixel of
 // the glyphs goes through `plot`, which clips.
 void drawFontText(Font font, int size, int left, int top, std::string_view cp866,
-                  const std::function<void(int, int)>& plot,
-                  const std::function<void(int, int, int, int)>& stroke);
+                  const std::function<void(int, int)>& plot, const std::function<void(int, int, int, int)>& stroke);
 
 }  // namespace bytoman

@@ -8,6 +8,8 @@
 // The game's files get it as a precompiled header.
 #pragma once
 
+#include <stdio.h>
+#include <stdlib.h>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -40,8 +42,6 @@
 #include <span>
 #include <sstream>
 #include <stdexcept>
-#include <stdio.h>
-#include <stdlib.h>
 #include <string>
 #include <string_view>
 #include <thread>

@@ -16,7 +16,11 @@ inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
 enum Colour : int {
-    Black = 0, Blue = 1, LightGrey = 7, DarkGrey = 8, White = 15,
+    Black = 0,
+    Blue = 1,
+    LightGrey = 7,
+    DarkGrey = 8,
+    White = 15,
 };
 
 // The standard 16-colour VGA palette as 0xRRGGBB.
@@ -84,8 +88,8 @@ int textWidth(std::string_view cp866);
 // also what fell past the screen's edge). Nothing is kept without a watcher.
 struct Drawing {
     enum Kind { Bar, Line, Text } kind;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;       // a bar's area, on the surface
-    std::string_view text;                     // a text's CP866 bytes
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a bar's area, on the surface
+    std::string_view text;  // a text's CP866 bytes
     std::vector<std::pair<int, int>> pixels;  // a line's or a text's
 };
 void watchDrawing(std::function<void(const Drawing&)> watcher);

@@ -63,7 +63,6 @@ void mouseHide() {
     tellBackend();
 }
 
-
 void mousePoll() {
     presentIfChanged();
     const PointerReading r = gResponsive ? responsiveReading() : backend().readPointer();

@@ -36,8 +36,10 @@ void presentIfChanged() {
 
 void delay(int ms) {
     presentIfChanged();
-    if (mouseResponsive()) backend().waitMsOrPress(ms);
-    else backend().waitMs(ms);
+    if (mouseResponsive())
+        backend().waitMsOrPress(ms);
+    else
+        backend().waitMs(ms);
 }
 
 int readKey() {

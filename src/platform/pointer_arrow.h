@@ -7,6 +7,7 @@ namespace bytoman {
 
 inline constexpr int kArrowWidth = 12;
 inline constexpr int kArrowHeight = 19;
+// clang-format off
 inline constexpr const char* kArrowRows[kArrowHeight] = {
     "B           ",
     "BB          ",
@@ -28,5 +29,6 @@ inline constexpr const char* kArrowRows[kArrowHeight] = {
     "      BWWB  ",
     "       BB   ",
 };
+// clang-format on
 
 }  // namespace bytoman

@@ -26,7 +26,7 @@ struct PlayerState {
     std::string ramText = "2 mb";
     std::string videoRamText = "1 mb";
     std::string acceleratorName;  // empty: no accelerator
-    std::string modemText;        // speed digits; empty: no modem
+    std::string modemText;  // speed digits; empty: no modem
     std::string monitorName = "CGI";
     std::string experienceText = "0";
     std::string skillText = "0";

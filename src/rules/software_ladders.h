@@ -42,6 +42,7 @@ namespace ladders {
 
 using P = PlayerState;
 
+// clang-format off
 // A bought system waits as "<name> st" until the study screen teaches it.
 inline constexpr SoftwareStep kOperatingSystems[] = {
     {"MS-DOS", {{"Обновить до Win3.1"_cp, "Upgrade to Win3.1"}, {"Требуется:386,40mb HDD"_cp, "Needs:386,40mb HDD"}, "200$"},
@@ -59,7 +60,9 @@ inline constexpr SoftwareStep kOperatingSystems[] = {
     {"WIN2000", {{"Обновить до WIN ME"_cp, "Upgrade to WIN ME"}, {"Требуется:P-266,8gb HDD,64mb RAM"_cp, "Needs:P-266,8gb HDD,64mb RAM"}, "4mb VRAM, 450$"},
      {{&P::cpuName, {"P-200", "P-233"}}, {&P::hddText, {"5 gb"}}, {&P::ramText, {"32 mb"}}}, "WIN ME st", 450},
 };
+// clang-format on
 
+// clang-format off
 // A bought tool raises the skill by one; its course sets the next milestone.
 inline constexpr SoftwareStep kLanguages[] = {
     {"0", {{"Обновить до QBasic"_cp, "Upgrade to QBasic"}, {"Требуется:286, 40mb HDD"_cp, "Needs:286, 40mb HDD"}, "200$"}, {}, "1", 200},
@@ -72,6 +75,7 @@ inline constexpr SoftwareStep kLanguages[] = {
     {"27", {{"Обновить до C++"_cp, "Upgrade to C++"}, {"Требуется:P-133, 5gb HDD"_cp, "Needs:P-133, 5gb HDD"}, "400$"},
      {{&P::hddText, {"1,5 gb"}}, {&P::cpuName, {"P-100"}}}, "28", 400},
 };
+// clang-format on
 
 // The last course stores "WIN Me", not "WIN ME": nothing in the shop follows it.
 inline constexpr Course kOsCourses[] = {

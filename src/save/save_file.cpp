@@ -33,10 +33,22 @@ std::optional<std::int32_t> readNumber(std::string_view line) {
 }  // namespace
 
 std::vector<std::string> saveLines(const PlayerState& s) {
-    return {decimalText(s.money),  decimalText(s.fun),   s.cpuName,         s.hddText,
-            s.ramText,             s.videoRamText,       orNo(s.acceleratorName), orNo(s.modemText),
-            s.monitorName,         s.salaryText,         s.experienceText,  decimalText(s.careerDays),
-            flag(s.mailboxRegistered), flag(s.contactMet), s.osName,        s.skillText};
+    return {decimalText(s.money),
+            decimalText(s.fun),
+            s.cpuName,
+            s.hddText,
+            s.ramText,
+            s.videoRamText,
+            orNo(s.acceleratorName),
+            orNo(s.modemText),
+            s.monitorName,
+            s.salaryText,
+            s.experienceText,
+            decimalText(s.careerDays),
+            flag(s.mailboxRegistered),
+            flag(s.contactMet),
+            s.osName,
+            s.skillText};
 }
 
 std::string saveFileBytes(const PlayerState& s) {
@@ -96,6 +108,5 @@ std::optional<PlayerState> loadSaveLines(const std::vector<std::string>& lines, 
     if (lines.size() > 15 && isLadderSkill(lines[15])) s.skillText = lines[15];
     return s;
 }
-
 
 }  // namespace bytoman

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/next_day.h"
 
-#include "rules/numbers.h"
-#include "ui/status_panel.h"
 #include "platform/platform.h"
 #include "rules/employers.h"
+#include "rules/numbers.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
+#include "ui/status_panel.h"
 
 namespace bytoman {
 

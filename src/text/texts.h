@@ -59,7 +59,7 @@ inline constexpr Text kSalaryLabel{"Зарплата"_cp, "Salary"};
 inline constexpr Text kFunLabel{"Веселость"_cp, "Fun"};
 
 // Dialogs
-inline constexpr Text kOkBar{"Оk"_cp, "Ok"};     // Cyrillic О, Latin k
+inline constexpr Text kOkBar{"Оk"_cp, "Ok"};  // Cyrillic О, Latin k
 inline constexpr Text kOkButton{"Ок"_cp, "Ok"};  // both Cyrillic
 inline constexpr Text kBack{"Назад"_cp, "Back"};
 inline constexpr Text kCancel{"Отмена"_cp, "Cancel"};

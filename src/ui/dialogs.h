@@ -41,7 +41,7 @@ void drawBarButton(int top, std::string_view caption);
 inline constexpr Box barButton(int top) { return Box{180, top, 462, top + 10}; }
 
 struct MessageBox {
-    std::string_view title;                   // empty: no title
+    std::string_view title;  // empty: no title
     std::initializer_list<std::string_view> lines;  // one to three
     bool clearedFirst = false;
     bool pauseAfterClick = false;

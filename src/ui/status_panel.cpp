@@ -12,10 +12,12 @@ namespace bytoman {
 
 namespace {
 
+// clang-format off
 constexpr Text kLabels[kPanelRowCount] = {
     txt::kProcessorLabel, txt::kHardDiskLabel, txt::kMemoryLabel, txt::kVideoMemoryLabel,
     txt::kAcceleratorLabel, txt::kModemLabel, txt::kMonitorLabel, txt::kOsLabel,
     txt::kExperienceLabel, txt::kProgrammingLabel, txt::kMoneyLabel, txt::kSalaryLabel, txt::kFunLabel};
+// clang-format on
 
 std::string orNone(const std::string& text) { return text.empty() ? std::string(txt::kNone) : text; }
 
@@ -53,7 +55,8 @@ std::string panelValue(const PlayerState& s, PanelRow row) {
         case PanelRow::Programming: return s.skillText;
         case PanelRow::Money: return moneyRowText(s);
         // Only the unemployed salary is named here; a job's label comes from the job site.
-        case PanelRow::Salary: return s.salaryText == kJoblessSalary ? std::string(txt::kUnemployedSalary) : std::string();
+        case PanelRow::Salary:
+            return s.salaryText == kJoblessSalary ? std::string(txt::kUnemployedSalary) : std::string();
         case PanelRow::Fun: return funRowText(s);
     }
     return {};

@@ -12,8 +12,19 @@
 namespace bytoman {
 
 enum class PanelRow {
-    Processor, HardDisk, Memory, VideoMemory, Accelerator, Modem, Monitor,
-    OperatingSystem, Experience, Programming, Money, Salary, Fun,
+    Processor,
+    HardDisk,
+    Memory,
+    VideoMemory,
+    Accelerator,
+    Modem,
+    Monitor,
+    OperatingSystem,
+    Experience,
+    Programming,
+    Money,
+    Salary,
+    Fun,
 };
 
 inline constexpr int kPanelRowCount = 13;

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "game/program.h"
-#include "platform/files.h"
 #include "backends/recording/recording.h"
 #include "backends/web/web_backend.h"
 #include "backends/web/web_saves.h"
+#include "game/program.h"
+#include "platform/files.h"
 #include "save/path_box.h"
 #include "save/saved_games.h"
 #include "text/language.h"

@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "game/program.h"
 #include "backends/headless/fake_files.h"
+#include "backends/recording/recording.h"
+#include "game/program.h"
 #include "platform/file_system.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
-#include "backends/recording/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bytoman;

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "rules/numbers.h"
 #include "backends/headless/fake_files.h"
 #include "platform/file_system.h"
+#include "rules/numbers.h"
 #include "save/save_file.h"
 #include "save/saved_games.h"
 

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/headless/headless.h"
 #include "game/main_screen.h"
 #include "rules/player_state.h"
-#include "ui/status_panel.h"
-#include "backends/headless/headless.h"
 #include "testkit/screen_checks.h"
+#include "ui/status_panel.h"
 
 namespace bytoman::testkit {
 
@@ -25,8 +25,9 @@ inline const Point kNewGame = menuPoint(MainScreenButton::NewGame), kSaveGame = 
                    kLoadGame = menuPoint(MainScreenButton::LoadGame), kOverGame = menuPoint(MainScreenButton::OverGame),
                    kGameClub = menuPoint(MainScreenButton::GameClub), kPC = menuPoint(MainScreenButton::PC),
                    kSoft = menuPoint(MainScreenButton::Soft), kStudy = menuPoint(MainScreenButton::Study),
-                   kInternet = menuPoint(MainScreenButton::Internet), kDanceClub = menuPoint(MainScreenButton::DanceClub),
-                   kAbout = menuPoint(MainScreenButton::About), kNextDay = middleOf(kNextDayButton);
+                   kInternet = menuPoint(MainScreenButton::Internet),
+                   kDanceClub = menuPoint(MainScreenButton::DanceClub), kAbout = menuPoint(MainScreenButton::About),
+                   kNextDay = middleOf(kNextDayButton);
 
 // The software shop's and the study's two buttons, the path box's field,
 // and a point in the name column of an employer's row on the job site

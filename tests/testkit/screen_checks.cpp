@@ -63,19 +63,21 @@ template <class Pred>
     for (int y = b.y1; y <= b.y2; ++y)
         for (int x = b.x1; x <= b.x2; ++x)
             if (!pred(getPixel(x, y)))
-                return ::testing::AssertionFailure() << what << ": pixel (" << x << "," << y << ") is colour "
-                                                     << getPixel(x, y);
+                return ::testing::AssertionFailure()
+                       << what << ": pixel (" << x << "," << y << ") is colour " << getPixel(x, y);
     return ::testing::AssertionSuccess();
 }
 
 }  // namespace
 
 ::testing::AssertionResult noPixelOf(const Box& b, int colour) {
-    return everyPixel(b, [&](int c) { return c != colour; }, "unexpected colour");
+    return everyPixel(
+        b, [&](int c) { return c != colour; }, "unexpected colour");
 }
 
 ::testing::AssertionResult allPixels(const Box& b, int colour) {
-    return everyPixel(b, [&](int c) { return c == colour; }, "expected one colour");
+    return everyPixel(
+        b, [&](int c) { return c == colour; }, "expected one colour");
 }
 
 ::testing::AssertionResult outlined(const Box& b, int colour) {

@@ -25,7 +25,9 @@ void TextFitWatch::seen(const Drawing& d) {
         case Drawing::Bar:
             for (int y = d.y1; y <= d.y2; ++y)
                 std::fill_n(line_.begin() + y * kScreenWidth + d.x1, d.x2 - d.x1 + 1, false);
-            std::erase_if(live_, [&](const Ink& i) { return overlap(i.x1, i.x2, d.x1, d.x2) && overlap(i.y1, i.y2, d.y1, d.y2); });
+            std::erase_if(live_, [&](const Ink& i) {
+                return overlap(i.x1, i.x2, d.x1, d.x2) && overlap(i.y1, i.y2, d.y1, d.y2);
+            });
             break;
         case Drawing::Line:
             for (auto [x, y] : d.pixels) {
@@ -61,7 +63,8 @@ void TextFitWatch::text(const Drawing& d) {
                 break;
             }
     for (const Ink& other : live_)
-        if (!(other == ink) && overlap(other.x1, other.x2, ink.x1, ink.x2) && overlap(other.y1, other.y2, ink.y1, ink.y2))
+        if (!(other == ink) && overlap(other.x1, other.x2, ink.x1, ink.x2) &&
+            overlap(other.y1, other.y2, ink.y1, ink.y2))
             fault(name + " is drawn over \"" + cp866ToUtf8(other.text) + "\"");
     std::erase(live_, ink);
     live_.push_back(ink);

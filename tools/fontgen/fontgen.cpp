@@ -49,8 +49,10 @@ void readPsf1UnicodeTable(const std::vector<unsigned char>& d, std::size_t at, B
             const unsigned v = d.at(at) | d.at(at + 1) << 8;
             at += 2;
             if (v == 0xFFFF) break;
-            if (v == 0xFFFE) inSequence = true;
-            else if (!inSequence) font.byCodePoint.emplace(v, g);
+            if (v == 0xFFFE)
+                inSequence = true;
+            else if (!inSequence)
+                font.byCodePoint.emplace(v, g);
         }
     }
 }
@@ -59,7 +61,11 @@ void readPsf2UnicodeTable(const std::vector<unsigned char>& d, std::size_t at, B
     for (std::size_t g = 0; g < font.glyphs.size() && at < d.size(); ++g) {
         bool inSequence = false;
         while (at < d.size() && d[at] != 0xFF) {
-            if (d[at] == 0xFE) { inSequence = true; ++at; continue; }
+            if (d[at] == 0xFE) {
+                inSequence = true;
+                ++at;
+                continue;
+            }
             std::string_view rest(reinterpret_cast<const char*>(&d[at]), d.size() - at);
             std::size_t pos = 0;
             auto c = bytoman::decodeUtf8(rest, pos);
@@ -94,13 +100,15 @@ BitmapFont readPsf(const std::string& path) {
     for (std::size_t g = 0; g < count; ++g)
         font.glyphs.emplace_back(d.begin() + offset + g * 8, d.begin() + offset + g * 8 + 8);
     if (!unicode) throw std::runtime_error(path + ": the font has no Unicode table");
-    if (psf2) readPsf2UnicodeTable(d, offset + count * 8, font);
-    else readPsf1UnicodeTable(d, offset + count * 8, font);
+    if (psf2)
+        readPsf2UnicodeTable(d, offset + count * 8, font);
+    else
+        readPsf1UnicodeTable(d, offset + count * 8, font);
     return font;
 }
 
 struct StrokeFont {
-    std::vector<std::string> glyphs;   // C initialiser of each glyph
+    std::vector<std::string> glyphs;  // C initialiser of each glyph
     std::vector<std::string> vertices;
 };
 
@@ -119,11 +127,13 @@ StrokeFont readJhf(const std::string& path) {
         const std::size_t first = font.vertices.size();
         for (std::size_t i = 1; i < n; ++i) {
             const char cx = record[8 + 2 * i], cy = record[9 + 2 * i];
-            if (cx == ' ' && cy == 'R') font.vertices.push_back("{kPenUp,0}");
-            else font.vertices.push_back("{" + std::to_string(cx - 'R') + "," + std::to_string(cy - 'R') + "}");
+            if (cx == ' ' && cy == 'R')
+                font.vertices.push_back("{kPenUp,0}");
+            else
+                font.vertices.push_back("{" + std::to_string(cx - 'R') + "," + std::to_string(cy - 'R') + "}");
         }
-        font.glyphs.push_back("{" + std::to_string(left) + "," + std::to_string(right) + "," +
-                              std::to_string(first) + "," + std::to_string(font.vertices.size() - first) + "}");
+        font.glyphs.push_back("{" + std::to_string(left) + "," + std::to_string(right) + "," + std::to_string(first) +
+                              "," + std::to_string(font.vertices.size() - first) + "}");
         record.clear();
         if (font.glyphs.size() == 95) break;
     }

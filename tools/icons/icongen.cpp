@@ -9,9 +9,9 @@
 #include <iostream>
 #include <string>
 
+#include "backends/png/png_image.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
-#include "backends/png/png_image.h"
 
 using namespace bytoman;
 
@@ -24,8 +24,9 @@ struct Ink {
 
 Ink inkOf(int size) {
     Ink ink;
-    drawFontText(Font::TriplexScript, size, 0, 0, "B", [&](int x, int y) { ink.add(x, y); },
-                 [&](int x1, int y1, int x2, int y2) { ink.add(x1, y1), ink.add(x2, y2); });
+    drawFontText(
+        Font::TriplexScript, size, 0, 0, "B", [&](int x, int y) { ink.add(x, y); },
+        [&](int x1, int y1, int x2, int y2) { ink.add(x1, y1), ink.add(x2, y2); });
     return ink;
 }
 
@@ -42,7 +43,8 @@ void line(Framebuffer& f, int x1, int y1, int x2, int y2, int pen) {
 bool drawIcon(int px, const std::filesystem::path& file) {
     Framebuffer f;
     for (int y = 0; y < px; ++y) f.fillSpan(y, 0, px - 1, Blue);
-    for (int i = 0; i < px; ++i) f.set(i, 0, White), f.set(i, px - 1, White), f.set(0, i, White), f.set(px - 1, i, White);
+    for (int i = 0; i < px; ++i)
+        f.set(i, 0, White), f.set(i, px - 1, White), f.set(0, i, White), f.set(px - 1, i, White);
     // The largest size of the letter that leaves a margin of an eighth.
     int size = 1;
     while (true) {
@@ -52,8 +54,9 @@ bool drawIcon(int px, const std::filesystem::path& file) {
     }
     const Ink ink = inkOf(size);
     const int left = (px - (ink.x2 - ink.x1 + 1)) / 2 - ink.x1, top = (px - (ink.y2 - ink.y1 + 1)) / 2 - ink.y1;
-    drawFontText(Font::TriplexScript, size, left, top, "B", [&](int x, int y) { f.set(x, y, White); },
-                 [&](int x1, int y1, int x2, int y2) { line(f, x1, y1, x2, y2, std::max(1, px / 48)); });
+    drawFontText(
+        Font::TriplexScript, size, left, top, "B", [&](int x, int y) { f.set(x, y, White); },
+        [&](int x1, int y1, int x2, int y2) { line(f, x1, y1, x2, y2, std::max(1, px / 48)); });
     std::filesystem::create_directories(file.parent_path());
     return writePngRegion(f, file.string(), 0, 0, px, px);
 }

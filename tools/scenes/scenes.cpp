@@ -3,11 +3,11 @@
 
 #include <iostream>
 
+#include "backends/png/png_image.h"
 #include "game/program.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
-#include "backends/png/png_image.h"
 
 namespace bytoman {
 
@@ -32,6 +32,7 @@ void goOnline(HeadlessBackend& s) {
 }  // namespace
 
 const std::vector<Scene>& screenScenes() {
+    // clang-format off
     static const std::vector<Scene> scenes = {
         {"main-screen", [](HeadlessBackend& s) { s.pointerFrom(0, 320, 300).endAt(500); }},
         {"no-modem", [](HeadlessBackend& s) { click(s, 0, kMenuX, kInternet); s.pointerFrom(600, 320, 200).endAt(2000); }},
@@ -87,6 +88,7 @@ const std::vector<Scene>& screenScenes() {
              s.typeAt(1600, "C:\\GAMES\\BYTOMAN.SAV").endAt(2000);
          }},
     };
+    // clang-format on
     return scenes;
 }
 

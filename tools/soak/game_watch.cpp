@@ -9,15 +9,15 @@
 #include <optional>
 #include <sstream>
 
-#include "rules/numbers.h"
-#include "ui/status_panel.h"
-#include "platform/graphics.h"
 #include "platform/cp866.h"
-#include "save/save_file.h"
+#include "platform/graphics.h"
 #include "rules/employers.h"
-#include "screens/shops/hardware_shop.h"
+#include "rules/numbers.h"
 #include "rules/software_ladders.h"
+#include "save/save_file.h"
 #include "scenes/standing_settings.h"
+#include "screens/shops/hardware_shop.h"
+#include "ui/status_panel.h"
 
 namespace bytoman::soak {
 
@@ -54,6 +54,7 @@ const std::vector<Aspect>& aspects() {
     const unsigned hardware = mask({B::PC});
     const unsigned software = mask({B::Soft, B::Study});
     const unsigned money = mask({B::NextDay, B::GameClub, B::PC, B::Soft, B::Study, B::DanceClub});
+    // clang-format off
     static const std::vector<Aspect> all = {
         {"cpuName", text(&PlayerState::cpuName), hardware},
         {"hddText", text(&PlayerState::hddText), hardware},
@@ -75,6 +76,7 @@ const std::vector<Aspect>& aspects() {
          mask({B::NextDay, B::GameClub, B::DanceClub, B::Internet})},
         {"funText", text(&PlayerState::funText), mask({B::NextDay, B::GameClub, B::DanceClub, B::Internet})},
     };
+    // clang-format on
     return all;
 }
 
@@ -152,7 +154,8 @@ void GameWatch::screenReturned(B button, const PlayerState& state, std::int64_t 
     ++counts_.returns;
     const std::string context = std::string("after ") + buttonName(button) + ": ";
     try {
-        if (const std::string bad = brokenStandingSettings(); !bad.empty()) fail("standing drawing settings broken:" + bad);
+        if (const std::string bad = brokenStandingSettings(); !bad.empty())
+            fail("standing drawing settings broken:" + bad);
         if (button == B::SaveGame) checkSave(state);
         if (button == B::LoadGame) checkLoad(state);
         if (button == B::NewGame && !(state == PlayerState{})) fail("New Game left something of the old game");
@@ -198,9 +201,11 @@ void GameWatch::checkTwins(const PlayerState& state) const {
 // row again from the state changes no pixel. (The modem, system, skill and
 // salary rows also depend on the way the value came.)
 void GameWatch::checkPanel(const PlayerState& state) const {
+    // clang-format off
     const PanelRow rows[] = {PanelRow::Processor, PanelRow::HardDisk, PanelRow::Memory, PanelRow::VideoMemory,
                              PanelRow::Accelerator, PanelRow::Monitor, PanelRow::Experience, PanelRow::Money,
                              PanelRow::Fun};
+    // clang-format on
     // The strip's rows, each a span of the surface's pixels.
     const auto strip = [](PanelRow row, std::vector<std::uint8_t>& into) {
         const Box b = panelValueStrip(row);
@@ -214,7 +219,8 @@ void GameWatch::checkPanel(const PlayerState& state) const {
         strip(row, before);
         refreshPanelRow(row, text);
         strip(row, after);
-        if (after != before) fail("the panel does not show " + shown(text) + " under " + shown(std::string(panelLabel(row))));
+        if (after != before)
+            fail("the panel does not show " + shown(text) + " under " + shown(std::string(panelLabel(row))));
     };
     for (PanelRow row : rows) check(row, panelValue(state, row));
 }
@@ -280,8 +286,7 @@ void GameWatch::checkLoad(const PlayerState& state) {
         if (loaded) expected = *loaded;
     }
     if (!(state == expected))
-        fail(accepted ? "the game is not the one in " + shown(typed->path)
-                           : "a refused load changed the game");
+        fail(accepted ? "the game is not the one in " + shown(typed->path) : "a refused load changed the game");
     if (!accepted) return;
     ++counts_.loadedFiles;
     allowLoadedValues(state);

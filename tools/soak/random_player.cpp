@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/main_screen.h"
-#include "rules/player_state.h"
-#include "ui/status_panel.h"
 #include "platform/graphics.h"
+#include "rules/player_state.h"
 #include "save/save_file.h"
+#include "ui/status_panel.h"
 
 namespace bytoman::soak {
 
@@ -31,8 +31,11 @@ int menuWeight(MainScreenButton b) {
     using B = MainScreenButton;
     switch (b) {
         case B::NewGame: return 2;
-        case B::SaveGame: case B::LoadGame: case B::DanceClub: return 4;
-        case B::OverGame: case B::About: return 1;
+        case B::SaveGame:
+        case B::LoadGame:
+        case B::DanceClub: return 4;
+        case B::OverGame:
+        case B::About: return 1;
         default: return 5;
     }
 }
@@ -42,6 +45,7 @@ Target targetOn(const Box& b, int weight) {
     return {b.x1, b.y1, std::min(b.x2, kScreenWidth - 1), std::min(b.y2, kScreenHeight - 1), weight};
 }
 
+// clang-format off
 // Where the player clicks: the next-day button and the main menu's entries
 // (from the game's own boxes), each button of the screens in the centre
 // area, and anywhere at all.
@@ -63,6 +67,7 @@ constexpr Target kScreenTargets[] = {
     {182, 40, 460, 247, 2},  // the rest of the centre area
     {0, 0, 639, 479, 2},     // anywhere
 };
+// clang-format on
 
 // Names the player saves to and loads from, inside the scratch directory.
 const char* const kPool[] = {"a.sav", "b.sav", "GAME1", "sub/c.sav"};
@@ -98,7 +103,7 @@ int totalWeight() {
 }  // namespace
 
 std::optional<std::string> fileBytes(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -110,7 +115,8 @@ std::set<std::string> namesBeside(const std::string& path) {
     const fs::path dir = fs::path(path).parent_path();
     std::set<std::string> names;
     std::error_code error;
-    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, error), end; !error && it != end; it.increment(error))
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, error), end; !error && it != end;
+         it.increment(error))
         names.insert(it->path().filename().string());
     return names;
 }
@@ -121,8 +127,10 @@ bool RandomPlayer::extend(HeadlessBackend& script, bool wantsKey) {
         return false;
     }
     script.forgetPast();
-    if (wantsKey) typePath(script);
-    else act(script);
+    if (wantsKey)
+        typePath(script);
+    else
+        act(script);
     return true;
 }
 
@@ -136,7 +144,9 @@ void RandomPlayer::act(HeadlessBackend& script) {
     if (kind <= 80) {
         const int hold = kind <= 25 ? uniform(1, 30) : kind <= 65 ? uniform(1000, 1300) : uniform(1500, 4500);
         // Now and then the other buttons, which the game ignores, alone or with the left.
-        const unsigned buttons = chance(92) ? LeftButton : chance(50) ? RightButton : LeftButton | RightButton | MiddleButton;
+        const unsigned buttons = chance(92)   ? LeftButton
+                                 : chance(50) ? RightButton
+                                              : LeftButton | RightButton | MiddleButton;
         script.pointerFrom(t, x, y, buttons).pointerFrom(t + hold, x, y).endAt(t + hold + uniform(0, 600));
     } else {
         script.pointerFrom(t, x, y).endAt(t + uniform(200, 2500));
@@ -159,8 +169,10 @@ void RandomPlayer::typePath(HeadlessBackend& script) {
         static const std::string typable = "abcxyzABCXYZ0123456789_ ";
         for (int n = uniform(0, 60); n > 0; --n) {
             const int kind = uniform(1, 100);
-            if (kind <= 70) take(typable[static_cast<std::size_t>(uniform(0, int(typable.size()) - 1))]);
-            else if (kind <= 78 && model.size() < 30) take('.');
+            if (kind <= 70)
+                take(typable[static_cast<std::size_t>(uniform(0, int(typable.size()) - 1))]);
+            else if (kind <= 78 && model.size() < 30)
+                take('.');
             else if (kind <= 88) {
                 keys.push_back(static_cast<char>(kBackspace));
                 if (!model.empty()) model.pop_back();
@@ -174,7 +186,8 @@ void RandomPlayer::typePath(HeadlessBackend& script) {
     if (chance(15)) damageFile(model);
     typed_ = TypedPath{model, fileBytes(model), namesBeside(model)};
     const std::int64_t t = script.now() + uniform(50, 400);
-    for (std::size_t i = 0; i < keys.size(); ++i) script.keyAt(t + 20 * std::int64_t(i), static_cast<unsigned char>(keys[i]));
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        script.keyAt(t + 20 * std::int64_t(i), static_cast<unsigned char>(keys[i]));
     script.endAt(std::max(script.scriptEnd(), t + 20 * std::int64_t(keys.size()) + 100));
 }
 
@@ -201,9 +214,12 @@ void RandomPlayer::damageFile(const std::string& path) {
     switch (uniform(1, 6)) {
         case 1: bytes.resize(static_cast<std::size_t>(uniform(0, int(bytes.size())))); break;
         case 2:
-            for (int n = uniform(1, 8); n > 0; --n) bytes[static_cast<std::size_t>(uniform(0, int(bytes.size()) - 1))] = char(uniform(0, 255));
+            for (int n = uniform(1, 8); n > 0; --n)
+                bytes[static_cast<std::size_t>(uniform(0, int(bytes.size()) - 1))] = char(uniform(0, 255));
             break;
-        case 3: bytes.insert(static_cast<std::size_t>(uniform(0, int(bytes.size()))), std::string(uniform(1, 400), 'x')); break;
+        case 3:
+            bytes.insert(static_cast<std::size_t>(uniform(0, int(bytes.size()))), std::string(uniform(1, 400), 'x'));
+            break;
         default: break;  // whole, but odd
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

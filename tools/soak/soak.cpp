@@ -17,17 +17,17 @@
 #include <map>
 #include <optional>
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
+#include "backends/headless/headless.h"
+#include "backends/recording/recording.h"
+#include "desktop/option_table.h"
 #include "game/main_screen.h"
 #include "game/program.h"
 #include "platform/graphics.h"
-#include "backends/headless/headless.h"
-#include "desktop/option_table.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
-#include "backends/recording/recording.h"
 #include "save/save_file.h"
 #include "tools/soak/game_watch.h"
 #include "tools/soak/random_player.h"
@@ -60,7 +60,8 @@ struct RunRecord {
         files.clear();
         folders.clear();
         for (const auto& e : fs::recursive_directory_iterator("."))
-            if (e.is_directory()) folders.push_back(e.path().lexically_normal().string());
+            if (e.is_directory())
+                folders.push_back(e.path().lexically_normal().string());
             else if (e.is_regular_file()) {
                 std::ifstream in(e.path(), std::ios::binary);
                 std::ostringstream bytes;
@@ -196,8 +197,8 @@ int main(int argc, char** argv) {
         play(script, player, watch, o.trace, o.record ? &record : nullptr);
     } catch (const std::exception& e) {
         closeGraph();
-        std::cerr << "soak FAILED (seed " << o.seed << ") after " << script.pollCount() << " polls at "
-                  << script.now() << " ms of game time: " << e.what() << "\n"
+        std::cerr << "soak FAILED (seed " << o.seed << ") after " << script.pollCount() << " polls at " << script.now()
+                  << " ms of game time: " << e.what() << "\n"
                   << "replay: soak --seed " << o.seed << " --polls " << o.polls << "\n"
                   << "files kept in " << scratch.string() << "\n";
         if (o.record) {

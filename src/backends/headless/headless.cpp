@@ -62,7 +62,8 @@ bool HeadlessBackend::extendScript(bool wantsKey) {
 }
 
 void HeadlessBackend::advanceTo(std::int64_t t, const char* what) {
-    while (t > scriptEnd() && extendScript(false)) {}
+    while (t > scriptEnd() && extendScript(false)) {
+    }
     if (t > scriptEnd())
         throw ScriptExhausted("the game " + std::string(what) + " at " + std::to_string(t) +
                               " ms, past the end of its script at " + std::to_string(scriptEnd()) + " ms");
@@ -86,7 +87,7 @@ void HeadlessBackend::waitMs(int ms) {
 // The script's presses after `from` up to `to`: each entry with the left
 // button down that follows one without.
 std::vector<std::pair<std::int64_t, PointerReading>> HeadlessBackend::pressesBetween(std::int64_t from,
-                                                                                      std::int64_t to) const {
+                                                                                     std::int64_t to) const {
     std::vector<std::pair<std::int64_t, PointerReading>> presses;
     bool wasDown = false;
     for (auto it = pointer_.begin(); it != pointer_.end() && it->first <= to; ++it) {
@@ -112,9 +113,11 @@ void HeadlessBackend::waitMsOrPress(int ms) {
 }
 
 int HeadlessBackend::readKey() {
-    while (keys_.empty() && extendScript(true)) {}
-    if (keys_.empty()) throw ScriptExhausted("the game waits for a key at " + std::to_string(now_) +
-                                             " ms but its script has no more keys");
+    while (keys_.empty() && extendScript(true)) {
+    }
+    if (keys_.empty())
+        throw ScriptExhausted("the game waits for a key at " + std::to_string(now_) +
+                              " ms but its script has no more keys");
     auto it = keys_.begin();
     if (it->first > now_) advanceTo(it->first, "waited for a key");
     const int code = it->second;

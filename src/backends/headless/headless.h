@@ -68,7 +68,10 @@ public:
     PointerReading readPointer() override;
     void waitMs(int ms) override;
     int readKey() override;
-    void keepPresses(bool on) override { keepPresses_ = on; pressesTakenTo_ = now_; }
+    void keepPresses(bool on) override {
+        keepPresses_ = on;
+        pressesTakenTo_ = now_;
+    }
     std::vector<PointerReading> takePresses() override;
     void waitMsOrPress(int ms) override;
 

@@ -16,7 +16,7 @@ namespace {
 class HostFileSystem : public FileSystem {
 public:
     Status status(const std::string& path) override {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) return {};
         Status s{.exists = true, .regular = S_ISREG(st.st_mode), .symlink = S_ISLNK(st.st_mode)};
         s.folder = S_ISDIR(st.st_mode);
@@ -55,7 +55,7 @@ public:
         return true;
     }
     bool read(Handle fd, std::size_t limit, std::string& bytes, bool& more) override {
-        struct stat st{};
+        struct stat st {};
         if (::fstat(fd, &st) != 0) return false;
         if (!S_ISREG(st.st_mode)) {
             errno = EINVAL;
@@ -80,7 +80,7 @@ public:
     bool cutTo(Handle fd, std::uint64_t size) override { return ::ftruncate(fd, off_t(size)) == 0; }
     bool setMode(Handle fd, unsigned mode) override { return ::fchmod(fd, mode_t(mode)) == 0; }
     bool setOwner(Handle fd, unsigned owner, unsigned group) override {
-        struct stat st{};
+        struct stat st {};
         if (::fstat(fd, &st) == 0 && st.st_uid == owner && st.st_gid == group) return true;
         return ::fchown(fd, uid_t(owner), gid_t(group)) == 0;
     }

@@ -78,9 +78,12 @@ std::optional<ReplayBackend::Entry> entryOf(const std::string& line, std::int64_
     std::string kind;
     ReplayBackend::Entry e{};
     words >> kind >> e.ms;
-    if (kind == "p") words >> e.pointer.x >> e.pointer.y >> e.pointer.buttons;
-    else if (kind == "k") words >> e.key;
-    else if (kind != "end") return std::nullopt;
+    if (kind == "p")
+        words >> e.pointer.x >> e.pointer.y >> e.pointer.buttons;
+    else if (kind == "k")
+        words >> e.key;
+    else if (kind != "end")
+        return std::nullopt;
     std::string rest;
     if (!words || (words >> rest) || e.ms < earliest || e.ms > kLongestRecordingMs) return std::nullopt;
     e.kind = kind[0];

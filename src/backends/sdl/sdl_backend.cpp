@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "backends/window_mapping.h"
 #include "platform/cp866.h"
 #include "platform/graphics.h"
 #include "platform/key_buffer.h"
 #include "platform/platform.h"
 #include "platform/pointer_arrow.h"
-#include "backends/window_mapping.h"
 
 namespace bytoman {
 
@@ -59,8 +59,10 @@ struct SdlBackend::Impl {
 
     void showBusy(bool on) {
         if (on && !busy) busy = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-        if (on && busy) SDL_SetCursor(busy);
-        else if (cursor) SDL_SetCursor(cursor);
+        if (on && busy)
+            SDL_SetCursor(busy);
+        else if (cursor)
+            SDL_SetCursor(cursor);
         busySince = on ? SDL_GetTicks64() : 0;
     }
     // The busy pointer goes once the button is up and 150 ms have passed.
@@ -115,8 +117,8 @@ struct SdlBackend::Impl {
         const Viewport v = letterbox(w, h);
         const int scale = std::max(1, v.w / kScreenWidth);
         if (scale == cursorScale) return;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kArrowWidth * scale, kArrowHeight * scale, 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, kArrowWidth * scale, kArrowHeight * scale, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s) return;
         auto* px = static_cast<Uint32*>(s->pixels);
         for (int y = 0; y < s->h; ++y)
@@ -260,9 +262,9 @@ bool SdlBackend::openSurface(std::string& error) {
     // The window's own framebuffer, drawn in software: no GL is loaded for a
     // picture of 640x480 in 16 colours.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    m.window = SDL_CreateWindow("Bytoman", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                    (want.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    m.window = SDL_CreateWindow(
+        "Bytoman", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (want.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (m.window && !SDL_GetWindowSurface(m.window)) {
         m.renderer = SDL_CreateRenderer(m.window, -1, 0);
         if (m.renderer)

@@ -18,7 +18,7 @@ bool isNoDisplayDriver(const char* driver, const char* chosenByUser);
 // largest whole scale that fits the screen.
 struct WindowSetup {
     bool fullscreen = false;
-    int scale = 0;              // a whole factor; 0: the largest that fits
+    int scale = 0;  // a whole factor; 0: the largest that fits
     int width = 0, height = 0;  // a size to start with when no scale is given
 };
 

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/window_mapping.h"
 #include "platform/cp866.h"
 #include "platform/graphics.h"
 #include "platform/key_buffer.h"
 #include "platform/pointer_arrow.h"
-#include "backends/window_mapping.h"
 
 // The page's side lives in web/page.js as `BytomanPage`; these calls are
 // all the game's backend asks of it.

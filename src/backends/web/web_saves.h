@@ -36,7 +36,7 @@ public:
 
 private:
     FileSystem& inner_;
-    std::set<Handle> existing_;   // files opened to be written in place
+    std::set<Handle> existing_;  // files opened to be written in place
     std::set<Handle> rewritten_;  // those of them written to
 };
 

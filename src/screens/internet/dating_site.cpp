@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/internet/dating_site.h"
 
-#include "rules/numbers.h"
-#include "ui/status_panel.h"
 #include "platform/mouse.h"
 #include "rules/employers.h"
+#include "rules/numbers.h"
 #include "screens/internet/site_frame.h"
 #include "text/texts.h"
+#include "ui/status_panel.h"
 
 namespace bytoman {
 

@@ -50,8 +50,10 @@ bool visitSite(PlayerState& s) {
         runJobSite(s);
     } else if (clicked(barButton(kMailTop))) {
         // A held "Ок" of the mailbox box that rests on this button opens the box again.
-        if (s.mailboxRegistered) showMailboxExists();
-        else runMailSite(s);
+        if (s.mailboxRegistered)
+            showMailboxExists();
+        else
+            runMailSite(s);
     } else {
         return false;
     }

@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "rules/numbers.h"
-#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "rules/employers.h"
+#include "rules/numbers.h"
 #include "screens/internet/site_frame.h"
 #include "text/texts.h"
+#include "ui/status_panel.h"
 
 namespace bytoman {
 
@@ -63,8 +63,8 @@ void runJobSite(PlayerState& s) {
                 hire(s, e);
                 continue;
             }
-            runMessageBox({.title = {}, .lines = {e.refusal, txt::kRefused}, .clearedFirst = true,
-                           .pauseAfterClick = true});
+            runMessageBox(
+                {.title = {}, .lines = {e.refusal, txt::kRefused}, .clearedFirst = true, .pauseAfterClick = true});
             drawSite();
             skill = textToInt16(s.skillText);
             refused = true;
@@ -75,6 +75,5 @@ void runJobSite(PlayerState& s) {
         if (clicked(barButton(kBackTop))) return;
     }
 }
-
 
 }  // namespace bytoman

@@ -6,8 +6,6 @@
 
 namespace bytoman {
 
-void runAboutBox() {
-    runMessageBox({.title = txt::kAboutTitle, .lines = {txt::kAbout1, txt::kAbout2, txt::kAbout3}});
-}
+void runAboutBox() { runMessageBox({.title = txt::kAboutTitle, .lines = {txt::kAbout1, txt::kAbout2, txt::kAbout3}}); }
 
 }  // namespace bytoman

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/leisure/dance_club.h"
 
-#include "rules/numbers.h"
-#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/numbers.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
+#include "ui/status_panel.h"
 
 namespace bytoman {
 

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "rules/numbers.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/numbers.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
 

@@ -3,13 +3,13 @@
 
 #include <optional>
 
-#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "rules/ladder.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
+#include "ui/status_panel.h"
 
 namespace bytoman {
 
@@ -44,7 +44,9 @@ constexpr Box buttonHitBox(int i) {
 }
 constexpr int kBackButton = 7;
 
-const UpgradeStep* stepFor(const PlayerState& s, const PartButton& p) { return rowFor(upgradeChain(p.part), s.*p.field); }
+const UpgradeStep* stepFor(const PlayerState& s, const PartButton& p) {
+    return rowFor(upgradeChain(p.part), s.*p.field);
+}
 
 void drawShop() {
     outlineBox(kFrame);

@@ -4,12 +4,12 @@
 #include <span>
 #include <string>
 
-#include "ui/status_panel.h"
 #include "platform/graphics.h"
 #include "rules/ladder.h"
-#include "screens/shops/software_counter.h"
 #include "rules/software_ladders.h"
+#include "screens/shops/software_counter.h"
 #include "text/texts.h"
+#include "ui/status_panel.h"
 
 namespace bytoman {
 
