@@ -19,13 +19,23 @@ namespace {
 
 const std::string kHeader = "bytoman-recording 1 9.9\n";
 
-// The message a recording is refused with; empty when it is taken.
+// The message a recording is refused with, at its start or at the line
+// where the game reaches it; empty when every line is taken.
 std::string refusal(std::istream& in) {
     try {
         ReplayBackend replay(in, "9.9");
-        return {};
+        for (;;) {
+            try {
+                replay.readPointer();
+            } catch (const ReplayRanOut& e) {
+                if (std::string(e.what()).find("asks for a pointer reading") == std::string::npos) return {};
+                replay.readKey();
+            }
+        }
     } catch (const BadRecording& e) {
         return e.what();
+    } catch (const ProgramExit&) {
+        return {};
     }
 }
 

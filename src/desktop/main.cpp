@@ -103,6 +103,9 @@ int replay(const desktop::Options& o, Backend& window) {
     } catch (const ReplayRanOut& e) {
         closeGraph();  // the replay, its backend, is still here to close
         std::cerr << "bytoman: the replay stops: " << e.what() << "\n";
+    } catch (const BadRecording& e) {  // a broken line the game reached
+        closeGraph();
+        std::cerr << "bytoman: " << *o.replay << ": " << e.what() << "\n";
     }
     return 1;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/fonts.h"
 
+#include <array>
 #include <cmath>
 
 #include "platform/font_data.h"
@@ -39,6 +40,24 @@ const StrokeGlyph* strokeGlyph(const StrokeFont& f, unsigned char c) {
 
 int toPixels(double units, double scale) { return int(std::lround(units * scale)); }
 
+// The runs of set bits in a byte of a glyph row, the highest bit column 0.
+struct BitRuns {
+    int count = 0;
+    int first[4] = {}, last[4] = {};
+};
+constexpr auto kBitRuns = [] {
+    std::array<BitRuns, 256> table{};
+    for (unsigned bits = 0; bits < 256; ++bits) {
+        BitRuns& runs = table[bits];
+        for (int col = 0; col < 8; ++col) {
+            if (!(bits & (0x80u >> col))) continue;
+            if (col == 0 || !(bits & (0x80u >> (col - 1)))) runs.first[runs.count++] = col;
+            runs.last[runs.count - 1] = col;
+        }
+    }
+    return table;
+}();
+
 }  // namespace
 
 int fontTextWidth(Font font, int size, std::string_view text) {
@@ -57,16 +76,17 @@ int fontTextHeight(Font font, int size) {
     return toPixels(kStrokeBottom - kStrokeTop, strokeFont(font).pixelsPerUnitAtSize1 * size);
 }
 
-void drawFontText(Font font, int size, int left, int top, std::string_view text,
-                  const std::function<void(int, int)>& plot, const std::function<void(int, int, int, int)>& stroke) {
+void drawFontText(Font font, int size, int left, int top, std::string_view text, GlyphPen& pen) {
     if (font == Font::Default) {
         int x0 = left;
         for (unsigned char c : text) {
-            for (int row = 0; row < 8; ++row)
-                for (int col = 0; col < 8; ++col)
-                    if (kBitmap8x8[c][row] & (0x80 >> col))
-                        for (int dy = 0; dy < size; ++dy)
-                            for (int dx = 0; dx < size; ++dx) plot(x0 + col * size + dx, top + row * size + dy);
+            for (int row = 0; row < 8; ++row) {
+                // Each run of set bits is one span on each pixel row of the glyph's row.
+                const BitRuns& runs = kBitRuns[kBitmap8x8[c][row]];
+                for (int r = 0; r < runs.count; ++r)
+                    for (int dy = 0; dy < size; ++dy)
+                        pen.span(top + row * size + dy, x0 + runs.first[r] * size, x0 + (runs.last[r] + 1) * size - 1);
+            }
             x0 += 8 * size;
         }
         return;
@@ -86,13 +106,28 @@ void drawFontText(Font font, int size, int left, int top, std::string_view text,
             }
             const int x = left + toPixels(penUnits + v.x - g->left, scale);
             const int y = top + toPixels(v.y - kStrokeTop, scale);
-            if (penDown) stroke(px, py, x, y);
+            if (penDown) pen.stroke(px, py, x, y);
             px = x;
             py = y;
             penDown = true;
         }
         penUnits += g->right - g->left;
     }
+}
+
+void drawFontText(Font font, int size, int left, int top, std::string_view text,
+                  const std::function<void(int, int)>& plot, const std::function<void(int, int, int, int)>& stroke) {
+    struct Pixels final : GlyphPen {
+        const std::function<void(int, int)>& plot;
+        const std::function<void(int, int, int, int)>& line;
+        Pixels(const std::function<void(int, int)>& p, const std::function<void(int, int, int, int)>& l)
+            : plot(p), line(l) {}
+        void span(int y, int x1, int x2) override {
+            for (int x = x1; x <= x2; ++x) plot(x, y);
+        }
+        void stroke(int x1, int y1, int x2, int y2) override { line(x1, y1, x2, y2); }
+    } pen(plot, stroke);
+    drawFontText(font, size, left, top, text, pen);
 }
 
 }  // namespace bytoman

@@ -13,8 +13,20 @@ namespace bytoman {
 int fontTextWidth(Font font, int size, std::string_view cp866);
 int fontTextHeight(Font font, int size);
 
-// Draws a text with its box's top-left corner at (left, top); every pixel of
-// the glyphs goes through `plot`, which clips.
+// Where a text's ink goes: the bitmap font's glyphs as runs of pixels on
+// one row, the stroked fonts' as lines; neither is clipped.
+class GlyphPen {
+public:
+    virtual void span(int y, int x1, int x2) = 0;
+    virtual void stroke(int x1, int y1, int x2, int y2) = 0;
+
+protected:
+    ~GlyphPen() = default;
+};
+
+// Draws a text with its box's top-left corner at (left, top).
+void drawFontText(Font font, int size, int left, int top, std::string_view cp866, GlyphPen& pen);
+// The same, every pixel of the bitmap font through `plot`, which clips.
 void drawFontText(Font font, int size, int left, int top, std::string_view cp866,
                   const std::function<void(int, int)>& plot, const std::function<void(int, int, int, int)>& stroke);
 

@@ -15,10 +15,20 @@ namespace bytoman {
 Framebuffer::Framebuffer() : pixels_(kScreenWidth * kScreenHeight, Black) {}
 
 void Framebuffer::fillSpan(int y, int x1, int x2, int colour) {
-    const auto first = pixels_.begin() + y * kScreenWidth + x1, last = first + (x2 - x1 + 1);
+    std::uint8_t* first = pixels_.data() + y * kScreenWidth + x1;
+    const int n = x2 - x1 + 1;
     const auto c = static_cast<std::uint8_t>(colour & 15);
-    if (!changed_ && std::any_of(first, last, [c](std::uint8_t p) { return p != c; })) changed_ = true;
-    std::fill(first, last, c);
+    // Most spans are a few pixels of a glyph, where a loop beats the calls;
+    // a bar's rows are long.
+    if (n <= 16) {
+        for (int i = 0; i < n; ++i) {
+            changed_ = changed_ || first[i] != c;
+            first[i] = c;
+        }
+        return;
+    }
+    if (!changed_ && std::any_of(first, first + n, [c](std::uint8_t p) { return p != c; })) changed_ = true;
+    std::fill(first, first + n, c);
 }
 
 void Framebuffer::set(int x, int y, int colour) {
@@ -55,10 +65,50 @@ GraphicsState& state() {
 std::function<void(const Drawing&)> gWatcher;
 Drawing gDrawing;  // what is being drawn, while watched
 
-void plot(int x, int y) {
-    if (gWatcher) gDrawing.pixels.emplace_back(x, y);
-    state().frame.set(x, y, state().colour);
-}
+// Puts the ink of lines and texts into the frame in the current colour,
+// clipped to the screen, a run of a row at a time where it can; a watcher,
+// when there is one, hears of every pixel, on the screen or past its edge.
+class Pen final : public GlyphPen {
+public:
+    Pen() : frame_(state().frame), colour_(state().colour), watched_(bool(gWatcher)) {}
+
+    void dot(int x, int y) {
+        if (watched_) gDrawing.pixels.emplace_back(x, y);
+        frame_.set(x, y, colour_);
+    }
+    void span(int y, int x1, int x2) override {
+        if (watched_)
+            for (int x = x1; x <= x2; ++x) gDrawing.pixels.emplace_back(x, y);
+        x1 = std::max(x1, 0);
+        x2 = std::min(x2, kScreenWidth - 1);
+        if (y >= 0 && y < kScreenHeight && x1 <= x2) frame_.fillSpan(y, x1, x2, colour_);
+    }
+    // Bresenham's line, both ends included; a level line is one span.
+    void stroke(int x1, int y1, int x2, int y2) override {
+        if (y1 == y2) return span(y1, std::min(x1, x2), std::max(x1, x2));
+        const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+        const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            dot(x1, y1);
+            if (x1 == x2 && y1 == y2) return;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x1 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y1 += sy;
+            }
+        }
+    }
+
+private:
+    Framebuffer& frame_;
+    int colour_;
+    bool watched_;
+};
 
 // Tells the watcher of what was drawn since begin().
 void begin(Drawing::Kind kind, std::string_view text = {}) {
@@ -76,25 +126,6 @@ void requireOpen() {
     throw ProgramExit{1};
 }
 
-void drawLine(int x1, int y1, int x2, int y2) {
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        plot(x1, y1);
-        if (x1 == x2 && y1 == y2) return;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x1 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y1 += sy;
-        }
-    }
-}
-
 // Top-left corner of a text's box for the current justification.
 std::pair<int, int> textOrigin(int x, int y, std::string_view s) {
     const TextSettings& t = state().text;
@@ -108,7 +139,8 @@ void drawText(int x, int y, std::string_view s) {
     const auto [left, top] = textOrigin(x, y, s);
     const TextSettings& t = state().text;
     begin(Drawing::Text, s);
-    drawFontText(t.font, t.size, left, top, s, plot, drawLine);
+    Pen pen;
+    drawFontText(t.font, t.size, left, top, s, pen);
     told();
 }
 
@@ -175,17 +207,18 @@ void bar(int x1, int y1, int x2, int y2) {
 void rectangle(int x1, int y1, int x2, int y2) {
     requireOpen();
     begin(Drawing::Line);
-    drawLine(x1, y1, x2, y1);
-    drawLine(x2, y1, x2, y2);
-    drawLine(x2, y2, x1, y2);
-    drawLine(x1, y2, x1, y1);
+    Pen pen;
+    pen.stroke(x1, y1, x2, y1);
+    pen.stroke(x2, y1, x2, y2);
+    pen.stroke(x2, y2, x1, y2);
+    pen.stroke(x1, y2, x1, y1);
     told();
 }
 
 void line(int x1, int y1, int x2, int y2) {
     requireOpen();
     begin(Drawing::Line);
-    drawLine(x1, y1, x2, y2);
+    Pen().stroke(x1, y1, x2, y2);
     told();
 }
 

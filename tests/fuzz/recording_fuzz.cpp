@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mouseForget();
         runProgram(*replay);
     } catch (const BadRecording&) {
+        closeGraph();  // a broken line the game reached, while the replay still lives
     } catch (const ReplayRanOut&) {
-        closeGraph();  // while the replay, its backend, still lives
+        closeGraph();
     }
     attachFileSystem(nullptr);
     return 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/soak/game_watch.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -230,11 +232,16 @@ void GameWatch::checkPanel(const PlayerState& state) const {
 // next-day button, and an empty centre area.
 void GameWatch::checkScreenAroundThePanel() const {
     // The panel's value strips: the strip's columns on the rows it covers.
-    const auto valueStripOn = [](int y) -> std::optional<Box> {
-        for (int i = 0; i < kPanelRowCount; ++i)
-            if (const Box b = panelValueStrip(static_cast<PanelRow>(i)); y >= b.y1 && y <= b.y2) return b;
-        return std::nullopt;
-    };
+    static const auto stripOnRow = [] {
+        std::array<std::optional<Box>, kScreenHeight> rows{};
+        for (int i = 0; i < kPanelRowCount; ++i) {
+            const Box b = panelValueStrip(static_cast<PanelRow>(i));
+            for (int y = std::max(b.y1, 0); y <= std::min(b.y2, kScreenHeight - 1); ++y)
+                if (!rows[std::size_t(y)]) rows[std::size_t(y)] = b;
+        }
+        return rows;
+    }();
+    const auto valueStripOn = [](int y) { return stripOnRow[std::size_t(y)]; };
     const std::uint8_t* now = framebuffer().pixels().data();
     const std::uint8_t* fresh = newGameScreen_.data();
     const auto compare = [&](int y, int xFrom, int xTo) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/recording/recording.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <optional>
-#include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "platform/platform.h"
@@ -72,39 +74,70 @@ bool nextLine(std::istream& in, std::string& line, bool& whole) {
     return !line.empty();
 }
 
+// A whole word as a number of its type.
+template <class T>
+bool numberOf(std::string_view word, T& value) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc{} && end == word.data() + word.size();
+}
+
 // One line past the first, or nothing when it is broken.
-std::optional<ReplayBackend::Entry> entryOf(const std::string& line, std::int64_t earliest) {
-    std::istringstream words(line);
-    std::string kind;
+std::optional<ReplayBackend::Entry> entryOf(std::string_view line, std::int64_t earliest) {
+    std::array<std::string_view, 5> words;
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        if (line[at] == ' ' || line[at] == '\t') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        if (count == words.size()) return std::nullopt;
+        words[count++] = line.substr(at, end - at);
+        at = end;
+    }
     ReplayBackend::Entry e{};
-    words >> kind >> e.ms;
+    const std::string_view kind = count > 0 ? words[0] : std::string_view{};
+    bool read = count >= 2 && numberOf(words[1], e.ms);
     if (kind == "p")
-        words >> e.pointer.x >> e.pointer.y >> e.pointer.buttons;
+        read = read && count == 5 && numberOf(words[2], e.pointer.x) && numberOf(words[3], e.pointer.y) &&
+               numberOf(words[4], e.pointer.buttons);
     else if (kind == "k")
-        words >> e.key;
-    else if (kind != "end")
-        return std::nullopt;
-    std::string rest;
-    if (!words || (words >> rest) || e.ms < earliest || e.ms > kLongestRecordingMs) return std::nullopt;
+        read = read && count == 3 && numberOf(words[2], e.key);
+    else
+        read = read && kind == "end" && count == 2;
+    if (!read || e.ms < earliest || e.ms > kLongestRecordingMs) return std::nullopt;
     e.kind = kind[0];
     return e;
 }
 
 }  // namespace
 
-ReplayBackend::ReplayBackend(std::istream& in, const std::string& version, Backend* window) : window_(window) {
+ReplayBackend::ReplayBackend(std::istream& in, const std::string& version, Backend* window) : in_(in), window_(window) {
     std::string line;
     bool whole = true;
     if (!nextLine(in, line, whole) || !whole || line != std::string(kMagic) + " " + version)
         throw BadRecording("it is no recording of bytoman " + version + " (its first line: \"" + printable(line) +
                            "\")");
-    for (int number = 2; nextLine(in, line, whole); ++number) {
-        // Times never go back: a reading comes after the one before it.
-        const auto e = whole ? entryOf(line, entries_.empty() ? 0 : entries_.back().ms) : std::nullopt;
-        if (!e) throw BadRecording("line " + std::to_string(number) + " is broken: " + printable(line));
-        entries_.push_back(*e);
-        if (e->kind == 'e') break;
+    peek();
+}
+
+// The next entry, read from the recording only when it is wanted, so that
+// a replay of any length needs the memory of one line; nothing at its end.
+const ReplayBackend::Entry* ReplayBackend::peek() {
+    if (ahead_ || allRead_) return ahead_ ? &*ahead_ : nullptr;
+    std::string line;
+    bool whole = true;
+    if (!nextLine(in_, line, whole)) {
+        allRead_ = true;
+        return nullptr;
     }
+    ++lineNumber_;
+    // Times never go back: a reading comes after the one before it.
+    ahead_ = whole ? entryOf(line, lastMs_) : std::nullopt;
+    if (!ahead_) throw BadRecording("line " + std::to_string(lineNumber_) + " is broken: " + printable(line));
+    lastMs_ = ahead_->ms;
+    allRead_ = ahead_->kind == 'e';  // nothing after the end is read
+    return &*ahead_;
 }
 
 bool ReplayBackend::openSurface(std::string& error) { return !window_ || window_->openSurface(error); }
@@ -127,23 +160,27 @@ void ReplayBackend::keepPace(std::int64_t ms) {
     if (const std::int64_t due = *started_ + ms; due > now) window_->waitMs(int(due - now));
 }
 
-const ReplayBackend::Entry& ReplayBackend::take(char kind) {
+ReplayBackend::Entry ReplayBackend::take(char kind) {
     const auto name = [](char k) { return std::string(k == 'p' ? "pointer reading" : "key"); };
-    if (next_ < entries_.size() && entries_[next_].kind == 'e') {
+    const Entry* next = peek();
+    if (next && next->kind == 'e') {
         if (atEnd_) atEnd_();
         throw ProgramExit{0};  // the game ended here when it was recorded
     }
-    if (next_ >= entries_.size()) {
+    if (!next) {
         if (atEnd_) atEnd_();
-        throw ReplayRanOut("the recording stops after " + std::to_string(next_) + " readings, and the game reads on");
+        throw ReplayRanOut("the recording stops after " + std::to_string(taken_) + " readings, and the game reads on");
     }
-    if (entries_[next_].kind != kind) {
+    if (next->kind != kind) {
         if (atEnd_) atEnd_();
-        throw ReplayRanOut("the game asks for a " + name(kind) + " where the recording has a " +
-                           name(entries_[next_].kind) + " (entry " + std::to_string(next_ + 1) + ")");
+        throw ReplayRanOut("the game asks for a " + name(kind) + " where the recording has a " + name(next->kind) +
+                           " (entry " + std::to_string(taken_ + 1) + ")");
     }
-    keepPace(entries_[next_].ms);
-    return entries_[next_++];
+    keepPace(next->ms);
+    const Entry taken = *next;
+    ahead_.reset();
+    ++taken_;
+    return taken;
 }
 
 PointerReading ReplayBackend::readPointer() { return take('p').pointer; }

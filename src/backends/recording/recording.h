@@ -77,9 +77,11 @@ public:
         PointerReading pointer;
         int key = 0;
     };
-    // Throws BadRecording when the text is no recording of this version, or
-    // a line is broken: no line of ours, too long, or a time that goes back
-    // or lies past a week. Lines may end in LF or CR LF.
+    // Reads the recording from `in` as the game asks for its readings (it
+    // must outlive the replay). Throws BadRecording when the text is no
+    // recording of this version, here, or, as the game reaches it, a line
+    // is broken: no line of ours, too long, or a time that goes back or lies
+    // past a week. Lines may end in LF or CR LF.
     ReplayBackend(std::istream& in, const std::string& version, Backend* window = nullptr);
     void atEnd(std::function<void()> call) { atEnd_ = std::move(call); }
 
@@ -93,11 +95,16 @@ public:
     int readKey() override;
 
 private:
-    const Entry& take(char kind);
+    const Entry* peek();
+    Entry take(char kind);
     void keepPace(std::int64_t ms);
 
-    std::vector<Entry> entries_;
-    std::size_t next_ = 0;
+    std::istream& in_;
+    int lineNumber_ = 1;
+    std::optional<Entry> ahead_;  // read, not yet taken
+    bool allRead_ = false;  // the end line or the end of the file
+    std::int64_t lastMs_ = 0;
+    std::size_t taken_ = 0;
     Backend* window_;
     std::function<void()> atEnd_;
     std::optional<std::int64_t> started_;  // the window's clock when the first reading was due
