@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The SDL backend's presentation: the window, the frame in it at a whole
+// scale with black bars, and the pointer's pictures (the game's arrow and
+// the busy pointer of a click being taken).
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/sdl_backend.h"
+#include "platform/graphics.h"
+
+namespace bytoman {
+
+class SdlScreen {
+public:
+    // Opens the window as asked, or the game's own where a size does not
+    // fit the screen (then `sizeRefused` is told the screen's size).
+    bool open(const WindowSetup& want, const std::function<void(int, int)>& sizeRefused, std::string& error);
+    void close();
+    bool isOpen() const { return window_ != nullptr; }
+
+    void present(const Framebuffer& frame);
+    // The frame last shown, if any.
+    const Framebuffer* shown() const { return shown_; }
+    // The window changed size or was uncovered.
+    void resized();
+    void exposed() { redraw(); }
+    void toggleFullscreen();
+
+    void showPointer(bool visible);
+    void showBusy(bool on);
+    bool busy() const { return busySince_ != 0; }
+    Uint64 busySince() const { return busySince_; }
+
+    // A point of the window as a pixel of the surface.
+    std::pair<int, int> surfacePoint(int windowX, int windowY) const;
+    // Full screen or not, and the size when last in a window.
+    bool fullscreen() const { return fullscreen_; }
+    int windowedWidth() const { return windowedW_; }
+    int windowedHeight() const { return windowedH_; }
+    std::string videoPath() const;
+
+private:
+    void drawIntoWindow();
+    void redraw();
+    void updateCursor();
+
+    SDL_Window* window_ = nullptr;
+    // Where SDL offers no framebuffer of the window's own, a renderer.
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<Uint32> argb_;
+    // The frame last shown, drawn again when the window's framebuffer is new.
+    const Framebuffer* shown_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the window framebuffer the palette was mapped for
+    Uint32 colours_[16] = {};
+    bool fullscreen_ = false;
+    int windowedW_ = 0, windowedH_ = 0;
+    SDL_Cursor* cursor_ = nullptr;
+    int cursorScale_ = 0;
+    bool pointerVisible_ = false;
+    SDL_Cursor* busyCursor_ = nullptr;
+    Uint64 busySince_ = 0;
+};
+
+}  // namespace bytoman
