@@ -3,7 +3,8 @@
 
 namespace bytoman {
 
-bool hotkey(const SDL_KeyboardEvent& key, SdlScreen& screen, const std::function<void(const Framebuffer&)>& screenshot) {
+bool hotkey(const SDL_KeyboardEvent& key, SdlScreen& screen,
+            const std::function<void(const Framebuffer&)>& screenshot) {
     const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
     if (enter && (key.keysym.mod & KMOD_ALT)) {
         screen.toggleFullscreen();

@@ -50,8 +50,10 @@ bool SdlInput::take(const SDL_Event& e, const SdlScreen& screen) {
         case SDL_KEYDOWN:
             // Enter and Backspace come as keys; everything else the path box
             // takes comes as text.
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) keys.push(13);
-            else if (e.key.keysym.sym == SDLK_BACKSPACE) keys.push(8);
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                keys.push(13);
+            else if (e.key.keysym.sym == SDLK_BACKSPACE)
+                keys.push(8);
             return true;
         default: return false;
     }

@@ -59,8 +59,8 @@ bool SdlScreen::open(const WindowSetup& want, const std::function<void(int, int)
     if (window_ && !SDL_GetWindowSurface(window_)) {
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (renderer_)
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         kScreenWidth, kScreenHeight);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                         kScreenHeight);
         argb_.assign(kScreenWidth * kScreenHeight, 0);
         if (!texture_) {
             error = windowError();
@@ -118,8 +118,8 @@ void SdlScreen::drawIntoWindow() {
     if (s != surface_) {
         surface_ = s;
         for (int i = 0; i < 16; ++i)
-            colours_[i] = SDL_MapRGB(s->format, Uint8(kVgaPalette[i] >> 16), Uint8(kVgaPalette[i] >> 8),
-                                     Uint8(kVgaPalette[i]));
+            colours_[i] =
+                SDL_MapRGB(s->format, Uint8(kVgaPalette[i] >> 16), Uint8(kVgaPalette[i] >> 8), Uint8(kVgaPalette[i]));
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));  // the bars
     }
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
