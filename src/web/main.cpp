@@ -42,7 +42,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_largest_save() { return int(kLargest
 extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_path_field_chars() { return int(kPathFieldChars); }
 
 int main() {
-    WebSaves saves(hostFileSystem());
+    WebSaves saves(hostFileSystem(), "/saves");
     attachFileSystem(&saves);
     setRelativePathBase("/saves");
     if (web_wants_english()) setLanguage(Language::English);

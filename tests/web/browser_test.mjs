@@ -213,6 +213,30 @@ test("a game saved in the path box outlives a reload, and downloads as the deskt
     assert.deepEqual(page.errors, []);
 });
 
+// Only the kept folder lasts: a path the box can type that leads out of it
+// must be told as no save, not shown as saved and lost at the next reload.
+test("a path out of the saved games' folder is no save", async (t) => {
+    const page = await openGame(t);
+    const box = { x: 170, y: 20, w: 303, h: 81 };
+    const mainScreen = await digest(page, box);
+    for (const path of ["/ROOT.SAV", "../UP.SAV", "saves/../../tmp/T.SAV", "./../saves/../X.SAV"]) {
+        await holdClick(page, SAVE_GAME);
+        await typePath(page, path);
+        assert.notEqual(await digest(page, box), mainScreen, `${path}: the box says the game was not saved`);
+        await holdClick(page, OK_BAR);
+        assert.equal(await digest(page, box), mainScreen, `${path}: the box is closed`);
+    }
+    assert.deepEqual(await page.evaluate(() => ["/ROOT.SAV", "/UP.SAV", "/tmp/T.SAV", "/X.SAV"]
+        .filter((p) => FS.analyzePath(p).exists)), [], "no file was made outside the folder");
+    const listed = await page.$$eval("#saves option", (options) => options.map((o) => o.value));
+    assert.deepEqual(listed.filter((n) => /^(ROOT|UP|T|X)\.SAV$/.test(n)), []);
+
+    await holdClick(page, SAVE_GAME);
+    await typePath(page, "./IN.SAV");
+    assert.equal(await digest(page, box), mainScreen, "a path that stays in the folder saves");
+    await page.waitForFunction(() => [...document.querySelectorAll("#saves option")].some((o) => o.value === "IN.SAV"));
+});
+
 async function upload(page, file, name) {
     await (await page.$("#upload-file")).uploadFile(file);
     await page.waitForFunction((n) => [...document.querySelectorAll("#saves option")].some((o) => o.value === n),

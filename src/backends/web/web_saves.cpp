@@ -3,6 +3,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
 // Copies the files to lasting storage and sleeps until that is done:
 // 1 when it worked.
 // clang-format off
@@ -13,7 +17,48 @@ EM_JS(int, web_persist, (), {
 
 namespace bytoman {
 
+namespace {
+
+// The path with its "." and ".." and doubled slashes resolved, as a list of
+// names from the root.
+std::vector<std::string> resolved(const std::string& path) {
+    std::vector<std::string> names;
+    std::size_t at = 0;
+    while (at <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        const std::string name = path.substr(at, slash - at);
+        if (name == "..") {
+            if (!names.empty()) names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            names.push_back(name);
+        }
+        at = slash + 1;
+    }
+    return names;
+}
+
+}  // namespace
+
+// A file of the kept folder itself (the folder below it is not kept by the page).
+bool WebSaves::isKept(const std::string& path) const {
+    const std::vector<std::string> names = resolved(path), folder = resolved(kept_);
+    return path.starts_with('/') && names.size() == folder.size() + 1 &&
+           std::equal(folder.begin(), folder.end(), names.begin());
+}
+
+FileSystem::Handle WebSaves::createNew(const std::string& path) {
+    if (!isKept(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    return inner_.createNew(path);
+}
+
 FileSystem::Handle WebSaves::openToWrite(const std::string& path) {
+    if (!isKept(path)) {
+        errno = EACCES;
+        return -1;
+    }
     const Handle file = inner_.openToWrite(path);
     if (file >= 0) existing_.insert(file);
     return file;
@@ -37,6 +82,10 @@ bool WebSaves::close(Handle file) {
 }
 
 bool WebSaves::rename(const std::string& from, const std::string& to) {
+    if (!isKept(to)) {
+        errno = EACCES;
+        return false;
+    }
     return inner_.rename(from, to) && web_persist() == 1;
 }
 

@@ -2,10 +2,14 @@
 // Saved games in the browser: the page keeps its files in memory and copies
 // them to the browser's lasting storage (IndexedDB) when asked. This file
 // system is the host's with that copy made whenever a save completes, so a
-// save is reported done only once it would survive a reload.
+// save is reported done only once it would survive a reload; and only the
+// kept folder takes files, so a path that leads out of it ("/ROOT.SAV",
+// "../UP.SAV") is no save rather than a file gone at the next reload.
 #pragma once
 
 #include <set>
+#include <string>
+#include <utility>
 
 #include "platform/file_system.h"
 
@@ -13,11 +17,12 @@ namespace bytoman {
 
 class WebSaves : public FileSystem {
 public:
-    explicit WebSaves(FileSystem& inner) : inner_(inner) {}
+    // `kept`: the folder that lasts, as an absolute path without a final '/'.
+    WebSaves(FileSystem& inner, std::string kept) : inner_(inner), kept_(std::move(kept)) {}
 
     Status status(const std::string& path) override { return inner_.status(path); }
     std::optional<std::string> readLink(const std::string& path) override { return inner_.readLink(path); }
-    Handle createNew(const std::string& path) override { return inner_.createNew(path); }
+    Handle createNew(const std::string& path) override;
     Handle openToWrite(const std::string& path) override;
     Handle openToRead(const std::string& path) override { return inner_.openToRead(path); }
     bool writeAt(Handle file, std::uint64_t offset, std::string_view bytes) override;
@@ -35,7 +40,10 @@ public:
     bool syncFolder(const std::string& folder) override { return inner_.syncFolder(folder); }
 
 private:
+    bool isKept(const std::string& path) const;
+
     FileSystem& inner_;
+    std::string kept_;
     std::set<Handle> existing_;  // files opened to be written in place
     std::set<Handle> rewritten_;  // those of them written to
 };
