@@ -6,6 +6,7 @@
 // and the tools each have a table of their own.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
