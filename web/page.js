@@ -23,6 +23,8 @@ const BytomanPage = {
     storageLasts: true,
     over: false,  // the game has ended
     saving: Promise.resolve(),
+    stale: false,  // other tabs saved games not taken in yet
+    tabs: null,  // a BroadcastChannel to the game's other tabs
 
     // ---- What the game's backend calls -------------------------------------
     open(arrowRows) {
@@ -68,17 +70,53 @@ const BytomanPage = {
     wantsEnglish() {
         return new URLSearchParams(location.search).get("lang") === "en";
     },
-    // Copies the saved games to IndexedDB; `done(ok)` when that is over.
-    persist(done) {
-        this.saving = this.saving.then(() => new Promise((resolve) => {
-            FS.syncfs(false, (error) => {
+    // Copies one saved game to IndexedDB, that file alone, so that what
+    // other tabs saved stays; tells them; `done(ok)` when it is kept. Where
+    // the browser keeps nothing, no save is kept and none is said to be.
+    persist(path, done) {
+        this.inTurn((next) => {
+            const over = (ok, error) => {
                 if (error) this.say("The browser did not keep the saved game: " + error);
+                if (ok) this.tabs?.postMessage(path);
                 this.listSaves();
-                // Without lasting storage the page said so once; the save is in memory.
-                done(!error || !this.storageLasts);
-                resolve();
+                done(ok);
+                next();
+            };
+            if (!this.storageLasts) return over(false);
+            IDBFS.getDB(SAVES, (error, db) => {
+                if (error) return over(false, error);
+                IDBFS.loadLocalEntry(path, (error, entry) => {
+                    if (error) return over(false, error);
+                    const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+                    transaction.oncomplete = () => over(true);
+                    transaction.onabort = () => over(false, transaction.error);
+                    IDBFS.storeRemoteEntry(transaction.objectStore(IDBFS.DB_STORE_NAME), path, entry, () => {});
+                });
             });
-        }));
+        });
+    },
+    // Takes in the saved games other tabs kept since; `done()` after.
+    refresh(done = () => {}) {
+        this.stale = true;
+        this.inTurn((next) => {
+            const over = () => {
+                this.stale = false;
+                this.listSaves();
+                done();
+                next();
+            };
+            if (!this.storageLasts) return over();
+            FS.syncfs(true, over);
+        });
+    },
+    // Before the game opens a file: waits for what other tabs saved, if
+    // anything is still being taken in.
+    whenFresh(wake) {
+        this.saving.then(wake);
+    },
+    // One exchange with IndexedDB at a time.
+    inTurn(step) {
+        this.saving = this.saving.then(() => new Promise((resolve) => step(resolve)));
     },
 
     // ---- Input --------------------------------------------------------------
@@ -208,7 +246,8 @@ const BytomanPage = {
         const name = this.safeName(file.name);
         FS.writeFile(SAVES + "/" + name, new Uint8Array(await file.arrayBuffer()));
         // A failure to keep it has been said already.
-        this.persist((ok) => ok && this.say(`Uploaded as ${name}: type that name in the game's path box to load it.`));
+        this.persist(SAVES + "/" + name,
+                     (ok) => ok && this.say(`Uploaded as ${name}: type that name in the game's path box to load it.`));
     },
     listenToControls() {
         const button = (id, act) => $(id).addEventListener("click", (e) => { e.currentTarget.blur(); act(); });
@@ -225,18 +264,34 @@ const BytomanPage = {
     },
 
     // Mounts the saved games and waits for them before the game starts.
+    // Where the browser keeps no files (no IndexedDB, or site data blocked)
+    // the game starts all the same, and says a save is no save.
     mountSaves() {
         FS.mkdir(SAVES);
+        const noStorage = () => {
+            this.storageLasts = false;
+            this.say("This browser keeps no files for this page: the game cannot be saved here (a save says "
+                     + "it was not saved), and an upload lasts only until the page is closed.");
+        };
+        if (typeof indexedDB === "undefined" || !indexedDB) return noStorage();
         FS.mount(IDBFS, {}, SAVES);
         addRunDependency("saves");
         FS.syncfs(true, (error) => {
-            if (error) {
-                this.storageLasts = false;
-                this.say("This browser keeps no files for the page: saved games last until it is closed.");
-            }
+            if (error) noStorage();
+            else this.listenToOtherTabs();
             this.listSaves();
             removeRunDependency("saves");
         });
+        // Asks the browser not to clear the saved games when it runs short of room.
+        navigator.storage?.persist?.().catch(() => {});
+    },
+    // Another tab of the game saved: take its file in, so that this tab's
+    // list and loads see it.
+    listenToOtherTabs() {
+        if (typeof BroadcastChannel === "undefined") return;
+        this.tabs = new BroadcastChannel("bytoman-saves");
+        this.tabs.onmessage = () => this.refresh();
+        document.addEventListener("visibilitychange", () => document.hidden || this.refresh());
     },
 };
 

@@ -11,7 +11,7 @@ set_target_properties(bytoman_web PROPERTIES OUTPUT_NAME bytoman SUFFIX .js
 # The game's blocking waits become returns to the browser (Asyncify) at the
 # page's sleeps; the saved games live in IndexedDB (IDBFS).
 target_link_options(bytoman_web PRIVATE
-  -sASYNCIFY -sASYNCIFY_IMPORTS=[web_sleep,web_persist] -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY -sASYNCIFY_IMPORTS=[web_sleep,web_persist,web_fresh] -sASYNCIFY_STACK_SIZE=65536
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString] -sEXPORTED_FUNCTIONS=[_main,_bytoman_recording,_bytoman_largest_save,_bytoman_path_field_chars]
   -lidbfs.js -fexceptions)

@@ -46,10 +46,12 @@ after(async () => {
 
 // ---- Driving the page -------------------------------------------------------
 
-// A page of the game for one test, closed after it whatever happened.
-async function openGame(t, query = "") {
+// A page of the game for one test, closed after it whatever happened;
+// `before` runs in the page before any script of it.
+async function openGame(t, query = "", before = null) {
     const page = await browser.newPage();
     t.after(() => page.close());
+    if (before) await page.evaluateOnNewDocument(before);
     await page.setViewport({ width: 1400, height: 1100 });
     const errors = [];
     page.on("pageerror", (e) => errors.push(String(e)));
@@ -236,6 +238,59 @@ test("a path out of the saved games' folder is no save", async (t) => {
     assert.equal(await digest(page, box), mainScreen, "a path that stays in the folder saves");
     await page.waitForFunction(() => [...document.querySelectorAll("#saves option")].some((o) => o.value === "IN.SAV"));
 });
+
+const listed = (page) => page.$$eval("#saves option", (options) => options.map((o) => o.value));
+const waitForListed = (page, name) =>
+    page.waitForFunction((n) => [...document.querySelectorAll("#saves option")].some((o) => o.value === n),
+                         { timeout: 10000 }, name);
+
+// Two tabs of one browser share the saved games: a save in one keeps the
+// other's, and each sees what the other saved, in its list and to load.
+test("two tabs keep each other's saves", async (t) => {
+    const first = await openGame(t), second = await openGame(t);
+    // The tab in front is the one played; a tab behind it still hears the other.
+    await first.bringToFront();
+    await holdClick(first, SAVE_GAME);
+    await typePath(first, "TABA.SAV");
+    await second.bringToFront();
+    await holdClick(second, PC);
+    await holdClick(second, MODEM);
+    await holdClick(second, BACK);
+    await holdClick(second, SAVE_GAME);
+    await typePath(second, "TABB.SAV");
+    await waitForListed(first, "TABB.SAV");
+    await waitForListed(second, "TABA.SAV");
+
+    await first.bringToFront();
+    const newGamePanel = await digest(first, PANEL);
+    await holdClick(first, LOAD_GAME);
+    await typePath(first, "TABB.SAV");
+    assert.notEqual(await digest(first, PANEL), newGamePanel, "the first tab loads the second's game");
+
+    await first.reload();
+    await firstFrame(first);
+    const names = await listed(first);
+    assert.ok(names.includes("TABA.SAV") && names.includes("TABB.SAV"), names.join(", "));
+});
+
+// Where the browser keeps no files the game still starts, says so, and a
+// save says it was not saved.
+for (const [what, before] of [
+    ["no IndexedDB", () => Object.defineProperty(window, "indexedDB", { value: undefined })],
+    ["site data blocked", () => { indexedDB.open = () => { throw new DOMException("blocked", "SecurityError"); }; }],
+]) {
+    test(`with ${what} the game starts, and a save says it was not saved`, async (t) => {
+        const page = await openGame(t, "", before);
+        assert.match(await page.$eval("#message", (m) => m.textContent), /keeps no files for this page/);
+        const box = { x: 170, y: 20, w: 303, h: 81 };
+        const mainScreen = await digest(page, box);
+        await holdClick(page, SAVE_GAME);
+        await typePath(page, "LOST.SAV");
+        assert.notEqual(await digest(page, box), mainScreen, "the box says the game was not saved");
+        assert.match(await page.$eval("#message", (m) => m.textContent), /keeps no files for this page/);
+        assert.deepEqual(page.errors, []);
+    });
+}
 
 async function upload(page, file, name) {
     await (await page.$("#upload-file")).uploadFile(file);

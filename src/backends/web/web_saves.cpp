@@ -10,8 +10,13 @@
 // Copies the files to lasting storage and sleeps until that is done:
 // 1 when it worked.
 // clang-format off
-EM_JS(int, web_persist, (), {
-    return Asyncify.handleSleep(wakeUp => BytomanPage.persist(ok => wakeUp(ok ? 1 : 0)));
+EM_JS(int, web_persist, (const char* path), {
+    const file = UTF8ToString(path);
+    return Asyncify.handleSleep(wakeUp => BytomanPage.persist(file, ok => wakeUp(ok ? 1 : 0)));
+});
+// Before a file is looked at: sleeps until what other tabs saved is in.
+EM_JS(void, web_fresh, (), {
+    if (BytomanPage.stale) Asyncify.handleSleep(wakeUp => BytomanPage.whenFresh(wakeUp));
 });
 // clang-format on
 
@@ -46,6 +51,11 @@ bool WebSaves::isKept(const std::string& path) const {
            std::equal(folder.begin(), folder.end(), names.begin());
 }
 
+FileSystem::Status WebSaves::status(const std::string& path) {
+    web_fresh();
+    return inner_.status(path);
+}
+
 FileSystem::Handle WebSaves::createNew(const std::string& path) {
     if (!isKept(path)) {
         errno = EACCES;
@@ -60,7 +70,7 @@ FileSystem::Handle WebSaves::openToWrite(const std::string& path) {
         return -1;
     }
     const Handle file = inner_.openToWrite(path);
-    if (file >= 0) existing_.insert(file);
+    if (file >= 0) existing_[file] = path;
     return file;
 }
 
@@ -76,9 +86,11 @@ bool WebSaves::cutTo(Handle file, std::uint64_t size) {
 
 bool WebSaves::close(Handle file) {
     const bool closed = inner_.close(file);
-    existing_.erase(file);
+    const auto it = existing_.find(file);
+    const std::string path = it == existing_.end() ? std::string() : it->second;
+    if (it != existing_.end()) existing_.erase(it);
     if (!rewritten_.erase(file)) return closed;
-    return web_persist() == 1 && closed;
+    return web_persist(path.c_str()) == 1 && closed;
 }
 
 bool WebSaves::rename(const std::string& from, const std::string& to) {
@@ -86,7 +98,7 @@ bool WebSaves::rename(const std::string& from, const std::string& to) {
         errno = EACCES;
         return false;
     }
-    return inner_.rename(from, to) && web_persist() == 1;
+    return inner_.rename(from, to) && web_persist(to.c_str()) == 1;
 }
 
 }  // namespace bytoman

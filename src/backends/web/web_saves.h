@@ -7,6 +7,7 @@
 // "../UP.SAV") is no save rather than a file gone at the next reload.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,7 +21,8 @@ public:
     // `kept`: the folder that lasts, as an absolute path without a final '/'.
     WebSaves(FileSystem& inner, std::string kept) : inner_(inner), kept_(std::move(kept)) {}
 
-    Status status(const std::string& path) override { return inner_.status(path); }
+    // Takes in what other tabs saved first.
+    Status status(const std::string& path) override;
     std::optional<std::string> readLink(const std::string& path) override { return inner_.readLink(path); }
     Handle createNew(const std::string& path) override;
     Handle openToWrite(const std::string& path) override;
@@ -44,7 +46,7 @@ private:
 
     FileSystem& inner_;
     std::string kept_;
-    std::set<Handle> existing_;  // files opened to be written in place
+    std::map<Handle, std::string> existing_;  // files opened to be written in place
     std::set<Handle> rewritten_;  // those of them written to
 };
 
