@@ -9,6 +9,14 @@ const WIDTH = 640, HEIGHT = 480;
 
 const $ = (id) => document.getElementById(id);
 
+// How an uploaded file's Russian name is written in the path box's letters.
+const RUSSIAN_IN_LATIN = {
+    "а": "a", "б": "b", "в": "v", "г": "g", "д": "d", "е": "e", "ё": "e", "ж": "zh", "з": "z", "и": "i",
+    "й": "y", "к": "k", "л": "l", "м": "m", "н": "n", "о": "o", "п": "p", "р": "r", "с": "s", "т": "t",
+    "у": "u", "ф": "f", "х": "kh", "ц": "ts", "ч": "ch", "ш": "sh", "щ": "shch", "ъ": "", "ы": "y", "ь": "",
+    "э": "e", "ю": "yu", "я": "ya",
+};
+
 const BytomanPage = {
     canvas: null,
     context: null,
@@ -232,19 +240,45 @@ const BytomanPage = {
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     },
     // A file's own name made safe to keep and to type in the path box:
-    // Latin letters, digits, '.' and '_' only (what the path box takes), not
-    // hidden, and short enough to be seen whole there.
+    // Russian letters in Latin ones, then Latin letters, digits, '.' and '_'
+    // only (what the path box takes), not hidden, short enough to be seen
+    // whole there with its extension kept, and no name a saved game has.
     safeName(name) {
-        const base = name.split(/[\\/]/).pop().replace(/[^A-Za-z0-9._]/g, "_").replace(/^\.+/, "");
-        return base.slice(0, Module._bytoman_path_field_chars()) || "upload.sav";
+        const latin = [...name.split(/[\\/]/).pop()].map((c) => {
+            const lower = c.toLowerCase(), l = RUSSIAN_IN_LATIN[lower];
+            if (l === undefined) return c;
+            return c === lower || !l ? l : l[0].toUpperCase() + l.slice(1);
+        }).join("");
+        const safe = latin.replace(/[^A-Za-z0-9._]/g, "_").replace(/^\.+/, "") || "upload.sav";
+        const dot = safe.lastIndexOf(".");
+        const stem = dot > 0 ? safe.slice(0, dot) : safe, extension = dot > 0 ? safe.slice(dot) : "";
+        const room = Module._bytoman_path_field_chars(), taken = new Set(this.saveNames());
+        for (let n = 1; ; ++n) {
+            const suffix = (n === 1 ? "" : "_" + n) + extension.slice(0, 8);
+            const candidate = stem.slice(0, Math.max(1, room - suffix.length)) + suffix;
+            if (!taken.has(candidate)) return candidate;
+        }
+    },
+    // Whether the bytes are a saved game, by the game's own reader.
+    isSavedGame(bytes) {
+        const at = Module._malloc(Math.max(1, bytes.length));
+        HEAPU8.set(bytes, at);
+        const ok = Module._bytoman_is_saved_game(at, bytes.length) !== 0;
+        Module._free(at);
+        return ok;
     },
     async upload(file) {
         if (file.size > Module._bytoman_largest_save()) {
-            this.say(`${file.name} is too large to be a saved game.`);
+            this.say(`${file.name} is too large to be a saved game: nothing was uploaded.`);
+            return;
+        }
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        if (!this.isSavedGame(bytes)) {
+            this.say(`${file.name} is no saved game of Bytoman: nothing was uploaded.`);
             return;
         }
         const name = this.safeName(file.name);
-        FS.writeFile(SAVES + "/" + name, new Uint8Array(await file.arrayBuffer()));
+        FS.writeFile(SAVES + "/" + name, bytes);
         // A failure to keep it has been said already.
         this.persist(SAVES + "/" + name,
                      (ok) => ok && this.say(`Uploaded as ${name}: type that name in the game's path box to load it.`));

@@ -5,6 +5,7 @@
 // is a file there.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "game/program.h"
 #include "platform/files.h"
 #include "save/path_box.h"
+#include "save/save_file.h"
 #include "save/saved_games.h"
 #include "text/language.h"
 
@@ -40,6 +42,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bytoman_recording() {
 // largest file the loader takes, and how much of a name the path box shows.
 extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_largest_save() { return int(kLargestSaveFile); }
 extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_path_field_chars() { return int(kPathFieldChars); }
+
+// Whether the bytes are a saved game, as Load Game reads one: the page
+// checks an upload with it.
+extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_is_saved_game(const char* bytes, int size) {
+    return loadSaveLines(readSaveLines(std::string_view(bytes, std::size_t(std::max(size, 0)))), PlayerState{}) ? 1 : 0;
+}
 
 int main() {
     WebSaves saves(hostFileSystem(), "/saves");

@@ -298,13 +298,50 @@ async function upload(page, file, name) {
                                {}, name);
 }
 
+// A saved game whose processor line holds every byte value but the line
+// ends, as a save's texts may (CP866 letters among them).
+function everyByteSave() {
+    const lines = ["8000", "100", "", "40 mb", "2 mb", "1 mb", "No", "No", "CGI", "200", "0", "0", "false", "false",
+                   "MS-DOS", "0"].map((l) => Buffer.from(l + "\r\n", "latin1"));
+    lines[2] = Buffer.concat([Buffer.from(Array.from({ length: 256 }, (_, i) => i).filter((i) => i !== 10 && i !== 13)),
+                              Buffer.from("\r\n")]);
+    return Buffer.concat(lines);
+}
+
 test("a file goes up and comes down byte for byte, under a name the path box can take", async (t) => {
     const page = await openGame(t);
-    // Every byte value, as a save's texts may hold (CP866 letters among them).
     const file = join(work, "every byte-value.sav");
-    writeFileSync(file, Buffer.from(Array.from({ length: 256 }, (_, i) => i)));
+    writeFileSync(file, everyByteSave());
     await upload(page, file, "every_byte_value.sav");
     assert.deepEqual(await download(page, "every_byte_value.sav"), readFileSync(file));
+});
+
+test("an upload must be a saved game, gets a name the path box can type, and replaces nothing", async (t) => {
+    const page = await openGame(t);
+    const message = () => page.$eval("#message", (m) => m.textContent);
+    for (const [name, bytes] of [["empty.sav", Buffer.alloc(0)], ["noise.sav", Buffer.from("\x89PNG\r\n\x1a\n")],
+                                 ["short.sav", Buffer.from("8000\r\n100\r\n286\r\n")]]) {
+        const file = join(work, name);
+        writeFileSync(file, bytes);
+        await (await page.$("#upload-file")).uploadFile(file);
+        await page.waitForFunction((n) => document.getElementById("message").textContent.startsWith(n), {}, name);
+        assert.match(await message(), /is no saved game of Bytoman: nothing was uploaded/);
+        assert.ok(!(await listed(page)).includes(name), name);
+    }
+    const game = readFileSync(join(root, "tests/data/a-game.sav"));
+    const named = [["Игра.sav", "Igra.sav"], ["Сейв.sav", "Seyv.sav"], ["ЩУКА ЁЖ.SAV", "ShchUKA_EZh.SAV"],
+                   ["a very long name of a saved game, longer than the field.sav", "a_very_long_name_of_a_saved_ga.sav"]];
+    for (const [name, as] of named) {
+        const file = join(work, name);
+        writeFileSync(file, game);
+        await upload(page, file, as);
+    }
+    const other = join(work, "Igra.sav");
+    writeFileSync(other, everyByteSave());
+    await upload(page, other, "Igra_2.sav");
+    assert.match(await message(), /Uploaded as Igra_2\.sav/);
+    assert.deepEqual(await download(page, "Igra.sav"), game, "the first upload of the name is kept");
+    assert.deepEqual(await download(page, "Igra_2.sav"), everyByteSave());
 });
 
 test("a save from the desktop uploads and loads", async (t) => {
