@@ -32,6 +32,7 @@ const BytomanPage = {
     over: false,  // the game has ended
     saving: Promise.resolve(),
     stale: false,  // other tabs saved games not taken in yet
+    unsaved: false,  // the game differs from the one last saved, loaded or begun
     tabs: null,  // a BroadcastChannel to the game's other tabs
 
     // ---- What the game's backend calls -------------------------------------
@@ -295,6 +296,12 @@ const BytomanPage = {
             if (file) this.upload(file);
         });
         new ResizeObserver(() => this.canvas && this.fit()).observe($("game"));
+        // Leaving the page ends the game: the browser asks first when it is not saved.
+        window.addEventListener("beforeunload", (e) => {
+            if (!this.unsaved || this.over) return;
+            e.preventDefault();
+            e.returnValue = "";
+        });
     },
 
     // Mounts the saved games and waits for them before the game starts.

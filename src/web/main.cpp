@@ -12,6 +12,7 @@
 #include "backends/recording/recording.h"
 #include "backends/web/web_backend.h"
 #include "backends/web/web_saves.h"
+#include "game/main_screen.h"
 #include "game/program.h"
 #include "platform/files.h"
 #include "save/path_box.h"
@@ -22,13 +23,31 @@
 using namespace bytoman;
 
 // clang-format off
+// Whether the game on the screen differs from the one last saved, loaded or begun.
+EM_JS(void, web_unsaved, (int unsaved), { BytomanPage.unsaved = unsaved != 0; });
 EM_JS(int, web_wants_recording, (), { return BytomanPage.wantsRecording() ? 1 : 0; });
 EM_JS(int, web_wants_english, (), { return BytomanPage.wantsEnglish() ? 1 : 0; });
 // clang-format on
 
 namespace {
+
 std::ostringstream gRecording;
+// The game as a save file holds it, as it was last saved, loaded or begun:
+// the page asks before it is left with a game that differs.
+std::string gKept = saveFileBytes(PlayerState{});
+
+void watchForUnsavedGames(WebSaves& saves) {
+    saves.onKept([](const std::string& path) {
+        if (const auto bytes = readWholeFile(path, kLargestSaveFile)) gKept = *bytes;
+    });
+    watchScreenReturns([](MainScreenButton button, const PlayerState& state) {
+        std::string bytes = saveFileBytes(state);
+        if (button == MainScreenButton::NewGame || button == MainScreenButton::LoadGame) gKept = bytes;
+        web_unsaved(bytes != gKept);
+    });
 }
+
+}  // namespace
 
 // The recording of this game so far, when the page asked for one (?record):
 // the same text `bytoman --record` writes, for `bytoman --replay`.
@@ -53,6 +72,7 @@ int main() {
     WebSaves saves(hostFileSystem(), "/saves");
     attachFileSystem(&saves);
     setRelativePathBase("/saves");
+    watchForUnsavedGames(saves);
     if (web_wants_english()) setLanguage(Language::English);
 
     WebBackend page;

@@ -273,6 +273,37 @@ test("two tabs keep each other's saves", async (t) => {
     assert.ok(names.includes("TABA.SAV") && names.includes("TABB.SAV"), names.join(", "));
 });
 
+// Leaving the page ends the game: the browser asks first when the game
+// differs from the one last saved, loaded or begun, and only then.
+test("leaving an unsaved game is asked about, and a saved one is not", async (t) => {
+    const page = await openGame(t);
+    const asked = [];
+    page.on("dialog", (d) => {
+        asked.push(d.type());
+        d.accept();
+    });
+    const reload = async () => {
+        await page.reload();
+        await firstFrame(page);
+    };
+    await holdClick(page, PC);  // a click, but nothing changed yet
+    await holdClick(page, BACK);
+    await reload();
+    assert.deepEqual(asked, [], "a new game has nothing to lose");
+    await holdClick(page, PC);
+    await holdClick(page, MODEM);
+    await holdClick(page, BACK);
+    await reload();
+    assert.deepEqual(asked, ["beforeunload"], "a bought modem would be lost");
+    await holdClick(page, PC);
+    await holdClick(page, MODEM);
+    await holdClick(page, BACK);
+    await holdClick(page, SAVE_GAME);
+    await typePath(page, "LEAVE.SAV");
+    await reload();
+    assert.deepEqual(asked, ["beforeunload"], "a saved game is not asked about");
+});
+
 // Where the browser keeps no files the game still starts, says so, and a
 // save says it was not saved.
 for (const [what, before] of [

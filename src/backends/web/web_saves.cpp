@@ -90,7 +90,9 @@ bool WebSaves::close(Handle file) {
     const std::string path = it == existing_.end() ? std::string() : it->second;
     if (it != existing_.end()) existing_.erase(it);
     if (!rewritten_.erase(file)) return closed;
-    return web_persist(path.c_str()) == 1 && closed;
+    const bool kept = web_persist(path.c_str()) == 1 && closed;
+    if (kept && keptTold_) keptTold_(path);
+    return kept;
 }
 
 bool WebSaves::rename(const std::string& from, const std::string& to) {
@@ -98,7 +100,9 @@ bool WebSaves::rename(const std::string& from, const std::string& to) {
         errno = EACCES;
         return false;
     }
-    return inner_.rename(from, to) && web_persist(to.c_str()) == 1;
+    const bool kept = inner_.rename(from, to) && web_persist(to.c_str()) == 1;
+    if (kept && keptTold_) keptTold_(to);
+    return kept;
 }
 
 }  // namespace bytoman

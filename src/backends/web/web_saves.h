@@ -7,6 +7,7 @@
 // "../UP.SAV") is no save rather than a file gone at the next reload.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +39,8 @@ public:
     bool close(Handle file) override;
     // The last step of a save: the new file takes the old one's name.
     bool rename(const std::string& from, const std::string& to) override;
+    // Told the path of each file the browser has kept.
+    void onKept(std::function<void(const std::string&)> told) { keptTold_ = std::move(told); }
     bool remove(const std::string& path) override { return inner_.remove(path); }
     bool syncFolder(const std::string& folder) override { return inner_.syncFolder(folder); }
 
@@ -46,6 +49,7 @@ private:
 
     FileSystem& inner_;
     std::string kept_;
+    std::function<void(const std::string&)> keptTold_;
     std::map<Handle, std::string> existing_;  // files opened to be written in place
     std::set<Handle> rewritten_;  // those of them written to
 };
