@@ -156,6 +156,8 @@ const BytomanPage = {
         const c = $("screen");
         c.addEventListener("pointermove", (e) => this.pointer(e));
         c.addEventListener("pointerdown", (e) => {
+            // A press on the game takes the keyboard for it from the page's controls.
+            c.focus({ preventScroll: true });
             c.setPointerCapture(e.pointerId);
             this.pointer(e);
             e.preventDefault();

@@ -273,6 +273,17 @@ test("two tabs keep each other's saves", async (t) => {
     assert.ok(names.includes("TABA.SAV") && names.includes("TABB.SAV"), names.join(", "));
 });
 
+// Keys go to the game once it is pressed on, though a control of the page
+// had the keyboard before.
+test("a press on the game takes the keyboard from the page's controls", async (t) => {
+    const page = await openGame(t);
+    await page.focus("#saves");
+    await holdClick(page, SAVE_GAME);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+    await typePath(page, "FOCUS.SAV");
+    await waitForListed(page, "FOCUS.SAV");
+});
+
 // Leaving the page ends the game: the browser asks first when the game
 // differs from the one last saved, loaded or begun, and only then.
 test("leaving an unsaved game is asked about, and a saved one is not", async (t) => {
