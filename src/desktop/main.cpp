@@ -112,7 +112,10 @@ int replay(const desktop::Options& o, Backend& window) {
 
 int record(const desktop::Options& o, Backend& window) {
     std::ofstream out(*o.record, std::ios::binary | std::ios::trunc);
-    if (!out) return cannotWrite(*o.record, errno), 1;
+    if (!out) {
+        cannotWrite(*o.record, errno);
+        return 1;
+    }
     const auto start = std::chrono::steady_clock::now();
     RecordingBackend recorder(window, out, BYTOMAN_VERSION, [start] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();

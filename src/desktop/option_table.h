@@ -114,12 +114,10 @@ std::string helpLines(Table<Options> table) {
     return text;
 }
 
-// The rows as the man page's OPTIONS section, in troff.
-template <class Options>
-std::string manOptions(Table<Options> table);
-
+// A text as troff shows it as it is.
 std::string manEscaped(std::string_view text);
 
+// The rows as the man page's OPTIONS section, in troff.
 template <class Options>
 std::string manOptions(Table<Options> table) {
     std::string text;

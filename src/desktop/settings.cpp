@@ -28,14 +28,20 @@ const options::Option<Options>* rowOf(std::string_view key) {
     return nullptr;
 }
 
+// The table's rows read and write options; the remembered ones are these.
+Options asOptions(const WindowChoices& c) {
+    Options o;
+    static_cast<WindowChoices&>(o) = c;
+    return o;
+}
+
 // Applies one line; false when it is no setting this program knows.
 bool apply(std::string_view key, std::string_view value, WindowChoices& c) {
     const auto* row = rowOf(key);
     if (!row) return false;
     const auto read = options::readValue(row->kind, value);
     if (!std::holds_alternative<options::Value>(read)) return false;
-    Options o;
-    static_cast<WindowChoices&>(o) = c;
+    Options o = asOptions(c);
     row->set(o, std::get<options::Value>(read));
     c = o;
     return true;
@@ -43,10 +49,8 @@ bool apply(std::string_view key, std::string_view value, WindowChoices& c) {
 
 // A key's value as the file writes it; nothing when it is not chosen.
 std::optional<std::string> valueText(const WindowChoices& c, std::string_view key) {
-    Options o;
-    static_cast<WindowChoices&>(o) = c;
     const auto* row = rowOf(key);
-    return row && row->shown ? row->shown(o) : std::nullopt;
+    return row && row->shown ? row->shown(asOptions(c)) : std::nullopt;
 }
 
 constexpr std::string_view kHeading = "# Bytoman's window, as it was last left. Lines: key = value.\n";

@@ -78,6 +78,19 @@ int fillAndClose(FileSystem& fs, Handle file, std::string_view bytes) {
     return error;
 }
 
+// Fills the new file made beside the target and renames it over the
+// target; a failure leaves the target as it was and nothing beside it.
+int fillAndRenameOver(FileSystem& fs, Handle file, const std::string& temp, const std::string& target,
+                      std::string_view bytes) {
+    int error = fillAndClose(fs, file, bytes);
+    if (!error && !fs.rename(temp, target)) error = lastError();
+    if (error)
+        fs.remove(temp);
+    else
+        syncFolderOf(fs, target);
+    return error;
+}
+
 // A new file beside the target, with the old one's owner, group and mode,
 // renamed over it; kInPlace where no such file could be made.
 int replaceBeside(FileSystem& fs, const std::string& target, const FileSystem::Status& old, std::string_view bytes) {
@@ -89,18 +102,13 @@ int replaceBeside(FileSystem& fs, const std::string& target, const FileSystem::S
         fs.remove(temp);
         return kInPlace;
     }
-    int error = fs.setMode(file, old.mode) ? 0 : lastError();
-    if (error)
+    if (!fs.setMode(file, old.mode)) {
+        const int error = lastError();
         fs.close(file);
-    else
-        error = fillAndClose(fs, file, bytes);
-    if (!error && !fs.rename(temp, target)) error = lastError();
-    if (error) {
         fs.remove(temp);
         return error;
     }
-    syncFolderOf(fs, target);
-    return 0;
+    return fillAndRenameOver(fs, file, temp, target, bytes);
 }
 
 // Writes over an open file of `oldSize` bytes. What lies past the old end
@@ -122,15 +130,7 @@ int writeInPlace(FileSystem& fs, Handle file, std::uint64_t oldSize, std::string
 int writeNewFile(FileSystem& fs, const std::string& target, std::string_view bytes) {
     std::string temp;
     Handle file = createBeside(fs, target, temp);
-    if (file >= 0) {
-        int error = fillAndClose(fs, file, bytes);
-        if (!error && !fs.rename(temp, target)) error = lastError();
-        if (error)
-            fs.remove(temp);
-        else
-            syncFolderOf(fs, target);
-        return error;
-    }
+    if (file >= 0) return fillAndRenameOver(fs, file, temp, target, bytes);
     file = fs.createNew(target);
     if (file < 0) return lastError();
     const int error = fillAndClose(fs, file, bytes);

@@ -56,53 +56,51 @@ FileSystem::Status WebSaves::status(const std::string& path) {
     return inner_.status(path);
 }
 
-FileSystem::Handle WebSaves::createNew(const std::string& path) {
-    if (!isKept(path)) {
-        errno = EACCES;
-        return -1;
-    }
-    return inner_.createNew(path);
+// Refuses a path out of the kept folder, as the host refuses a folder it
+// may not write in.
+bool WebSaves::refused(const std::string& path) const {
+    if (isKept(path)) return false;
+    errno = EACCES;
+    return true;
 }
 
+bool WebSaves::keep(const std::string& path) {
+    const bool kept = web_persist(path.c_str()) == 1;
+    if (kept && keptTold_) keptTold_(path);
+    return kept;
+}
+
+FileSystem::Handle WebSaves::createNew(const std::string& path) { return refused(path) ? -1 : inner_.createNew(path); }
+
 FileSystem::Handle WebSaves::openToWrite(const std::string& path) {
-    if (!isKept(path)) {
-        errno = EACCES;
-        return -1;
-    }
+    if (refused(path)) return -1;
     const Handle file = inner_.openToWrite(path);
-    if (file >= 0) existing_[file] = path;
+    if (file >= 0) inPlace_[file] = {path, false};
     return file;
 }
 
 bool WebSaves::writeAt(Handle file, std::uint64_t offset, std::string_view bytes) {
-    if (existing_.count(file)) rewritten_.insert(file);
+    if (const auto it = inPlace_.find(file); it != inPlace_.end()) it->second.written = true;
     return inner_.writeAt(file, offset, bytes);
 }
 
 bool WebSaves::cutTo(Handle file, std::uint64_t size) {
-    if (existing_.count(file)) rewritten_.insert(file);
+    if (const auto it = inPlace_.find(file); it != inPlace_.end()) it->second.written = true;
     return inner_.cutTo(file, size);
 }
 
 bool WebSaves::close(Handle file) {
     const bool closed = inner_.close(file);
-    const auto it = existing_.find(file);
-    const std::string path = it == existing_.end() ? std::string() : it->second;
-    if (it != existing_.end()) existing_.erase(it);
-    if (!rewritten_.erase(file)) return closed;
-    const bool kept = web_persist(path.c_str()) == 1 && closed;
-    if (kept && keptTold_) keptTold_(path);
-    return kept;
+    const auto it = inPlace_.find(file);
+    if (it == inPlace_.end()) return closed;
+    const InPlace rewritten = it->second;
+    inPlace_.erase(it);
+    if (!rewritten.written) return closed;
+    return keep(rewritten.path) && closed;
 }
 
 bool WebSaves::rename(const std::string& from, const std::string& to) {
-    if (!isKept(to)) {
-        errno = EACCES;
-        return false;
-    }
-    const bool kept = inner_.rename(from, to) && web_persist(to.c_str()) == 1;
-    if (kept && keptTold_) keptTold_(to);
-    return kept;
+    return !refused(to) && inner_.rename(from, to) && keep(to);
 }
 
 }  // namespace bytoman

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -46,12 +45,19 @@ public:
 
 private:
     bool isKept(const std::string& path) const;
+    bool refused(const std::string& path) const;
+    // Copies the file to lasting storage; true once the browser has kept it.
+    bool keep(const std::string& path);
 
     FileSystem& inner_;
     std::string kept_;
     std::function<void(const std::string&)> keptTold_;
-    std::map<Handle, std::string> existing_;  // files opened to be written in place
-    std::set<Handle> rewritten_;  // those of them written to
+    // Files opened to be written in place, and whether they were written to.
+    struct InPlace {
+        std::string path;
+        bool written = false;
+    };
+    std::map<Handle, InPlace> inPlace_;
 };
 
 }  // namespace bytoman
