@@ -9,7 +9,7 @@ import { join } from "node:path";
 import { launchChromium } from "../tests/web/chromium.mjs";
 import { serve } from "../web/serve.mjs";
 
-const site = process.argv[2];
+const [site, hello] = process.argv.slice(2);
 const profile = mkdtempSync(join(tmpdir(), "bytoman-bench-"));
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
@@ -17,7 +17,7 @@ const browser = await launchChromium(profile);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const row = (what, measured, goal, unit) =>
     console.log(`${what.padEnd(34)} ${measured.toFixed(unit === "%" ? 2 : 0).padStart(9)} ${unit.padEnd(2)} ` +
-                `${String(goal).padStart(9)} ${unit.padEnd(2)} ${(measured / goal).toFixed(2).padStart(7)}`);
+                `${goal.toFixed(0).padStart(9)} ${unit.padEnd(2)} ${(measured / goal).toFixed(2).padStart(7)}`);
 
 // The CPU time of every process of the browser, in clock ticks.
 function browserTicks() {
@@ -49,18 +49,30 @@ async function cpuOver(page, seconds) {
     return { all, page: page_ };
 }
 
-// First frame: five loads, each in a fresh context (nothing cached).
-const firsts = [];
-for (let i = 0; i < 5; ++i) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.goto(url);
-    await page.waitForFunction(() => BytomanPage.frames > 0);
-    firsts.push(await page.evaluate(() => Number(document.body.dataset.firstFrameMs)));
-    await context.close();
+// The median of five loads of an address, each in a fresh context (nothing
+// cached), of the time from the start of loading to what `done` tells.
+async function medianLoad(address, ready, done) {
+    const times = [];
+    for (let i = 0; i < 5; ++i) {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.goto(address);
+        await page.waitForFunction(ready);
+        times.push(await page.evaluate(done));
+        await context.close();
+    }
+    return times.sort((a, b) => a - b)[2];
 }
-firsts.sort((a, b) => a - b);
-row("first frame, median of 5", firsts[2], 1000, "ms");
+const first = await medianLoad(url, () => BytomanPage.frames > 0, () => Number(document.body.dataset.firstFrameMs));
+row("first frame, median of 5", first, 1000, "ms");
+// Emscripten's hello world in the same browser from the same server: the
+// time its main printed.
+const helloServer = await serve(hello);
+const helloFirst = await medianLoad(`http://127.0.0.1:${helloServer.address().port}/`, () => window.printedAt > 0,
+                                    () => window.printedAt);
+helloServer.close();
+row("first frame against a hello world", first, 2 * helloFirst, "ms");
+console.log(`(hello world: ${helloFirst.toFixed(0)} ms to its output; the goal is twice that)`);
 
 const page = await browser.newPage();
 await page.setViewport({ width: 1400, height: 1100 });

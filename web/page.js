@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the game: its canvas, the mouse and keys it passes on,
-// the sleeps the game's waits become, and the saved games kept in the
-// browser's IndexedDB under /saves.
+// The page around the game: its canvas, the mouse, touches and keys it
+// passes on, the sleeps the game's waits become, the saved games kept in
+// the browser's IndexedDB under /saves, and the page's own options.
 "use strict";
 
 const SAVES = "/saves";
 const WIDTH = 640, HEIGHT = 480;
+const OPTIONS_KEY = "bytoman.options";
+const LAST_RECORDING_KEY = "bytoman.last-recording";
+// A touch let go within this time and this distance (CSS px) of where it
+// began is a tap: a press. Any other touch only moves the pointer.
+const TAP_MS = 600, TAP_DISTANCE = 16;
+// What the text field for a phone's keyboard holds while nothing is typed,
+// so that a Backspace has something to delete.
+const KEYS_SENTINEL = " ";
 
 const $ = (id) => document.getElementById(id);
 
@@ -17,27 +25,73 @@ const RUSSIAN_IN_LATIN = {
     "э": "e", "ю": "yu", "я": "ya",
 };
 
+// The page's options: what the player chose in the options (kept in the
+// page's storage, as the desktop keeps its settings file), unless the
+// address says otherwise (?lang=en, ?responsive, ?size=fill). Off by
+// default: the default page is the game as it is.
+const PageOptions = {
+    defaults() {
+        // A phone or tablet shows the game as large as it fits; a desktop
+        // by whole factors.
+        const touchOnly = matchMedia("(pointer: coarse)").matches && !matchMedia("(any-pointer: fine)").matches;
+        return { lang: "ru", responsive: false, size: touchOnly ? "fill" : "whole" };
+    },
+    chosen() {
+        try {
+            return JSON.parse(localStorage.getItem(OPTIONS_KEY)) || {};
+        } catch {
+            return {};
+        }
+    },
+    fromAddress() {
+        const q = new URLSearchParams(location.search), o = {};
+        if (["ru", "en"].includes(q.get("lang"))) o.lang = q.get("lang");
+        if (q.has("responsive")) o.responsive = q.get("responsive") !== "no";
+        if (["whole", "fill"].includes(q.get("size"))) o.size = q.get("size");
+        return o;
+    },
+    load() {
+        const d = this.defaults(), c = this.chosen();
+        const valid = { lang: ["ru", "en"].includes(c.lang), responsive: typeof c.responsive === "boolean",
+                        size: ["whole", "fill"].includes(c.size) };
+        const kept = Object.fromEntries(Object.entries(c).filter(([k]) => valid[k]));
+        return { ...d, ...kept, ...this.fromAddress() };
+    },
+    // Remembers one choice; false where the page keeps nothing.
+    remember(key, value) {
+        try {
+            localStorage.setItem(OPTIONS_KEY, JSON.stringify({ ...this.chosen(), [key]: value }));
+            return true;
+        } catch {
+            return false;
+        }
+    },
+};
+
 const BytomanPage = {
     canvas: null,
     context: null,
     image: null,
     arrow: null,
+    options: PageOptions.load(),
     pointerShown: false,
     frames: 0,  // frames presented so far
     readings: 0,  // readings of the pointer the game took
     scale: 1,
     events: [],
     sleeper: null,  // {wake, untilInput, timer}
+    ready: false,  // the game's runtime runs: its files can be used
     storageLasts: true,
     over: false,  // the game has ended
     saving: Promise.resolve(),
     stale: false,  // other tabs saved games not taken in yet
     unsaved: false,  // the game differs from the one last saved, loaded or begun
     tabs: null,  // a BroadcastChannel to the game's other tabs
+    keysWanted: false,  // the game reads keys
+    touch: null,  // the touch in progress: {id, x, y, at}
 
     // ---- What the game's backend calls -------------------------------------
     open(arrowRows) {
-        this.canvas = $("screen");
         this.context = this.canvas.getContext("2d", { alpha: false });
         if (!this.context) return false;
         this.image = this.context.createImageData(WIDTH, HEIGHT);
@@ -52,6 +106,7 @@ const BytomanPage = {
         if (!this.firstFrameAt) {
             this.firstFrameAt = performance.now();
             document.body.dataset.firstFrameMs = Math.round(this.firstFrameAt);
+            document.body.classList.remove("loading");
         }
     },
     pointerVisible(visible) {
@@ -68,25 +123,69 @@ const BytomanPage = {
     },
     ended(code) {
         this.over = true;  // nothing reads input any more
+        this.readingKeys(false);
         document.body.classList.add("ended");
-        $("ended-text").textContent = code === 0 ? "The game has ended." : "The game ended with an error.";
+        $("ended-text").textContent = this.text(code === 0 ? "ended" : "endedWithError");
         $("again").focus();
     },
     wantsRecording() {
         return new URLSearchParams(location.search).has("record");
     },
-    // ?lang=en: the game's texts in English.
     wantsEnglish() {
-        return new URLSearchParams(location.search).get("lang") === "en";
+        return this.options.lang === "en";
+    },
+    wantsResponsive() {
+        return this.options.responsive;
+    },
+    // The game reads keys from now on, or no longer: a text field takes
+    // them then, so that a phone shows its keyboard; the game gets the
+    // keyboard back after. Focus a keyboard user put on a control stays.
+    readingKeys(on) {
+        this.keysWanted = on;
+        const keys = $("keys"), focus = document.activeElement;
+        if (on && (focus === this.canvas || focus === document.body || !focus)) {
+            keys.value = KEYS_SENTINEL;
+            keys.focus({ preventScroll: true });
+        } else if (!on && focus === keys) {
+            this.canvas.focus({ preventScroll: true });
+        }
     },
     // Copies one saved game to IndexedDB, that file alone, so that what
     // other tabs saved stays; tells them; `done(ok)` when it is kept. Where
     // the browser keeps nothing, no save is kept and none is said to be.
     persist(path, done) {
+        this.storeEntry(path, (store, path, finish) => {
+            IDBFS.loadLocalEntry(path, (error, entry) => {
+                if (error) return finish(error);
+                IDBFS.storeRemoteEntry(store, path, entry, () => {});
+            });
+        }, done);
+    },
+    // Takes one saved game out of IndexedDB, and then out of the folder.
+    forget(path, done) {
+        const unlink = () => {
+            try {
+                FS.unlink(path);
+            } catch { /* gone already */ }
+        };
+        if (!this.storageLasts) {
+            unlink();
+            this.listSaves();
+            return done(true);
+        }
+        this.storeEntry(path, (store, path) => IDBFS.removeRemoteEntry(store, path, () => {}), done, unlink);
+    },
+    // One change to the stored saved games, in turn with the others: `change`
+    // works in a transaction (and may `fail`); once it is committed,
+    // `committed()`, and then `done(ok)`.
+    storeEntry(path, change, done, committed = () => {}) {
         this.inTurn((next) => {
             const over = (ok, error) => {
-                if (error) this.say("The browser did not keep the saved game: " + error);
-                if (ok) this.tabs?.postMessage(path);
+                if (error) this.say(this.text("notKept", { error }));
+                if (ok) {
+                    committed();
+                    this.tabs?.postMessage(path);
+                }
                 this.listSaves();
                 done(ok);
                 next();
@@ -94,12 +193,13 @@ const BytomanPage = {
             if (!this.storageLasts) return over(false);
             IDBFS.getDB(SAVES, (error, db) => {
                 if (error) return over(false, error);
-                IDBFS.loadLocalEntry(path, (error, entry) => {
-                    if (error) return over(false, error);
-                    const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
-                    transaction.oncomplete = () => over(true);
-                    transaction.onabort = () => over(false, transaction.error);
-                    IDBFS.storeRemoteEntry(transaction.objectStore(IDBFS.DB_STORE_NAME), path, entry, () => {});
+                const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+                let failed = null;
+                transaction.oncomplete = () => over(true);
+                transaction.onabort = () => over(false, failed || transaction.error);
+                change(transaction.objectStore(IDBFS.DB_STORE_NAME), path, (e) => {
+                    failed = e;
+                    transaction.abort();
                 });
             });
         });
@@ -118,8 +218,8 @@ const BytomanPage = {
             FS.syncfs(true, over);
         });
     },
-    // Before the game opens a file: waits for what other tabs saved, if
-    // anything is still being taken in.
+    // Before the game opens a file: waits for the saved games to be read,
+    // and for what other tabs saved, if anything is still being taken in.
     whenFresh(wake) {
         this.saving.then(wake);
     },
@@ -142,7 +242,7 @@ const BytomanPage = {
     },
     // The surface pixel under a mouse event.
     surfacePoint(e) {
-        const r = $("screen").getBoundingClientRect();
+        const r = this.canvas.getBoundingClientRect();
         const clamp = (v, n) => Math.min(n - 1, Math.max(0, Math.floor(v)));
         return [clamp((e.clientX - r.left) * WIDTH / r.width, WIDTH),
                 clamp((e.clientY - r.top) * HEIGHT / r.height, HEIGHT)];
@@ -152,48 +252,99 @@ const BytomanPage = {
     pointer(e) {
         this.push(["pointer", ...this.surfacePoint(e), e.buttons & 7]);
     },
+    // A finger moves the pointer without pressing, so that a player sees
+    // what lies under it (a shop's offer) first; a tap presses there, held
+    // until the game has read it.
+    touched(e) {
+        const point = this.surfacePoint(e);
+        if (e.type === "pointerdown") this.touch = { id: e.pointerId, x: e.clientX, y: e.clientY, at: e.timeStamp };
+        const t = this.touch;
+        if (!t || t.id !== e.pointerId) return;
+        if (e.type !== "pointerup") {
+            this.push(["pointer", ...point, 0]);
+            if (e.type === "pointercancel") this.touch = null;
+            return;
+        }
+        this.touch = null;
+        const still = Math.hypot(e.clientX - t.x, e.clientY - t.y) <= TAP_DISTANCE;
+        this.push(still && e.timeStamp - t.at <= TAP_MS ? ["tap", ...point] : ["pointer", ...point, 0]);
+    },
     listenToPointer() {
         const c = $("screen");
-        c.addEventListener("pointermove", (e) => this.pointer(e));
+        const take = (e) => (e.pointerType === "touch" ? this.touched(e) : this.pointer(e));
+        c.addEventListener("pointermove", take);
         c.addEventListener("pointerdown", (e) => {
-            // A press on the game takes the keyboard for it from the page's controls.
-            c.focus({ preventScroll: true });
+            // A press on the game takes the keyboard for it from the page's
+            // controls; while the game reads keys, the text field takes it
+            // (in the press itself, as a phone wants before it shows a keyboard).
+            if (this.keysWanted) $("keys").focus({ preventScroll: true });
+            else c.focus({ preventScroll: true });
             c.setPointerCapture(e.pointerId);
-            this.pointer(e);
+            take(e);
             e.preventDefault();
         });
-        c.addEventListener("pointerup", (e) => this.pointer(e));
-        c.addEventListener("pointercancel", (e) => this.push(["pointer", ...this.surfacePoint(e), 0]));
+        c.addEventListener("pointerup", take);
+        c.addEventListener("pointercancel", (e) =>
+            e.pointerType === "touch" ? this.touched(e) : this.push(["pointer", ...this.surfacePoint(e), 0]));
         c.addEventListener("contextmenu", (e) => e.preventDefault());
     },
+    // Keys go to the game from the canvas and from the text field; a page
+    // control keeps its own.
     listenToKeys() {
         window.addEventListener("keydown", (e) => {
-            if (e.ctrlKey || e.metaKey || e.altKey || e.target.closest("input, select, button, a")) return;
+            const onGame = !e.target.closest("input, select, button, a, summary") || e.target.id === "keys";
+            if (e.ctrlKey || e.metaKey || e.altKey || !onGame) return;
             if (e.key === "Enter") this.push(["keyCode", 13]);
             else if (e.key === "Backspace") this.push(["keyCode", 8]);
             else if ([...e.key].length === 1) this.push(["character", e.key.codePointAt(0)]);
             else return;
             e.preventDefault();
         });
+        // A phone's keyboard types into the field without telling which key:
+        // what is new in it is typed, what is gone of the sentinel a Backspace.
+        const keys = $("keys");
+        keys.addEventListener("input", () => {
+            const value = keys.value;
+            if (!value.startsWith(KEYS_SENTINEL)) this.push(["keyCode", 8]);
+            for (const c of value.slice(value.startsWith(KEYS_SENTINEL) ? KEYS_SENTINEL.length : 0))
+                this.push(["character", c.codePointAt(0)]);
+            keys.value = KEYS_SENTINEL;
+        });
+        $("keys-form").addEventListener("submit", (e) => {
+            e.preventDefault();
+            this.push(["keyCode", 13]);
+        });
     },
 
     // ---- The canvas on the page -------------------------------------------
-    // The largest whole scale, in the screen's own pixels, that fits the
-    // space left for the game; below 640x480, as much as fits.
+    // The size the game is shown at, with its edges on whole device pixels.
+    // "whole": the largest whole scale in device pixels that fits (below
+    // 640x480, as much as fits); "fill": as large as fits. The canvas is
+    // laid out in device pixels and placed and scaled down by a transform
+    // from a point on a device pixel: the window's corner (or, where the
+    // page scrolls, the game's area, at the top of it). Layout rounds CSS
+    // pixels to its own units, and a canvas edge between two device pixels
+    // blends into the black around it.
     fit() {
-        const area = $("game");
+        const area = $("game"), box = area.getBoundingClientRect();
         const ratio = window.devicePixelRatio || 1;
-        const w = area.clientWidth, h = area.clientHeight;
-        const whole = Math.floor(Math.min(w * ratio / WIDTH, h * ratio / HEIGHT));
-        const cssScale = whole >= 1 ? whole / ratio : Math.min(w / WIDTH, h / HEIGHT);
-        this.canvas.style.width = WIDTH * cssScale + "px";
-        this.canvas.style.height = HEIGHT * cssScale + "px";
-        this.scale = Math.max(1, Math.round(cssScale));
+        const w = area.clientWidth * ratio, h = area.clientHeight * ratio;  // in device pixels
+        const whole = Math.floor(Math.min(w / WIDTH, h / HEIGHT));
+        const scale = this.options.size === "whole" && whole >= 1 ? whole : Math.min(w / WIDTH, h / HEIGHT);
+        const width = Math.floor(WIDTH * scale), height = Math.floor(HEIGHT * scale);
+        const origin = getComputedStyle(this.canvas).position === "fixed" ? { left: 0, top: 0 } : box;
+        const left = Math.round(box.left * ratio + (w - width) / 2) / ratio - origin.left;
+        const top = Math.round(box.top * ratio + (h - height) / 2) / ratio - origin.top;
+        const c = this.canvas.style;
+        c.width = width + "px";
+        c.height = height + "px";
+        c.transform = `translate(${left}px, ${top}px) scale(${1 / ratio})`;
+        this.scale = Math.max(1, Math.round(scale / ratio));
         this.showPointer();
     },
     // The game's own arrow at the scale it is shown, or none.
     showPointer() {
-        if (!this.canvas) return;
+        if (!this.arrow) return;
         if (!this.pointerShown) {
             this.canvas.style.cursor = "none";
             return;
@@ -212,7 +363,88 @@ const BytomanPage = {
     },
     fullScreen() {
         if (document.fullscreenElement) document.exitFullscreen();
-        else $("game").requestFullscreen().catch(() => this.say("This browser gave no full screen."));
+        else $("game").requestFullscreen().catch(() => this.say(this.text("noFullScreen")));
+    },
+
+    // ---- The page's texts and options --------------------------------------
+    text(key, values = {}) {
+        const texts = PAGE_TEXTS[this.options.lang] || PAGE_TEXTS.ru;
+        return texts[key].replace(/\{(\w+)\}/g, (_, name) => values[name]);
+    },
+    showTexts() {
+        document.documentElement.lang = this.options.lang;
+        document.title = this.text("title");
+        for (const e of document.querySelectorAll("[data-text]")) e.textContent = this.text(e.dataset.text);
+        for (const e of document.querySelectorAll("[data-html]")) e.innerHTML = this.text(e.dataset.html);
+        for (const e of document.querySelectorAll("[data-label]")) e.setAttribute("aria-label", this.text(e.dataset.label));
+    },
+    listenToOptions() {
+        const responsive = $("option-responsive"), size = $("option-size"), lang = $("option-lang");
+        responsive.checked = this.options.responsive;
+        size.value = this.options.size;
+        lang.value = this.options.lang;
+        responsive.addEventListener("change", () => {
+            this.options.responsive = responsive.checked;
+            PageOptions.remember("responsive", responsive.checked);
+            if (this.ready) Module._bytoman_set_responsive(responsive.checked ? 1 : 0);
+        });
+        size.addEventListener("change", () => {
+            this.options.size = size.value;
+            PageOptions.remember("size", size.value);
+            this.fit();
+        });
+        // The game takes its language when it starts: a new one starts it
+        // again (asking first when that would lose a game).
+        lang.addEventListener("change", () => {
+            PageOptions.remember("lang", lang.value);
+            const address = new URL(location.href);
+            address.searchParams.delete("lang");
+            location.assign(address);
+        });
+    },
+
+    // ---- Loading -----------------------------------------------------------
+    // The game's WebAssembly, fetched with its progress shown; compiled as
+    // it comes.
+    async fetchGame(imports) {
+        const response = await fetch("bytoman.wasm");
+        if (!response.ok) throw new Error(`bytoman.wasm: ${response.status} ${response.statusText}`);
+        const total = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length"));
+        let loaded = 0;
+        const counted = response.body.pipeThrough(new TransformStream({
+            transform: (chunk, out) => {
+                loaded += chunk.length;
+                this.showProgress(loaded, total);
+                out.enqueue(chunk);
+            },
+        }));
+        const wasm = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+        if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(wasm, imports);
+        return WebAssembly.instantiate(await wasm.arrayBuffer(), imports);
+    },
+    showProgress(loaded, total) {
+        const bar = $("loading-bar");
+        if (total) {
+            bar.max = total;
+            bar.value = loaded;
+        }
+        $("loading-text").textContent = total
+            ? this.text("loadingPercent", { percent: Math.min(100, Math.floor(100 * loaded / total)) })
+            : this.text("loadingKilobytes", { kilobytes: Math.round(loaded / 1000) });
+    },
+    failedToLoad(what) {
+        document.body.classList.add("loading", "failed");
+        $("loading-text").textContent = this.text("failed", { what });
+    },
+    // The page loads bytoman.js itself, and tells failedToLoad when it cannot.
+    loading() {
+        if (!this.firstFrameAt) document.body.classList.add("loading");
+    },
+    // The runtime runs: the saved games can be used.
+    started() {
+        this.ready = true;
+        $("upload").disabled = false;
+        this.listSaves();
     },
 
     // ---- Saved games between the browser and the desktop -------------------
@@ -227,26 +459,56 @@ const BytomanPage = {
         return names.sort();
     },
     listSaves() {
+        if (!this.ready) return;
         const list = $("saves"), chosen = list.value, names = this.saveNames();
         list.replaceChildren(...names.map((n) => new Option(n, n, false, n === chosen)));
-        if (!names.length) list.add(new Option("none yet", ""));
-        list.disabled = $("download").disabled = !names.length;
+        if (!names.length) list.add(new Option(this.text("noneYet"), ""));
+        for (const id of ["saves", "download", "rename", "delete"]) $(id).disabled = !names.length;
     },
-    download() {
-        const name = $("saves").value;
-        if (!name) return;
-        const bytes = FS.readFile(SAVES + "/" + name);
+    offer(name, bytes, type = "application/octet-stream") {
         const link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+        link.href = URL.createObjectURL(new Blob([bytes], { type }));
         link.download = name;
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     },
+    download() {
+        const name = $("saves").value;
+        if (name) this.offer(name, FS.readFile(SAVES + "/" + name));
+    },
+    remove() {
+        const name = $("saves").value;
+        if (!name || !confirm(this.text("deleteAsk", { name }))) return;
+        this.forget(SAVES + "/" + name, (ok) => ok && this.say(this.text("deleted", { name })));
+    },
+    // A new name, made one the path box can type; the old file goes only
+    // once the new one is kept.
+    rename() {
+        const old = $("saves").value, typed = old && prompt(this.text("renameAsk", { name: old }), old);
+        if (!typed) return;
+        const name = this.typableName(typed, this.saveNames().filter((n) => n !== old));
+        if (name === old) return;
+        if (this.saveNames().includes(name)) {
+            this.say(this.text("nameTaken", { name }));
+            return;
+        }
+        if (!this.storageLasts) {
+            FS.rename(SAVES + "/" + old, SAVES + "/" + name);
+            this.listSaves();
+            return;
+        }
+        FS.writeFile(SAVES + "/" + name, FS.readFile(SAVES + "/" + old));
+        this.persist(SAVES + "/" + name, (ok) => {
+            if (!ok) return;
+            $("saves").value = name;
+            this.forget(SAVES + "/" + old, (gone) => gone && this.say(this.text("renamed", { old, name })));
+        });
+    },
     // A file's own name made safe to keep and to type in the path box:
     // Russian letters in Latin ones, then Latin letters, digits, '.' and '_'
     // only (what the path box takes), not hidden, short enough to be seen
-    // whole there with its extension kept, and no name a saved game has.
-    safeName(name) {
+    // whole there with its extension kept; `taken`: names it must not be.
+    typableName(name, taken = []) {
         const latin = [...name.split(/[\\/]/).pop()].map((c) => {
             const lower = c.toLowerCase(), l = RUSSIAN_IN_LATIN[lower];
             if (l === undefined) return c;
@@ -255,11 +517,11 @@ const BytomanPage = {
         const safe = latin.replace(/[^A-Za-z0-9._]/g, "_").replace(/^\.+/, "") || "upload.sav";
         const dot = safe.lastIndexOf(".");
         const stem = dot > 0 ? safe.slice(0, dot) : safe, extension = dot > 0 ? safe.slice(dot) : "";
-        const room = Module._bytoman_path_field_chars(), taken = new Set(this.saveNames());
+        const room = Module._bytoman_path_field_chars(), used = new Set(taken);
         for (let n = 1; ; ++n) {
             const suffix = (n === 1 ? "" : "_" + n) + extension.slice(0, 8);
             const candidate = stem.slice(0, Math.max(1, room - suffix.length)) + suffix;
-            if (!taken.has(candidate)) return candidate;
+            if (!used.has(candidate)) return candidate;
         }
     },
     // Whether the bytes are a saved game, by the game's own reader.
@@ -271,33 +533,53 @@ const BytomanPage = {
         return ok;
     },
     async upload(file) {
-        if (file.size > Module._bytoman_largest_save()) {
-            this.say(`${file.name} is too large to be a saved game: nothing was uploaded.`);
-            return;
-        }
+        if (!this.ready) return this.say(this.text("notReady"));
+        if (file.size > Module._bytoman_largest_save()) return this.say(this.text("tooLarge", { name: file.name }));
         const bytes = new Uint8Array(await file.arrayBuffer());
-        if (!this.isSavedGame(bytes)) {
-            this.say(`${file.name} is no saved game of Bytoman: nothing was uploaded.`);
-            return;
-        }
-        const name = this.safeName(file.name);
+        if (!this.isSavedGame(bytes)) return this.say(this.text("notASave", { name: file.name }));
+        await new Promise((read) => this.whenFresh(read));  // the saved games' names are known
+        const name = this.typableName(file.name, this.saveNames());
         FS.writeFile(SAVES + "/" + name, bytes);
         // A failure to keep it has been said already.
-        this.persist(SAVES + "/" + name,
-                     (ok) => ok && this.say(`Uploaded as ${name}: type that name in the game's path box to load it.`));
+        this.persist(SAVES + "/" + name, (ok) => {
+            if (!ok) return;
+            $("saves").value = name;
+            this.say(this.text("uploaded", { name }));
+        });
+    },
+    // Files dropped on the page are uploaded, one after another.
+    listenToDrops() {
+        const files = (e) => e.dataTransfer && [...e.dataTransfer.types].includes("Files");
+        document.addEventListener("dragover", (e) => {
+            if (!files(e)) return;
+            e.preventDefault();
+            document.body.classList.add("dropping");
+        });
+        document.addEventListener("dragleave", (e) => e.relatedTarget || document.body.classList.remove("dropping"));
+        document.addEventListener("drop", async (e) => {
+            if (!files(e)) return;
+            e.preventDefault();
+            document.body.classList.remove("dropping");
+            for (const file of e.dataTransfer.files) await this.upload(file);
+        });
     },
     listenToControls() {
         const button = (id, act) => $(id).addEventListener("click", (e) => { e.currentTarget.blur(); act(); });
         button("full-screen", () => this.fullScreen());
         button("download", () => this.download());
+        button("rename", () => this.rename());
+        button("delete", () => this.remove());
         button("upload", () => $("upload-file").click());
-        button("again", () => location.reload());
-        $("upload-file").addEventListener("change", (e) => {
-            const file = e.target.files[0];
+        button("again", () => this.startAgain());
+        button("recording", () => this.offerRecording(UTF8ToString(Module._bytoman_recording())));
+        button("last-recording", () => this.offerRecording(sessionStorage.getItem(LAST_RECORDING_KEY)));
+        $("upload-file").addEventListener("change", async (e) => {
+            const chosen = [...e.target.files];
             e.target.value = "";
-            if (file) this.upload(file);
+            for (const file of chosen) await this.upload(file);
         });
-        new ResizeObserver(() => this.canvas && this.fit()).observe($("game"));
+        this.canvas = $("screen");
+        new ResizeObserver(() => this.fit()).observe($("game"));
         // Leaving the page ends the game: the browser asks first when it is not saved.
         window.addEventListener("beforeunload", (e) => {
             if (!this.unsaved || this.over) return;
@@ -306,25 +588,52 @@ const BytomanPage = {
         });
     },
 
-    // Mounts the saved games and waits for them before the game starts.
-    // Where the browser keeps no files (no IndexedDB, or site data blocked)
-    // the game starts all the same, and says a save is no save.
+    // ---- Recordings (?record) ------------------------------------------------
+    showRecordings() {
+        if (!this.wantsRecording()) return;
+        $("recordings").hidden = false;
+        $("last-recording").hidden = !this.lastRecording();
+    },
+    lastRecording() {
+        try {
+            return sessionStorage.getItem(LAST_RECORDING_KEY);
+        } catch {
+            return null;
+        }
+    },
+    offerRecording(text) {
+        if (!text) return;
+        const stamp = new Date().toISOString().slice(0, 19).replace(/[-:]/g, "").replace("T", "-");
+        this.offer(`bytoman-${stamp}.recording`, text, "text/plain");
+    },
+    // A new game is a new page; the game that ended keeps its recording.
+    startAgain() {
+        if (this.wantsRecording() && this.ready) {
+            try {
+                sessionStorage.setItem(LAST_RECORDING_KEY, UTF8ToString(Module._bytoman_recording()));
+            } catch { /* too large for the page's storage: only this game's is lost */ }
+        }
+        location.reload();
+    },
+
+    // Mounts the saved games and reads them in; the game starts meanwhile,
+    // and its first look at a file waits for them. Where the browser keeps
+    // no files (no IndexedDB, or site data blocked) the game plays all the
+    // same, and says a save is no save.
     mountSaves() {
         FS.mkdir(SAVES);
         const noStorage = () => {
             this.storageLasts = false;
-            this.say("This browser keeps no files for this page: the game cannot be saved here (a save says "
-                     + "it was not saved), and an upload lasts only until the page is closed.");
+            this.say(this.text("noStorage"));
         };
         if (typeof indexedDB === "undefined" || !indexedDB) return noStorage();
         FS.mount(IDBFS, {}, SAVES);
-        addRunDependency("saves");
-        FS.syncfs(true, (error) => {
+        this.inTurn((next) => FS.syncfs(true, (error) => {
             if (error) noStorage();
             else this.listenToOtherTabs();
             this.listSaves();
-            removeRunDependency("saves");
-        });
+            next();
+        }));
         // Asks the browser not to clear the saved games when it runs short of room.
         navigator.storage?.persist?.().catch(() => {});
     },
@@ -336,18 +645,36 @@ const BytomanPage = {
         this.tabs.onmessage = () => this.refresh();
         document.addEventListener("visibilitychange", () => document.hidden || this.refresh());
     },
+    // Kept for playing with no connection once the page has been seen.
+    offline() {
+        if (!("serviceWorker" in navigator) || !/^https?:$/.test(location.protocol)) return;
+        window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
+    },
 };
 
 var Module = {
     preRun: [() => BytomanPage.mountSaves()],
+    onRuntimeInitialized: () => BytomanPage.started(),
+    instantiateWasm(imports, receive) {
+        BytomanPage.fetchGame(imports).then(
+            (result) => receive(result.instance, result.module),
+            (error) => BytomanPage.failedToLoad(error.message || String(error)));
+        return {};
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: () => {
         document.body.classList.add("ended");
-        $("ended-text").textContent = "The game stopped with an error.";
+        $("ended-text").textContent = BytomanPage.text("stopped");
     },
 };
 
+BytomanPage.showTexts();
 BytomanPage.listenToPointer();
 BytomanPage.listenToKeys();
 BytomanPage.listenToControls();
+BytomanPage.listenToOptions();
+BytomanPage.listenToDrops();
+BytomanPage.showRecordings();
+BytomanPage.offline();
+BytomanPage.loading();

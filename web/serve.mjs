@@ -1,18 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Serves a folder on 127.0.0.1 for trying the site (and for its tests):
 //   node web/serve.mjs FOLDER [PORT]     port 0 picks a free one
-// It prints the address it serves on. Only files inside the folder are served.
+// It prints the address it serves on. Only files inside the folder are
+// served; the site's own files go compressed (Brotli, else gzip) to a
+// browser that takes that, as a host of the site should send them.
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
 const TYPES = {
-    ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
-    ".css": "text/css", ".wasm": "application/wasm", ".png": "image/png", ".sav": "application/octet-stream",
+    ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".mjs": "text/javascript",
+    ".css": "text/css; charset=utf-8", ".wasm": "application/wasm", ".png": "image/png",
+    ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json", ".sav": "application/octet-stream",
 };
+const COMPRESSED = new Set([".html", ".js", ".mjs", ".css", ".wasm", ".svg", ".webmanifest"]);
+const ENCODERS = {
+    br: (b) => brotliCompressSync(b, { params: { [constants.BROTLI_PARAM_QUALITY]: 9 } }),
+    gzip: (b) => gzipSync(b, { level: 9 }),
+};
+
+// The encoding to send, by the browser's Accept-Encoding.
+function encodingFor(request, file) {
+    if (!COMPRESSED.has(extname(file))) return null;
+    const accepted = (request.headers["accept-encoding"] || "").split(",").map((e) => e.trim().split(";")[0]);
+    return ["br", "gzip"].find((e) => accepted.includes(e)) || null;
+}
 
 export function serve(folder, port = 0) {
     const root = normalize(folder + sep);
+    const compressed = new Map();  // "encoding path" -> {at, bytes}, each file compressed once
+    const body = async (file, encoding) => {
+        const bytes = await readFile(file);
+        if (!encoding) return bytes;
+        const key = `${encoding} ${file}`, at = (await stat(file)).mtimeMs, kept = compressed.get(key);
+        if (kept?.at === at) return kept.bytes;
+        const made = ENCODERS[encoding](bytes);
+        compressed.set(key, { at, bytes: made });
+        return made;
+    };
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
         const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
@@ -21,9 +47,13 @@ export function serve(folder, port = 0) {
             return;
         }
         try {
-            const body = await readFile(file);
-            response.writeHead(200, { "Content-Type": TYPES[extname(file)] || "application/octet-stream" });
-            response.end(body);
+            const encoding = encodingFor(request, file);
+            const bytes = await body(file, encoding);
+            const headers = { "Content-Type": TYPES[extname(file)] || "application/octet-stream",
+                              "Content-Length": bytes.length, "Vary": "Accept-Encoding" };
+            if (encoding) headers["Content-Encoding"] = encoding;
+            response.writeHead(200, headers);
+            response.end(request.method === "HEAD" ? undefined : bytes);
         } catch {
             response.writeHead(404).end("not found\n");
         }

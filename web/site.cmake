@@ -14,10 +14,11 @@ target_link_options(bytoman_web PRIVATE
   -sASYNCIFY -sASYNCIFY_IMPORTS=[web_sleep,web_persist,web_fresh] -sASYNCIFY_STACK_SIZE=65536
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString]
-  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_bytoman_recording,_bytoman_largest_save,_bytoman_path_field_chars,_bytoman_is_saved_game]
+  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_bytoman_recording,_bytoman_largest_save,_bytoman_path_field_chars,_bytoman_is_saved_game,_bytoman_set_responsive]
   -lidbfs.js -fexceptions)
 
-set(SITE_FILES web/index.html web/page.js web/page.css)
+set(SITE_FILES web/index.html web/texts.js web/page.js web/page.css web/sw.js web/manifest.webmanifest
+  web/icon.svg)
 foreach(f ${SITE_FILES})
   get_filename_component(name ${f} NAME)
   configure_file(${f} ${BYTOMAN_SITE}/${name} COPYONLY)

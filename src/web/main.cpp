@@ -15,6 +15,7 @@
 #include "game/main_screen.h"
 #include "game/program.h"
 #include "platform/files.h"
+#include "platform/mouse.h"
 #include "save/path_box.h"
 #include "save/save_file.h"
 #include "save/saved_games.h"
@@ -27,6 +28,7 @@ using namespace bytoman;
 EM_JS(void, web_unsaved, (int unsaved), { BytomanPage.unsaved = unsaved != 0; });
 EM_JS(int, web_wants_recording, (), { return BytomanPage.wantsRecording() ? 1 : 0; });
 EM_JS(int, web_wants_english, (), { return BytomanPage.wantsEnglish() ? 1 : 0; });
+EM_JS(int, web_wants_responsive, (), { return BytomanPage.wantsResponsive() ? 1 : 0; });
 // clang-format on
 
 namespace {
@@ -57,6 +59,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bytoman_recording() {
     return text.c_str();
 }
 
+// The page's option of responsive clicks, changed while the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_responsive(int on) { mouseSetResponsive(on != 0); }
+
 // What the page needs to know of the game, so that it keeps no copies: the
 // largest file the loader takes, and how much of a name the path box shows.
 extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_largest_save() { return int(kLargestSaveFile); }
@@ -74,6 +79,7 @@ int main() {
     setRelativePathBase("/saves");
     watchForUnsavedGames(saves);
     if (web_wants_english()) setLanguage(Language::English);
+    if (web_wants_responsive()) mouseSetResponsive(true);
 
     WebBackend page;
     int code;

@@ -172,10 +172,37 @@ test("the canvas shows the main screen and then the hardware shop, pixel for pix
     assert.deepEqual(page.errors, []);
 });
 
+// The page's own texts are the game's language: Russian, unless asked.
+const pageTexts = (page) => page.evaluate(() => ({
+    lang: document.documentElement.lang, title: document.title,
+    how: document.querySelector("header .how").textContent, fullScreen: $("full-screen").textContent,
+    again: $("again").textContent, label: $("screen").getAttribute("aria-label"),
+    recordings: !$("recordings").hidden,
+}));
+
+test("the page speaks Russian with the Russian game", async (t) => {
+    const page = await openGame(t);
+    const texts = await pageTexts(page);
+    assert.equal(texts.lang, "ru");
+    assert.equal(texts.title, "Байтоман");
+    assert.match(texts.how, /Держите кнопку нажатой/);
+    assert.equal(texts.fullScreen, "Во весь экран");
+    assert.equal(texts.again, "Начать заново");
+    assert.match(texts.label, /^Байтоман, игра/);
+    assert.equal(texts.recordings, false, "no recording unless asked");
+});
+
 test("?lang=en shows the game in English", async (t) => {
     const page = await openGame(t, "?lang=en");
     const english = readFileSync(join(root, "docs/screens/en/main-screen.png")).toString("base64");
     assert.deepEqual(await differences(page, english, WHOLE, MAIN_SCREEN_POINTER), SAME);
+    const texts = await pageTexts(page);
+    assert.equal(texts.lang, "en");
+    assert.equal(texts.title, "Bytoman");
+    assert.match(texts.how, /Hold a button down/);
+    assert.doesNotMatch(texts.how, /Russian|[а-я]/);
+    assert.equal(texts.fullScreen, "Full screen");
+    assert.equal(texts.again, "Start again");
 });
 
 test("a game saved in the path box outlives a reload, and downloads as the desktop writes it", async (t) => {
@@ -323,13 +350,13 @@ for (const [what, before] of [
 ]) {
     test(`with ${what} the game starts, and a save says it was not saved`, async (t) => {
         const page = await openGame(t, "", before);
-        assert.match(await page.$eval("#message", (m) => m.textContent), /keeps no files for this page/);
+        assert.match(await page.$eval("#message", (m) => m.textContent), /не хранит файлы для этой страницы/);
         const box = { x: 170, y: 20, w: 303, h: 81 };
         const mainScreen = await digest(page, box);
         await holdClick(page, SAVE_GAME);
         await typePath(page, "LOST.SAV");
         assert.notEqual(await digest(page, box), mainScreen, "the box says the game was not saved");
-        assert.match(await page.$eval("#message", (m) => m.textContent), /keeps no files for this page/);
+        assert.match(await page.$eval("#message", (m) => m.textContent), /не хранит файлы для этой страницы/);
         assert.deepEqual(page.errors, []);
     });
 }
@@ -367,7 +394,7 @@ test("an upload must be a saved game, gets a name the path box can type, and rep
         writeFileSync(file, bytes);
         await (await page.$("#upload-file")).uploadFile(file);
         await page.waitForFunction((n) => document.getElementById("message").textContent.startsWith(n), {}, name);
-        assert.match(await message(), /is no saved game of Bytoman: nothing was uploaded/);
+        assert.match(await message(), /не сохранённая игра Байтомана: ничего не добавлено/);
         assert.ok(!(await listed(page)).includes(name), name);
     }
     const game = readFileSync(join(root, "tests/data/a-game.sav"));
@@ -381,7 +408,7 @@ test("an upload must be a saved game, gets a name the path box can type, and rep
     const other = join(work, "Igra.sav");
     writeFileSync(other, everyByteSave());
     await upload(page, other, "Igra_2.sav");
-    assert.match(await message(), /Uploaded as Igra_2\.sav/);
+    assert.match(await message(), /Добавлено как Igra_2\.sav/);
     assert.deepEqual(await download(page, "Igra.sav"), game, "the first upload of the name is kept");
     assert.deepEqual(await download(page, "Igra_2.sav"), everyByteSave());
 });
@@ -413,8 +440,301 @@ test("a click too quick to hold is still seen by a box that polls without pause"
 test("Over Game ends the game on the page, which offers to start again", async (t) => {
     const page = await openGame(t);
     await holdClick(page, OVER_GAME, () => document.body.classList.contains("ended"));
-    assert.equal(await page.$eval("#ended-text", (e) => e.textContent), "The game has ended.");
+    assert.equal(await page.$eval("#ended-text", (e) => e.textContent), "Игра окончена.");
     await page.click("#again");
     await page.waitForFunction(() => !document.body.classList.contains("ended") && BytomanPage.frames > 0);
     assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
+});
+
+// ---- A phone ----------------------------------------------------------------
+
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+async function openPhone(t, query = "") {
+    const page = await browser.newPage();
+    t.after(() => page.close());
+    await page.setViewport(PHONE);
+    page.errors = [];
+    page.on("pageerror", (e) => page.errors.push(String(e)));
+    await page.goto(`http://127.0.0.1:${server.address().port}/${query}`);
+    await firstFrame(page);
+    return page;
+}
+
+// A tap: a touch let go at once where it began; then, unless told not to,
+// waits for the game to read the pointer again.
+async function tap(page, point, until = (n) => BytomanPage.frames > n, settle = true) {
+    const before = await page.evaluate(() => BytomanPage.frames);
+    await page.touchscreen.tap(...await pagePoint(page, point));
+    await page.waitForFunction(until, { timeout: 5000 }, before);
+    if (settle) await settled(page);
+}
+
+const HARDWARE_PROCESSOR = [330, 60];
+
+test("on a phone the game fills the width; a touch shows an offer, and a tap buys it", async (t) => {
+    const page = await openPhone(t);
+    const width = await page.$eval("#screen", (c) => c.getBoundingClientRect().width);
+    assert.ok(Math.abs(width - PHONE.width) < 1, `the game is ${width} px wide`);
+    const newGamePanel = await digest(page, PANEL);
+    await tap(page, PC);
+    // A finger held on the processor: the shop offers the 386, and nothing is bought.
+    const touch = await page.touchscreen.touchStart(...await pagePoint(page, HARDWARE_PROCESSOR));
+    await settled(page);
+    await settled(page);
+    assert.deepEqual(await differences(page, golden("hardware-shop.png"), WHOLE, HARDWARE_SHOP_POINTER), SAME);
+    await new Promise((r) => setTimeout(r, 700));
+    await touch.end();
+    await settled(page);
+    await settled(page);
+    assert.equal(await digest(page, PANEL), newGamePanel, "a touch held and let go buys nothing");
+    await tap(page, HARDWARE_PROCESSOR);
+    assert.notEqual(await digest(page, PANEL), newGamePanel, "a tap buys the 386");
+    assert.deepEqual(page.errors, []);
+});
+
+test("on a phone the path box takes the phone's keyboard, and its Enter saves", async (t) => {
+    const page = await openPhone(t);
+    await tap(page, SAVE_GAME);
+    await tap(page, PATH_FIELD, () => !BytomanPage.pointerShown, false);
+    await page.waitForFunction(() => document.activeElement.id === "keys");
+    // A phone's keyboard types into the field without key events.
+    const typeOnPhone = async (text) => { for (const c of text) await page.keyboard.sendCharacter(c); };
+    const backspaceOnPhone = () => page.$eval("#keys", (k) => {
+        k.value = "";
+        k.dispatchEvent(new InputEvent("input", { inputType: "deleteContentBackward" }));
+    });
+    await typeOnPhone("PHONEX");
+    await backspaceOnPhone();
+    await typeOnPhone(".SAV");
+    await page.$eval("#keys-form", (f) => f.requestSubmit());
+    await waitForListed(page, "PHONE.SAV");
+    await page.waitForFunction(() => document.activeElement.id === "screen", { timeout: 5000 });
+    assert.deepEqual(page.errors, []);
+});
+
+// At a fractional device-pixel ratio the canvas's edges sit on whole
+// device pixels: around them only the palette's colours, no blend.
+for (const ratio of [1.25, 1.5, 1.75]) {
+    test(`at ${ratio} device pixels to the pixel the game's edges are crisp`, async (t) => {
+        const page = await browser.newPage();
+        t.after(() => page.close());
+        await page.setViewport({ width: 1000, height: 777, deviceScaleFactor: ratio });
+        await page.goto(`http://127.0.0.1:${server.address().port}/`);
+        await firstFrame(page);
+        const shot = (await page.screenshot({ encoding: "base64" }));
+        const blended = await page.evaluate(async (png, palette) => {
+            const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+            const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+            const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
+            g.drawImage(bitmap, 0, 0);
+            const r = document.getElementById("screen").getBoundingClientRect(), s = devicePixelRatio;
+            const [left, top, right, bottom] = [r.left * s, r.top * s, r.right * s, r.bottom * s].map(Math.round);
+            const bands = [[left - 2, top, 5, bottom - top], [right - 3, top, 5, bottom - top],
+                           [left, top - 2, right - left, 5], [left, bottom - 3, right - left, 5]];
+            let count = 0;
+            for (const [x, y, w, h] of bands) {
+                const d = g.getImageData(x, y, w, h).data;
+                for (let i = 0; i < d.length; i += 4) count += !palette.includes((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+            }
+            return count;
+        }, shot, [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA, 0x555555,
+                  0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF]);
+        assert.equal(blended, 0, "device pixels of a blended colour at the canvas's edges");
+    });
+}
+
+// ---- Loading ------------------------------------------------------------------
+
+// A page in a context of its own (no service worker, nothing cached), whose
+// requests `answer` may hold up or refuse.
+async function openLoading(t, answer) {
+    const context = await browser.createBrowserContext();
+    t.after(() => context.close());
+    const page = await context.newPage();
+    await page.setRequestInterception(true);
+    page.on("request", (r) => answer(r) || r.continue());
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: "domcontentloaded" });
+    return page;
+}
+const loadingText = (page) => page.$eval("#loading", (l) => getComputedStyle(l).display === "none" ? "" : l.textContent.trim());
+
+test("a slow load shows its progress, and the page takes no upload until the game is there", async (t) => {
+    let release;
+    const held = new Promise((r) => { release = r; });
+    const page = await openLoading(t, (r) => r.url().endsWith("/bytoman.wasm") && held.then(() => r.continue()));
+    await page.waitForFunction(() => document.body.classList.contains("loading"));
+    assert.match(await loadingText(page), /^Загрузка игры…/);
+    assert.equal(await page.$eval("#upload", (b) => b.disabled), true);
+    await (await page.$("#upload-file")).uploadFile(join(root, "tests/data/a-game.sav"));
+    await page.waitForFunction(() => $("message").textContent !== "");
+    assert.equal(await page.$eval("#message", (m) => m.textContent), "Игра ещё загружается: подождите немного.");
+    release();
+    await firstFrame(page);
+    assert.equal(await loadingText(page), "");
+    assert.equal(await page.$eval("#upload", (b) => b.disabled), false);
+    assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
+});
+
+for (const [file, refuse, said] of [
+    ["bytoman.js", (r) => r.abort(), /^Игра не загрузилась \(bytoman\.js\)/],
+    ["bytoman.wasm", (r) => r.respond({ status: 404, body: "not found" }), /^Игра не загрузилась \(bytoman\.wasm: 404/],
+]) {
+    test(`a failed load of ${file} is said on the page`, async (t) => {
+        const page = await openLoading(t, (r) => r.url().endsWith("/" + file) && (refuse(r), true));
+        await page.waitForFunction(() => document.body.classList.contains("failed"), { timeout: 10000 });
+        assert.match(await loadingText(page), said);
+    });
+}
+
+// ---- Recordings -----------------------------------------------------------------
+
+// Clicks a control that offers a file, and returns the file's name and bytes.
+async function downloadFrom(page, selector) {
+    const folder = mkdtempSync(join(work, "download-"));
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+    await page.click(selector);
+    for (let i = 0; i < 100; ++i) {
+        const names = readdirSync(folder).filter((n) => !n.endsWith(".crdownload"));
+        if (names.length) return { name: names[0], bytes: readFileSync(join(folder, names[0])) };
+        await new Promise((r) => setTimeout(r, 100));
+    }
+    throw new Error(`nothing came down from ${selector}`);
+}
+
+test("?record offers the recording, and the ended game's after Start again", async (t) => {
+    const page = await openGame(t, "?record");
+    assert.equal((await pageTexts(page)).recordings, true);
+    await holdClick(page, PC);
+    await holdClick(page, BACK);
+    const now = await downloadFrom(page, "#recording");
+    assert.match(now.name, /^bytoman-\d{8}-\d{6}\.recording$/);
+    assert.match(now.bytes.toString(), /^bytoman-recording 1 /);
+    await holdClick(page, OVER_GAME, () => document.body.classList.contains("ended"));
+    const ended = await page.evaluate(() => UTF8ToString(_bytoman_recording()));
+    assert.ok(ended.length > now.bytes.length);
+    await page.click("#again");
+    await page.waitForFunction(() => !document.body.classList.contains("ended") && BytomanPage.frames > 0);
+    assert.equal(await page.$eval("#last-recording", (b) => b.hidden), false);
+    assert.equal((await downloadFrom(page, "#last-recording")).bytes.toString(), ended);
+});
+
+// ---- Saved games in the list -----------------------------------------------------
+
+test("a saved game is renamed and deleted in the list, and that lasts", async (t) => {
+    const page = await openGame(t);
+    await upload(page, join(root, "tests/data/a-game.sav"), "a_game.sav");
+    const answers = [];
+    page.on("dialog", (d) => {
+        const [kind, answer] = answers.shift();
+        assert.equal(d.type(), kind);
+        if (answer === false) d.dismiss();
+        else if (answer === true) d.accept();
+        else d.accept(answer);
+    });
+    answers.push(["prompt", "Моя игра.SAV"]);
+    await page.select("#saves", "a_game.sav");
+    await page.click("#rename");
+    await waitForListed(page, "Moya_igra.SAV");
+    assert.match(await page.$eval("#message", (m) => m.textContent), /a_game\.sav теперь называется Moya_igra\.SAV/);
+    const reload = async () => {
+        await page.reload();
+        await firstFrame(page);
+        await page.waitForFunction(() => !BytomanPage.stale && $("saves").options.length > 0);
+    };
+    await reload();
+    let names = await listed(page);
+    assert.ok(names.includes("Moya_igra.SAV") && !names.includes("a_game.sav"), names.join(", "));
+    assert.deepEqual(await download(page, "Moya_igra.SAV"), readFileSync(join(root, "tests/data/a-game.sav")));
+
+    answers.push(["confirm", false]);
+    await page.select("#saves", "Moya_igra.SAV");
+    await page.click("#delete");
+    assert.ok((await listed(page)).includes("Moya_igra.SAV"), "a delete not confirmed keeps the game");
+    answers.push(["confirm", true]);
+    await page.click("#delete");
+    await page.waitForFunction(() => ![...$("saves").options].some((o) => o.value === "Moya_igra.SAV"));
+    await reload();
+    names = await listed(page);
+    assert.ok(!names.includes("Moya_igra.SAV"), names.join(", "));
+});
+
+test("a save file dropped on the page is uploaded", async (t) => {
+    const page = await openGame(t);
+    const game = readFileSync(join(root, "tests/data/a-game.sav")).toString("base64");
+    await page.evaluate((base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const files = new DataTransfer();
+        files.items.add(new File([bytes], "Сейв с диска.sav"));
+        const over = new DragEvent("dragover", { dataTransfer: files, bubbles: true, cancelable: true });
+        $("game").dispatchEvent(over);
+        if (!over.defaultPrevented) throw new Error("the page takes no drop");
+        $("game").dispatchEvent(new DragEvent("drop", { dataTransfer: files, bubbles: true, cancelable: true }));
+    }, game);
+    await waitForListed(page, "Seyv_s_diska.sav");
+});
+
+// ---- Options ---------------------------------------------------------------------
+
+// The options are the page's to remember; each test after this one starts
+// with none.
+test("the page's options are off at first, and remembered once chosen", async (t) => {
+    const page = await openGame(t);
+    try {
+        await chooseOptions(page);
+    } finally {
+        await page.evaluate(() => localStorage.clear());
+    }
+});
+
+async function chooseOptions(page) {
+    const chosen = () => page.evaluate(() => ({ responsive: $("option-responsive").checked, size: $("option-size").value,
+                                                lang: $("option-lang").value,
+                                                width: $("screen").getBoundingClientRect().width }));
+    assert.deepEqual(await chosen(), { responsive: false, size: "whole", lang: "ru", width: 1280 });
+    await page.click("#options summary");
+    await page.click("#option-responsive");
+    await page.select("#option-size", "fill");
+    await page.reload();
+    await firstFrame(page);
+    const now = await chosen();
+    assert.equal(now.responsive, true);
+    assert.equal(now.size, "fill");
+    assert.ok(now.width > 1300, `filling, the game is ${now.width} px wide`);
+
+    // Responsive clicks: a click as quick as a player's, between two of the
+    // main screen's readings, opens the shop.
+    const mainScreen = await digest(page, WHOLE);
+    const [x, y] = await pagePoint(page, PC);
+    await page.mouse.move(x, y);
+    await settled(page);
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.waitForFunction((d) => BytomanPage.frames > d, { timeout: 5000 }, await page.evaluate(() => BytomanPage.frames));
+    await settled(page);
+    assert.notEqual(await digest(page, WHOLE), mainScreen, "the quick click opened the hardware shop");
+
+    // A language starts the game again in it.
+    await page.click("#options summary");
+    await Promise.all([page.waitForNavigation(), page.select("#option-lang", "en")]);
+    await firstFrame(page);
+    assert.equal((await pageTexts(page)).lang, "en");
+    await page.select("#option-size", "whole");
+    const english = readFileSync(join(root, "docs/screens/en/main-screen.png")).toString("base64");
+    assert.deepEqual(await differences(page, english, WHOLE, MAIN_SCREEN_POINTER), SAME);
+}
+
+// ---- Offline -----------------------------------------------------------------------
+
+test("once seen, the page plays with no connection", async (t) => {
+    const page = await openGame(t);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    await page.setOfflineMode(true);
+    t.after(() => page.setOfflineMode(false));
+    await page.reload();
+    await firstFrame(page);
+    assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
+    assert.equal(await page.evaluate(() => $("manifest") === null && document.querySelector("link[rel=manifest]").href
+        .endsWith("/manifest.webmanifest")), true);
 });

@@ -3,8 +3,11 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "backends/window_mapping.h"
@@ -24,11 +27,11 @@ EM_JS(void, web_present, (const std::uint8_t* rgba, int bytes), {
 EM_JS(void, web_pointer_visible, (int visible), { BytomanPage.pointerVisible(visible != 0); });
 // The next input event, or 0: its kind (the page names it, the numbers are
 // the backend's) and up to three numbers in `out`.
-EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode), {
+EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode, int tap), {
     const e = BytomanPage.takeEvent();
     if (!e) return 0;
     for (let i = 1; i < e.length; ++i) HEAP32[(out >> 2) + i - 1] = e[i];
-    return { pointer, character, keyCode }[e[0]] || -1;
+    return { pointer, character, keyCode, tap }[e[0]] || -1;
 });
 // Returns to the browser for `ms`, or until input comes when asked.
 EM_JS(void, web_sleep, (int ms, int untilInput), {
@@ -37,13 +40,18 @@ EM_JS(void, web_sleep, (int ms, int untilInput), {
 EM_JS(void, web_ended, (int code), { BytomanPage.ended(code); });
 // The game read the pointer: the page counts the readings (its tests wait on them).
 EM_JS(void, web_read, (), { ++BytomanPage.readings; });
+// Whether the game reads keys now (the page gives them a text field, so
+// that a phone shows its keyboard) or the pointer again.
+EM_JS(void, web_reading_keys, (int on), { BytomanPage.readingKeys(on != 0); });
 // clang-format on
 
 namespace bytoman {
 
 namespace {
 // What the page sends, by the names it gives them.
-enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3 };
+// A tap is a touch let go where it began: a press there, held until the
+// game has read it.
+enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3, kTap = 4 };
 // A busy poll sleeps at most this long for input, like the desktop's.
 constexpr int kBusyPollSleepMs = 100;
 // The palette as the canvas's bytes, red, green, blue and alpha in turn
@@ -61,16 +69,28 @@ constexpr std::array<std::uint32_t, 16> kCanvasColours = [] {
 struct WebBackend::Impl {
     bool open = false;
     PointerReading pointer;
+    std::optional<PointerReading> tap;  // a tap the game has not read yet
     KeyBuffer keys;
     bool waitedSincePoll = true;
+    bool readingKeys = false;
+    bool keepPresses = false;  // responsive clicks: every press kept for the game
+    std::vector<PointerReading> presses;
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t(kScreenWidth) * kScreenHeight * 4);
 
     // Handles the next event; false when there was none.
     bool takeOne() {
         std::array<int, 3> e{};
-        switch (web_take_event(e.data(), kPointer, kCharacter, kKeyCode)) {
+        switch (web_take_event(e.data(), kPointer, kCharacter, kKeyCode, kTap)) {
             case 0: return false;
-            case kPointer: pointer = {e[0], e[1], unsigned(e[2])}; break;
+            case kPointer:
+                if (keepPresses && (e[2] & 1) && !(pointer.buttons & 1)) presses.push_back({e[0], e[1], 1});
+                pointer = {e[0], e[1], unsigned(e[2])};
+                break;
+            case kTap:
+                pointer = {e[0], e[1], 0};
+                tap = PointerReading{e[0], e[1], 1};
+                if (keepPresses) presses.push_back(*tap);
+                break;
             case kCharacter:
                 if (auto code = unicodeToCp866(char32_t(e[0]))) keys.push(*code);
                 break;
@@ -82,6 +102,15 @@ struct WebBackend::Impl {
     void drain() {
         while (takeOne()) {
         }
+    }
+    void setReadingKeys(bool on) {
+        if (readingKeys != on) web_reading_keys(on);
+        readingKeys = on;
+    }
+    // Sleeps for `ms`, or until input comes when asked, and takes it in.
+    void sleep(int ms, bool untilInput) {
+        web_sleep(ms < 0 ? 0 : ms, untilInput);
+        drain();
     }
 };
 
@@ -120,25 +149,45 @@ PointerReading WebBackend::readPointer() {
         m.takeOne();
     }
     m.waitedSincePoll = false;
+    m.setReadingKeys(false);
     web_read();
+    // Without responsive clicks a tap is one reading pressed; with them
+    // the press is kept among the others.
+    if (m.tap && !m.keepPresses) return *std::exchange(m.tap, std::nullopt);
+    m.tap.reset();
     return m.pointer;
 }
 
 void WebBackend::waitMs(int ms) {
-    web_sleep(ms < 0 ? 0 : ms, 0);
-    impl_->drain();
+    impl_->sleep(ms, false);
     impl_->waitedSincePoll = true;
 }
 
 int WebBackend::readKey() {
     Impl& m = *impl_;
+    m.setReadingKeys(true);
     m.drain();
-    while (m.keys.empty()) {
-        web_sleep(kBusyPollSleepMs, 1);
-        m.drain();
-    }
+    while (m.keys.empty()) m.sleep(kBusyPollSleepMs, true);
     m.waitedSincePoll = true;
     return *m.keys.pop();
+}
+
+void WebBackend::keepPresses(bool on) {
+    impl_->keepPresses = on;
+    impl_->presses.clear();
+}
+
+std::vector<PointerReading> WebBackend::takePresses() {
+    Impl& m = *impl_;
+    if (m.waitedSincePoll) m.drain();
+    return std::exchange(m.presses, {});
+}
+
+void WebBackend::waitMsOrPress(int ms) {
+    Impl& m = *impl_;
+    const double deadline = nowMs() + std::max(ms, 0);
+    for (double now = nowMs(); m.presses.empty() && now < deadline; now = nowMs()) m.sleep(int(deadline - now) + 1, true);
+    m.waitedSincePoll = true;
 }
 
 void WebBackend::ended(int code) { web_ended(code); }

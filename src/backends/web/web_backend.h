@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -25,6 +26,9 @@ public:
     PointerReading readPointer() override;
     void waitMs(int ms) override;
     int readKey() override;
+    void keepPresses(bool on) override;
+    std::vector<PointerReading> takePresses() override;
+    void waitMsOrPress(int ms) override;
 
     // Tells the page that the game is over, with its exit code.
     void ended(int code);
