@@ -186,7 +186,8 @@ std::vector<PointerReading> WebBackend::takePresses() {
 void WebBackend::waitMsOrPress(int ms) {
     Impl& m = *impl_;
     const double deadline = nowMs() + std::max(ms, 0);
-    for (double now = nowMs(); m.presses.empty() && now < deadline; now = nowMs()) m.sleep(int(deadline - now) + 1, true);
+    for (double now = nowMs(); m.presses.empty() && now < deadline; now = nowMs())
+        m.sleep(int(deadline - now) + 1, true);
     m.waitedSincePoll = true;
 }
 
