@@ -8,6 +8,7 @@
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "screens/internet/internet_menu.h"
+#include "screens/internet/job_site.h"
 #include "screens/leisure/about_box.h"
 #include "screens/leisure/game_club.h"
 #include "testkit/game_fixture.h"
@@ -63,20 +64,77 @@ TEST_F(Responsive, TheSameHandsReadTheGamesWayAndTheResponsiveWay) {
 }
 
 // A box polls without pause either way: a short click on its Ok closes it at
-// once, and with responsive clicks it is taken once, not again below.
+// once. The game's way, a button still held is read as held at once; with
+// responsive clicks the press taken is not read again until a second of
+// waits has passed.
 TEST_F(Responsive, AClickOnABoxIsTakenOnceAtOnce) {
     for (bool responsive : {false, true}) {
+        const char* way = responsive ? "responsive" : "the game's way";
         freshScript();
         mouseSetResponsive(responsive);
-        script.clickAt(5, 319, 80, 20).endAt(2000);
+        script.clickAt(5, 319, 80, 1500).endAt(4000);
         runAboutBox();
-        EXPECT_EQ(now(), 5) << (responsive ? "responsive" : "the game's way");
+        EXPECT_EQ(now(), 5) << way;
         mousePoll();
-        EXPECT_TRUE(mouseState().left) << "a button still held is read as held, as the game always did";
-        script.endAt(3000);
+        EXPECT_EQ(mouseState().left, !responsive) << way << ": the button still held, just after the box took it";
+        delay(500);
+        mousePoll();
+        EXPECT_EQ(mouseState().left, !responsive) << way << ": half a second later";
+        delay(500);
+        mousePoll();
+        EXPECT_TRUE(mouseState().left) << way << ": held a second on, it counts again";
         delay(1000);
         mousePoll();
-        EXPECT_FALSE(mouseState().left) << "the press is not read a second time";
+        EXPECT_FALSE(mouseState().left) << way << ": let go";
+    }
+}
+
+// Each box that lies over a button of the screen beneath it: a 100 ms
+// click on its "Ок", once taken by the box, is not read again by the
+// screen drawn after it (the game's way, the button still held is, and
+// presses the button below). A hold past a second repeats, as the game's
+// held buttons do.
+TEST_F(Responsive, AnOkTakenByABoxIsNotReadAgainByTheScreenBelow) {
+    struct Case {
+        const char* box;
+        bool mailbox;
+        void (*run)(PlayerState&);
+        Point open;
+        Point ok;  // over a button of the screen below
+        std::int64_t holdMs;
+        std::string_view shownAfter;
+        Point at;
+        bool reopenedTheGamesWay, reopenedResponsive;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the mailbox box over the mail button", true, runInternetMenu, {320, 105}, {319, 106}, 100,
+         "У вас уже есть"_cp, {319, 70}, true, false},
+        {"the dating site over the mail button", true, runInternetMenu, {319, 65}, {319, 106}, 100,
+         "У вас уже есть"_cp, {319, 70}, true, false},
+        {"a job refusal over the name column", false, runJobSite, {200, 82}, {200, 82}, 100,
+         "Вы не знаете Delphi!"_cp, {319, 40}, false, false},
+        {"the mailbox box, Ok held 2.5 s", true, runInternetMenu, {320, 105}, {319, 106}, 2500,
+         "У вас уже есть"_cp, {319, 70}, true, true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (bool responsive : {false, true}) {
+            freshScript();
+            mouseForget();
+            openSurface();
+            mouseSetResponsive(responsive);
+            state = PlayerState{};
+            state.modemText = "2400";
+            state.mailboxRegistered = c.mailbox;
+            script.clickAt(0, c.open.x, c.open.y, 5).clickAt(200, c.ok.x, c.ok.y, c.holdMs);
+            script.pointerFrom(200 + c.holdMs, 400, 300).endAt(200 + c.holdMs + 1500);
+            EXPECT_THROW(c.run(state), ScriptExhausted);
+            const bool reopened = responsive ? c.reopenedResponsive : c.reopenedTheGamesWay;
+            EXPECT_EQ(bool(textAt(c.shownAfter, c.at.x, c.at.y)), reopened)
+                << c.box << (responsive ? ", responsive" : ", the game's way");
+            closeGraph();
+        }
     }
 }
 

@@ -15,6 +15,13 @@ MouseState gMouse;
 int gHideCounter = -1;
 bool gResponsive = false;
 std::deque<PointerReading> gPresses;  // presses not yet read, oldest first
+// With responsive clicks a press taken is not read again while its button
+// stays down, so that a box's "Ок" does not press the button under it once
+// the box is gone; after a second of the game's waits a button still held
+// counts again, as the game reads a held button once a second.
+constexpr int kHeldRepeatMs = 1000;
+bool gHeldTaken = false;  // the left button is down from a press already taken
+int gHeldQuietMs = 0;  // how much longer of waits it reads as up
 
 void tellBackend() {
     if (hasBackend()) backend().setPointerVisible(gHideCounter == 0);
@@ -27,11 +34,20 @@ PointerReading responsiveReading() {
     Backend& b = backend();
     PointerReading r = b.readPointer();
     for (const PointerReading& p : b.takePresses()) gPresses.push_back(p);
+    if (!(r.buttons & 1)) gHeldTaken = false;
     if (!gPresses.empty()) {
         r = gPresses.front();
         r.buttons |= 1;
         gPresses.pop_front();
         b.pressTaken();
+        gHeldTaken = true;
+        gHeldQuietMs = kHeldRepeatMs;
+    } else if ((r.buttons & 1) && !gHeldTaken) {
+        // A press read as it is held, not from the kept ones: taken all the same.
+        gHeldTaken = true;
+        gHeldQuietMs = kHeldRepeatMs;
+    } else if (gHeldTaken && gHeldQuietMs > 0) {
+        r.buttons &= ~1u;
     }
     return r;
 }
@@ -77,9 +93,14 @@ void mousePoll() {
 int mouseHideCounter() { return gHideCounter; }
 bool mousePointerShown() { return gHideCounter == 0; }
 
+void mouseWaited(int ms) {
+    if (gHeldTaken) gHeldQuietMs -= std::max(ms, 0);
+}
+
 void mouseSetResponsive(bool on) {
     gResponsive = on;
     gPresses.clear();
+    gHeldTaken = false;
     if (hasBackend()) backend().keepPresses(on);
 }
 bool mouseResponsive() { return gResponsive; }
@@ -89,6 +110,7 @@ void mouseForget() {
     gHideCounter = -1;
     gResponsive = false;
     gPresses.clear();
+    gHeldTaken = false;
 }
 
 }  // namespace bytoman

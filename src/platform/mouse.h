@@ -39,9 +39,13 @@ bool mousePointerShown();
 
 // Responsive clicks, a comfort off by default: each press of the left
 // button is read once, even one that begins and ends between two readings,
-// and a screen loop's wait ends when one comes (delay()). A held button
-// still reads as held at every reading.
+// and a screen loop's wait ends when one comes (delay()). A press taken
+// reads as up while its button stays down, until the game has waited a
+// second; then a button still held reads as held again.
 void mouseSetResponsive(bool on);
+// The game waited this long (with responsive clicks, a held press counts
+// again after a second of waits).
+void mouseWaited(int ms);
 bool mouseResponsive();
 
 // Puts the service back to its state before start-up (for tests).

@@ -36,10 +36,12 @@ void presentIfChanged() {
 
 void delay(int ms) {
     presentIfChanged();
-    if (mouseResponsive())
+    if (mouseResponsive()) {
         backend().waitMsOrPress(ms);
-    else
+        mouseWaited(ms);
+    } else {
         backend().waitMs(ms);
+    }
 }
 
 int readKey() {
