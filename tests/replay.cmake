@@ -43,6 +43,18 @@ if(differ)
   message(FATAL_ERROR "the CR LF recording ended on another game")
 endif()
 
+# A recording that ends the game its own way (back from the shop it ends
+# in, then "Over Game") leaves the game as it stood then.
+string(REGEX REPLACE "end [0-9]+\n$" "p 56531 319 200 1\np 57532 319 200 0\np 58533 560 190 1\np 59534 560 190 0\nend 59600\n"
+       over "${whole}")
+file(WRITE ${dir}/over.recording "${over}")
+file(REMOVE ${dir}/end.sav)
+replay(${dir}/over.recording 0 "^$")
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${dir}/end.sav ${DATA}/a-game.sav RESULT_VARIABLE differ)
+if(differ)
+  message(FATAL_ERROR "the recording that ends with Over Game did not save the game it ended")
+endif()
+
 # A FIFO would block the replay before it starts, waiting for a writer.
 execute_process(COMMAND mkfifo ${dir}/fifo.recording)
 execute_process(COMMAND ${GAME} --replay ${dir}/fifo.recording --headless TIMEOUT 20 RESULT_VARIABLE rc ERROR_VARIABLE err)

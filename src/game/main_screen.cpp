@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "platform/graphics.h"
@@ -190,15 +191,22 @@ void runDispatchLoop(PlayerState& state) {
 
 namespace {
 const PlayerState* gRunning = nullptr;
+std::optional<PlayerState> gEnded;  // the game as it stood when the main screen ended
 }  // namespace
 
-const PlayerState* runningGame() { return gRunning; }
+const PlayerState* runningGame() { return gRunning ? gRunning : gEnded ? &*gEnded : nullptr; }
 
 void runMainScreen() {
     PlayerState state;
     struct Running {
-        explicit Running(const PlayerState& s) { gRunning = &s; }
-        ~Running() { gRunning = nullptr; }
+        explicit Running(const PlayerState& s) {
+            gRunning = &s;
+            gEnded.reset();
+        }
+        ~Running() {
+            gEnded = *gRunning;
+            gRunning = nullptr;
+        }
     } running(state);
     startNewGame(state);
     runDispatchLoop(state);

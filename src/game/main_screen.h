@@ -52,8 +52,9 @@ void watchScreenReturns(ScreenReturnWatcher watcher);
 
 // Holds the one PlayerState for the run; returns only through "Over Game".
 void runMainScreen();
-// That PlayerState while runMainScreen runs, else null: for tools that look
-// at a game stopped from outside (a replay's end).
+// That PlayerState while runMainScreen runs; once it has returned, the game
+// as it stood then; null before: for tools that look at a game stopped from
+// outside or ended (a replay's end).
 const PlayerState* runningGame();
 
 // Pieces of the main screen, also used by tests and tools.
