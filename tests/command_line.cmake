@@ -11,6 +11,10 @@ run(0 "^Usage: bytoman \\[OPTION\\]" "^$" --help)
 run(0 "^bytoman ${VERSION}\n$" "^$" --version)
 run(2 "^$" "^bytoman: unknown option '--bogus'\nTry 'bytoman --help'.\n$" --bogus)
 run(2 "^$" "^bytoman: '0' is no scale" --scale 0)
+# A save folder that is not there would fail every save: refused at the start.
+run(2 "^$" "^bytoman: '--save-dir' ${CMAKE_CURRENT_LIST_DIR}/no-such-folder: no such folder\n$"
+    --save-dir ${CMAKE_CURRENT_LIST_DIR}/no-such-folder)
+run(2 "^$" "^bytoman: '--save-dir' ${CMAKE_CURRENT_LIST_FILE}: not a folder\n$" --save-dir ${CMAKE_CURRENT_LIST_FILE})
 
 # Help that never reached its reader is a failure, said on stderr.
 function(run_shell expect_rc expect_err script)

@@ -154,6 +154,17 @@ std::optional<std::string> userSaveFolder() {
     return folder;
 }
 
+// --save-dir: a folder there, or a line said (every save would fail).
+bool saveFolderThere(const std::string& folder) {
+    std::error_code error;
+    const auto status = std::filesystem::status(folder, error);
+    if (std::filesystem::is_directory(status)) return true;
+    const bool missing = status.type() == std::filesystem::file_type::not_found;
+    std::cerr << "bytoman: '--save-dir' " << folder << ": "
+              << (missing ? "no such folder" : error ? error.message() : std::string("not a folder")) << "\n";
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,7 +193,10 @@ int main(int argc, char** argv) {
     // A replay gives the readings as they were taken: no comfort on top.
     if (!o.replay && o.responsive.value_or(remembered.responsive.value_or(false))) mouseSetResponsive(true);
     if (o.language.value_or(remembered.language.value_or("ru")) == "en") setLanguage(Language::English);
-    if (o.saveDir) setRelativePathBase(*o.saveDir);
+    if (o.saveDir) {
+        if (!saveFolderThere(*o.saveDir)) return 2;
+        setRelativePathBase(*o.saveDir);
+    }
     if (o.userSaves) {
         const auto folder = userSaveFolder();
         if (!folder) return 2;
