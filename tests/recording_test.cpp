@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <streambuf>
+#include <vector>
 
 #include "backends/headless/headless.h"
 #include "backends/recording/recording.h"
@@ -122,4 +123,37 @@ TEST(Recordings, ARecordingThatCannotBeWrittenSaysWhy) {
     whole.finish();
     EXPECT_EQ(whole.writeError(), 0);
     EXPECT_EQ(fine.str(), kHeader + "end 0\n");
+}
+
+// The header says the options the game was played with, and a replay reads
+// them back; a header without them (as older recordings have) still plays.
+TEST(Recordings, TheHeaderCarriesTheOptionsThatChangeTheGame) {
+    HeadlessBackend inner;
+    struct Case {
+        std::optional<std::string> language;
+        bool responsive;
+        std::string header;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, false, "bytoman-recording 1 9.9\n"},
+        {"en", false, "bytoman-recording 1 9.9 lang=en\n"},
+        {"ru", true, "bytoman-recording 1 9.9 lang=ru responsive\n"},
+    };
+    for (const Case& c : cases) {
+        RecordedOptions played;
+        played.language = c.language;
+        played.responsive = c.responsive;
+        std::ostringstream out;
+        RecordingBackend recorder(
+            inner, out, "9.9", [] { return 0; }, played);
+        recorder.finish();
+        EXPECT_EQ(out.str(), c.header + "end 0\n");
+        std::istringstream in(out.str());
+        EXPECT_EQ(ReplayBackend(in, "9.9").played(), played) << c.header;
+    }
+    for (const char* header : {"bytoman-recording 1 9.9 lang=de\n", "bytoman-recording 1 9.9 lang=en lang=ru\n",
+                               "bytoman-recording 1 9.9  lang=en\n", "bytoman-recording 1 9.9 responsive responsive\n",
+                               "bytoman-recording 1 9.99\n", "bytoman-recording 1 9.9 fast\n"})
+        EXPECT_NE(refusal(std::string(header) + "end 0\n").find("it is no recording of bytoman 9.9"), std::string::npos)
+            << header;
 }

@@ -55,6 +55,26 @@ if(differ)
   message(FATAL_ERROR "the recording that ends with Over Game did not save the game it ended")
 endif()
 
+# A recording says its language: played in English, it replays in English
+# with nothing remembered or asked (as `--lang en` does), unless the command
+# line asks for Russian.
+string(REPLACE "bytoman-recording 1 ${VERSION}\n" "bytoman-recording 1 ${VERSION} lang=en\n" english "${whole}")
+file(WRITE ${dir}/english.recording "${english}")
+replay(${dir}/english.recording 0 "^$")
+file(RENAME ${dir}/end.png ${dir}/english.png)
+execute_process(COMMAND ${GAME} --replay ${DATA}/a-game.recording --headless --lang en --screenshot ${dir}/asked.png
+                WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${dir}/english.png ${dir}/asked.png RESULT_VARIABLE differ)
+if(NOT rc EQUAL 0 OR differ)
+  message(FATAL_ERROR "the English recording did not end on the English picture")
+endif()
+execute_process(COMMAND ${GAME} --replay ${dir}/english.recording --headless --lang ru --screenshot ${dir}/russian.png
+                WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${dir}/russian.png ${DATA}/a-game.png RESULT_VARIABLE differ)
+if(NOT rc EQUAL 0 OR differ)
+  message(FATAL_ERROR "--lang ru did not replay the English recording in Russian")
+endif()
+
 # A FIFO would block the replay before it starts, waiting for a writer.
 execute_process(COMMAND mkfifo ${dir}/fifo.recording)
 execute_process(COMMAND ${GAME} --replay ${dir}/fifo.recording --headless TIMEOUT 20 RESULT_VARIABLE rc ERROR_VARIABLE err)

@@ -91,6 +91,10 @@ int replay(const desktop::Options& o, Backend& window) {
         std::cerr << "bytoman: " << *o.replay << ": " << e.what() << "\n";
         return 1;
     }
+    // The game in the language it was played in, unless the command line
+    // says otherwise; what this machine remembers does not count.
+    const std::string language = o.language.value_or(replay->played().language.value_or("ru"));
+    setLanguage(language == "en" ? Language::English : Language::Russian);
     bool ended = false, written = true;
     replay->atEnd([&] {
         ended = true;
@@ -110,16 +114,20 @@ int replay(const desktop::Options& o, Backend& window) {
     return 1;
 }
 
-int record(const desktop::Options& o, Backend& window) {
+int record(const desktop::Options& o, Backend& window, const RecordedOptions& played) {
     std::ofstream out(*o.record, std::ios::binary | std::ios::trunc);
     if (!out) {
         cannotWrite(*o.record, errno);
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();
-    RecordingBackend recorder(window, out, BYTOMAN_VERSION, [start] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    });
+    RecordingBackend recorder(
+        window, out, BYTOMAN_VERSION,
+        [start] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
+        },
+        played);
     const int code = runProgram(recorder);
     recorder.finish();
     if (const int error = recorder.writeError()) {
@@ -161,7 +169,10 @@ bool saveFolderThere(const std::string& folder) {
     if (std::filesystem::is_directory(status)) return true;
     const bool missing = status.type() == std::filesystem::file_type::not_found;
     std::cerr << "bytoman: '--save-dir' " << folder << ": "
-              << (missing ? "no such folder" : error ? error.message() : std::string("not a folder")) << "\n";
+              << (missing ? "no such folder"
+                  : error ? error.message()
+                          : std::string("not a folder"))
+              << "\n";
     return false;
 }
 
@@ -191,8 +202,10 @@ int main(int argc, char** argv) {
     if (o.videoInfo) return videoInfo(setup);
 
     // A replay gives the readings as they were taken: no comfort on top.
-    if (!o.replay && o.responsive.value_or(remembered.responsive.value_or(false))) mouseSetResponsive(true);
-    if (o.language.value_or(remembered.language.value_or("ru")) == "en") setLanguage(Language::English);
+    const bool responsive = !o.replay && o.responsive.value_or(remembered.responsive.value_or(false));
+    if (responsive) mouseSetResponsive(true);
+    const std::string language = o.language.value_or(remembered.language.value_or("ru"));
+    if (language == "en") setLanguage(Language::English);
     if (o.saveDir) {
         if (!saveFolderThere(*o.saveDir)) return 2;
         setRelativePathBase(*o.saveDir);
@@ -209,7 +222,9 @@ int main(int argc, char** argv) {
                   << ": a window of " << setup.width << "x" << setup.height << " does not fit the screen (" << screenW
                   << "x" << screenH << "); the game's own window is used\n";
     });
-    const int code = o.replay ? replay(o, window) : o.record ? record(o, window) : runProgram(window);
+    const int code = o.replay   ? replay(o, window)
+                     : o.record ? record(o, window, {language, responsive})
+                                : runProgram(window);
 
     const WindowSetup left = window.windowNow();
     if ((o.replay && o.headless) || left.width == 0) return code;  // no window was shown

@@ -86,7 +86,8 @@ int main() {
     if (web_wants_recording()) {
         const double start = WebBackend::nowMs();
         RecordingBackend recorder(page, gRecording, BYTOMAN_VERSION,
-                                  [start] { return std::int64_t(WebBackend::nowMs() - start); });
+                                  [start] { return std::int64_t(WebBackend::nowMs() - start); },
+                                  {web_wants_english() ? "en" : "ru", web_wants_responsive() != 0});
         code = runProgram(recorder);
         recorder.finish();
     } else {

@@ -16,12 +16,38 @@ namespace bytoman {
 
 namespace {
 constexpr const char* kMagic = "bytoman-recording 1";
+
+std::string headerOptions(const RecordedOptions& o) {
+    std::string text;
+    if (o.language) text += " lang=" + *o.language;
+    if (o.responsive) text += " responsive";
+    return text;
+}
+
+// The options after the magic and the version, each once; none unknown.
+std::optional<RecordedOptions> parseHeaderOptions(std::string_view rest) {
+    RecordedOptions o;
+    bool responsiveSaid = false;
+    while (!rest.empty()) {
+        if (rest.front() != ' ') return std::nullopt;
+        rest.remove_prefix(1);
+        const std::string_view word = rest.substr(0, rest.find(' '));
+        rest.remove_prefix(word.size());
+        if ((word == "lang=ru" || word == "lang=en") && !o.language)
+            o.language = std::string(word.substr(5));
+        else if (word == "responsive" && !responsiveSaid)
+            o.responsive = responsiveSaid = true;
+        else
+            return std::nullopt;
+    }
+    return o;
+}
 }  // namespace
 
 RecordingBackend::RecordingBackend(Backend& inner, std::ostream& out, const std::string& version,
-                                   std::function<std::int64_t()> clockMs)
+                                   std::function<std::int64_t()> clockMs, const RecordedOptions& played)
     : inner_(inner), out_(out), clock_(std::move(clockMs)) {
-    out_ << kMagic << " " << version << "\n" << std::flush;
+    out_ << kMagic << " " << version << headerOptions(played) << "\n" << std::flush;
     check();
 }
 
@@ -115,9 +141,15 @@ std::optional<ReplayBackend::Entry> entryOf(std::string_view line, std::int64_t 
 ReplayBackend::ReplayBackend(std::istream& in, const std::string& version, Backend* window) : in_(in), window_(window) {
     std::string line;
     bool whole = true;
-    if (!nextLine(in, line, whole) || !whole || line != std::string(kMagic) + " " + version)
+    const std::string start = std::string(kMagic) + " " + version;
+    const bool read = nextLine(in, line, whole) && whole;
+    const auto played = read && line.starts_with(start)
+                            ? parseHeaderOptions(std::string_view(line).substr(start.size()))
+                            : std::nullopt;
+    if (!played)
         throw BadRecording("it is no recording of bytoman " + version + " (its first line: \"" + printable(line) +
                            "\")");
+    played_ = *played;
     peek();
 }
 

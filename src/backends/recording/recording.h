@@ -4,7 +4,8 @@
 // text. A replay gives a game the same readings again, so it plays the same
 // screens to the same state: it does not depend on when events came.
 //
-//   bytoman-recording 1 <version>
+//   bytoman-recording 1 <version> [lang=en|lang=ru] [responsive]
+//                                the options the game was played with
 //   p <ms> <x> <y> <buttons>     a pointer reading
 //   k <ms> <code>                a key read
 //   end <ms>                     the game ended here (no line: it stopped short)
@@ -23,13 +24,23 @@
 
 namespace bytoman {
 
+// What a recording's header says of the options that change what the game
+// shows or reads. A replay shows the game in its language; the readings
+// are those responsive clicks gave, so a replay needs nothing more for them.
+struct RecordedOptions {
+    std::optional<std::string> language;  // "ru" or "en"; none: not said
+    bool responsive = false;
+    bool operator==(const RecordedOptions&) const = default;
+};
+
 // Passes everything to another backend and writes down what the game read,
 // a line at a time, flushed, so that a recording of a game that crashed is
 // whole up to the crash.
 class RecordingBackend : public Backend {
 public:
+    // `played`: the options the game is played with, for its header.
     RecordingBackend(Backend& inner, std::ostream& out, const std::string& version,
-                     std::function<std::int64_t()> clockMs);
+                     std::function<std::int64_t()> clockMs, const RecordedOptions& played = {});
     // The game ended: the recording is whole.
     void finish();
     // Why the recording could not be written (an errno value); 0 while it was.
@@ -83,6 +94,8 @@ public:
     // is broken: no line of ours, too long, or a time that goes back or lies
     // past a week. Lines may end in LF or CR LF.
     ReplayBackend(std::istream& in, const std::string& version, Backend* window = nullptr);
+    // What the header said the game was played with.
+    const RecordedOptions& played() const { return played_; }
     void atEnd(std::function<void()> call) { atEnd_ = std::move(call); }
 
     bool hasPointingDevice() const override { return true; }
@@ -100,6 +113,7 @@ private:
     void keepPace(std::int64_t ms);
 
     std::istream& in_;
+    RecordedOptions played_;
     int lineNumber_ = 1;
     std::optional<Entry> ahead_;  // read, not yet taken
     bool allRead_ = false;  // the end line or the end of the file
