@@ -170,6 +170,16 @@ TEST(WindowMapping, WholeScaleAndLetterboxing) {
     const Viewport tall = letterbox(640, 600);
     EXPECT_EQ(tall.y, 60);
     EXPECT_EQ(tall.h, 480);
+    // A window resized to any size shows the largest whole factor, centred.
+    struct Case {
+        int w, h;
+        Viewport v;
+    };
+    for (const Case& c : {Case{1000, 600, {180, 60, 640, 480}}, Case{1920, 1080, {320, 60, 1280, 960}},
+                          Case{1279, 959, {319, 239, 640, 480}}, Case{500, 400, {0, 12, 500, 375}}}) {
+        const Viewport v = letterbox(c.w, c.h);
+        EXPECT_EQ(std::tuple(v.x, v.y, v.w, v.h), std::tuple(c.v.x, c.v.y, c.v.w, c.v.h)) << c.w << "x" << c.h;
+    }
 }
 
 TEST(WindowMapping, PointerMapsBackToSurfacePixels) {

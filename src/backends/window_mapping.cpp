@@ -14,6 +14,12 @@ int wholeScaleFor(int areaW, int areaH) { return std::max(1, std::min(areaW / kS
 Viewport letterbox(int outW, int outH) {
     outW = std::max(outW, 1);
     outH = std::max(outH, 1);
+    // By a whole factor wherever 640x480 fits: strokes stay even.
+    const int whole = std::min(outW / kScreenWidth, outH / kScreenHeight);
+    if (whole >= 1) {
+        const int w = kScreenWidth * whole, h = kScreenHeight * whole;
+        return {(outW - w) / 2, (outH - h) / 2, w, h};
+    }
     // Compare the aspect ratios in integers: outW/outH against 4/3.
     if (outW * kScreenHeight > outH * kScreenWidth) {
         const int w = outH * kScreenWidth / kScreenHeight;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the 640x480 surface sits in a window of any size: scaled as large as
-// it fits, centred, with black bars on the sides that are left over.
+// How the 640x480 surface sits in a window of any size: scaled by the
+// largest whole factor that fits (in a window smaller than 640x480, as large
+// as it fits), centred, with black bars around it.
 #pragma once
 
 #include <cstdint>
