@@ -182,6 +182,15 @@ TEST(WindowMapping, WholeScaleAndLetterboxing) {
     }
 }
 
+// A scale too large for the screen's usable area gives the largest that fits.
+TEST(WindowMapping, AScaleTooLargeForTheScreenIsTheLargestThatFits) {
+    EXPECT_EQ(scaleThatFits(3, 1280, 1024), 2);
+    EXPECT_EQ(scaleThatFits(2, 1280, 1024), 2);
+    EXPECT_EQ(scaleThatFits(2, 1280, 950), 1) << "a panel takes rows from the usable area";
+    EXPECT_EQ(scaleThatFits(1, 1920, 1080), 1) << "a scale that fits stays";
+    EXPECT_EQ(scaleThatFits(4, 800, 600), 1);
+}
+
 TEST(WindowMapping, PointerMapsBackToSurfacePixels) {
     struct Case {
         int px, py, winW, winH, x, y;

@@ -11,6 +11,8 @@ namespace bytoman {
 
 int wholeScaleFor(int areaW, int areaH) { return std::max(1, std::min(areaW / kScreenWidth, areaH / kScreenHeight)); }
 
+int scaleThatFits(int wanted, int areaW, int areaH) { return std::min(wanted, wholeScaleFor(areaW, areaH)); }
+
 Viewport letterbox(int outW, int outH) {
     outW = std::max(outW, 1);
     outH = std::max(outH, 1);

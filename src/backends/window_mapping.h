@@ -16,6 +16,10 @@ struct Viewport {
 // The largest whole factor by which 640x480 fits an area (at least 1).
 int wholeScaleFor(int areaW, int areaH);
 
+// A scale asked for, or the largest whole one that fits the area where it
+// does not.
+int scaleThatFits(int wanted, int areaW, int areaH);
+
 // Where the surface goes in an output of the given size.
 Viewport letterbox(int outW, int outH);
 

@@ -14,6 +14,7 @@
 #include "backends/png/png_image.h"
 #include "backends/recording/recording.h"
 #include "backends/sdl/sdl_backend.h"
+#include "backends/window_mapping.h"
 #include "desktop/command_line.h"
 #include "desktop/screenshot.h"
 #include "desktop/settings.h"
@@ -218,9 +219,17 @@ int main(int argc, char** argv) {
     SdlBackend window(setup);
     window.onScreenshotKey(takeScreenshot);
     window.onSizeRefused([&](int screenW, int screenH) {
-        std::cerr << "bytoman: " << settings.path << ":" << desktop::settingLine(settings.text, "window")
-                  << ": a window of " << setup.width << "x" << setup.height << " does not fit the screen (" << screenW
-                  << "x" << screenH << "); the game's own window is used\n";
+        std::cerr << "bytoman: ";
+        if (setup.scale > 0) {
+            if (!o.scale) std::cerr << settings.path << ":" << desktop::settingLine(settings.text, "scale") << ": ";
+            std::cerr << "a window at scale " << setup.scale << " (" << kScreenWidth * setup.scale << "x"
+                      << kScreenHeight * setup.scale << ") does not fit the screen (" << screenW << "x" << screenH
+                      << "); scale " << wholeScaleFor(screenW, screenH) << " is used\n";
+            return;
+        }
+        std::cerr << settings.path << ":" << desktop::settingLine(settings.text, "window") << ": a window of "
+                  << setup.width << "x" << setup.height << " does not fit the screen (" << screenW << "x" << screenH
+                  << "); the game's own window is used\n";
     });
     const int code = o.replay   ? replay(o, window)
                      : o.record ? record(o, window, {language, responsive})
@@ -230,7 +239,8 @@ int main(int argc, char** argv) {
     if ((o.replay && o.headless) || left.width == 0) return code;  // no window was shown
     desktop::WindowChoices now = remembered;
     now.fullscreen = left.fullscreen;
-    if (o.scale) now.scale = o.scale;
+    // The scale the window had, which a scale too large for the screen was not.
+    if (o.scale || (remembered.scale && left.scale != *remembered.scale)) now.scale = left.scale;
     if (left.width > 0) now.size = std::pair{left.width, left.height};
     if (!(now == remembered)) desktop::saveSettings(remembered, now, std::cerr);
     return code;

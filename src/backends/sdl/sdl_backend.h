@@ -51,8 +51,9 @@ public:
     WindowSetup windowNow() const;
     // What F12 does with the frame on the screen; nothing by default.
     void onScreenshotKey(std::function<void(const Framebuffer&)> take);
-    // Told the usable screen's size when the size to start with does not
-    // fit on it, and the game's own window is opened instead.
+    // Told the usable screen's size when the size or the scale to start
+    // with does not fit on it, and the game's own window (or the largest
+    // scale that fits) is opened instead.
     void onSizeRefused(std::function<void(int screenW, int screenH)> told);
 
 private:

@@ -14,11 +14,17 @@ constexpr const char* kNoDisplay = "no display: start it from a desktop session,
 
 std::string windowError() { return std::string("cannot open the game window: ") + SDL_GetError(); }
 
-// The window's size to start with: a scale given, else a size that fits the
-// screen's usable area, else the largest whole scale that fits.
-std::pair<int, int> startingSize(const WindowSetup& want, const SDL_Rect& desk,
+// The window's size to start with: a scale given that fits the screen's
+// usable area, else a size that fits it, else the largest whole scale that
+// fits (a scale too large becomes that one, and is kept as the one used).
+std::pair<int, int> startingSize(WindowSetup& want, const SDL_Rect& desk,
                                  const std::function<void(int, int)>& sizeRefused) {
-    if (want.scale > 0) return {kScreenWidth * want.scale, kScreenHeight * want.scale};
+    if (want.scale > 0) {
+        const int fits = scaleThatFits(want.scale, desk.w, desk.h);
+        if (want.scale != fits && sizeRefused) sizeRefused(desk.w, desk.h);
+        want.scale = fits;
+        return {kScreenWidth * want.scale, kScreenHeight * want.scale};
+    }
     if (want.width > desk.w || want.height > desk.h) {
         // A size remembered from a larger screen: the game's own window.
         if (sizeRefused) sizeRefused(desk.w, desk.h);
@@ -31,7 +37,7 @@ std::pair<int, int> startingSize(const WindowSetup& want, const SDL_Rect& desk,
 
 }  // namespace
 
-bool SdlScreen::open(const WindowSetup& want, const std::function<void(int, int)>& sizeRefused, std::string& error) {
+bool SdlScreen::open(WindowSetup& want, const std::function<void(int, int)>& sizeRefused, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = windowError();

@@ -18,8 +18,9 @@ namespace bytoman {
 class SdlScreen {
 public:
     // Opens the window as asked, or the game's own where a size does not
-    // fit the screen (then `sizeRefused` is told the screen's size).
-    bool open(const WindowSetup& want, const std::function<void(int, int)>& sizeRefused, std::string& error);
+    // fit the screen, or the largest scale that fits where a scale does not
+    // (kept in `want`); then `sizeRefused` is told the screen's size.
+    bool open(WindowSetup& want, const std::function<void(int, int)>& sizeRefused, std::string& error);
     void close();
     bool isOpen() const { return window_ != nullptr; }
 
