@@ -185,6 +185,7 @@ std::vector<PointerReading> WebBackend::takePresses() {
 
 void WebBackend::waitMsOrPress(int ms) {
     Impl& m = *impl_;
+    m.drain();  // a press already sent ends the wait at once
     const double deadline = nowMs() + std::max(ms, 0);
     for (double now = nowMs(); m.presses.empty() && now < deadline; now = nowMs())
         m.sleep(int(deadline - now) + 1, true);
