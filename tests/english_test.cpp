@@ -24,6 +24,7 @@
 #include "screens/internet/dating_site.h"
 #include "screens/internet/internet_menu.h"
 #include "screens/internet/job_site.h"
+#include "screens/leisure/game_club.h"
 #include "screens/next_day.h"
 #include "screens/shops/hardware_shop.h"
 #include "screens/shops/software_shop.h"
@@ -215,4 +216,28 @@ TEST_F(InEnglish, AGameSavedInRussianLoadsInEnglish) {
     EXPECT_TRUE(textAt("200\\sysadmin", kSalaryValue));
     EXPECT_TRUE(textAt("1234$", kMoneyValue));
     EXPECT_TRUE(textAt("Modem:", kModemValue.x, kModemValue.y - 10));
+}
+
+// The question counts its hours in English ("1 hour", "2 hours"); the
+// Russian says "час" whatever the count, as it always did.
+TEST_F(InEnglish, TheHoursQuestionSaysHourOrHours) {
+    const Point more{337, 91}, done{319, 125};
+    struct Case {
+        int more;
+        Language language;
+        std::string_view question;
+    };
+    const Case cases[] = {{0, Language::English, "1 hour?"},
+                          {1, Language::English, "2 hours?"},
+                          {0, Language::Russian, "1 час?"_cp},
+                          {1, Language::Russian, "2 час?"_cp}};
+    for (const Case& c : cases) {
+        setLanguage(c.language);
+        play(
+            [&](HeadlessBackend& s) {
+                Player(s).clickTimes(more, c.more).click(done).rest({400, 300}, 1);
+            },
+            [](PlayerState&) {}, runGameClub);
+        EXPECT_TRUE(textAt(c.question, 319, 160)) << c.question;
+    }
 }

@@ -44,7 +44,7 @@ constexpr UpgradeStep kProcessor[] = {
 constexpr UpgradeStep kHardDisk[] = {
     {"40 mb", {"Обновить до 100 mb"_cp, "Upgrade to 100 mb"}, "200$", 200, "100 mb"},
     {"100 mb", {"Обновить до 500 mb"_cp, "Upgrade to 500 mb"}, "800$", 800, "500 mb"},
-    {"500 mb", {"Обновить до 1,5 gb"_cp, "Upgrade to 1,5 gb"}, "1200$", 1200, "1,5 gb"},
+    {"500 mb", {"Обновить до 1,5 gb"_cp, "Upgrade to 1.5 gb"}, "1200$", 1200, "1,5 gb"},
     {"1,5 gb", {"Обновить до 5 gb"_cp, "Upgrade to 5 gb"}, "6000$", 6000, "5 gb"},
     {"5 gb", {"Обновить до 8 gb"_cp, "Upgrade to 8 gb"}, "1400$", 1400, "8 gb"},
 };

@@ -78,11 +78,11 @@ inline constexpr Text kAtMicrosoft{"в Microsoft"_cp, "at Microsoft"};
 
 // Hardware shop
 inline constexpr Text kPcTitle{"PC"};
-inline constexpr Text kHint{"Подсказка"_cp, "Hint"};
+inline constexpr Text kHint{"Подсказка"_cp, "Get a hint"};
 inline constexpr Text kProcessorButton{"Процессор"_cp, "Processor"};
 inline constexpr Text kHardDiskButton{"Винчестер"_cp, "Hard disk"};
 inline constexpr Text kMemoryButton{"Память"_cp, "Memory"};
-inline constexpr Text kVideoMemoryButton{"video ram"};
+inline constexpr Text kVideoMemoryButton{"video ram", "Video memory"};
 inline constexpr Text kAcceleratorButton{"3dfx ускоритель"_cp, "3dfx accelerator"};
 inline constexpr Text kModemButton{"Модем"_cp, "Modem"};
 inline constexpr Text kMonitorButton{"Монитор"_cp, "Monitor"};
@@ -99,8 +99,10 @@ inline constexpr Text kGameClubTitle{"Game Club"};
 inline constexpr Text kHowManyHours{"Сколько часов вы хотите поиграть?"_cp, "How many hours will you play?"};
 inline constexpr Text kHourPrice{"(1 час - пять долларов)"_cp, "(5 dollars an hour)"};
 inline constexpr Text kReady{"Готово!"_cp, "Done!"};
-inline constexpr Text kReallyPlay{"Вы действительно хотите проиграть"_cp, "Do you really want to play away"};
-inline constexpr Text kHoursQuestion{" час?"_cp, " hour(s)?"};
+inline constexpr Text kReallyPlay{"Вы действительно хотите проиграть"_cp, "Do you really want to play for"};
+inline constexpr Text kHoursQuestion{" час?"_cp, " hours?"};
+// The Russian says " час?" whatever the count.
+inline constexpr Text kHourQuestion{" час?"_cp, " hour?"};
 inline constexpr Text kYes{"Да"_cp, "Yes"};
 inline constexpr Text kNo{"Нет"_cp, "No"};
 
@@ -121,7 +123,7 @@ inline constexpr Text kAbout3{"Собери комп, учись, работай
 
 // Internet. The three sites' addresses are the game's own inventions.
 inline constexpr Text kInternetTitle{"Internet"};
-inline constexpr Text kSpeedPrefix{"Скорость : "_cp, "Speed : "};
+inline constexpr Text kSpeedPrefix{"Скорость : "_cp, "Speed: "};
 inline constexpr Text kDatingAddress{"www.bytolove.su"};
 inline constexpr Text kJobAddress{"www.bytojob.su"};
 inline constexpr Text kMailAddress{"www.bytomail.su"};
@@ -137,7 +139,7 @@ inline constexpr Text kSpam1{"Вы познокомились с Бримом,"_
 inline constexpr Text kSpam2{"обменялись почтовыми ящиками"_cp, "mail addresses, and now"};
 inline constexpr Text kSpam3{"и твой ящик заспамили"_cp, "your mailbox is all spam"};
 inline constexpr Text kSpam4{"У Вас упало настроение"_cp, "Your mood dropped"};
-inline constexpr Text kRefused{"вам откзали!"_cp, "you were turned down!"};
+inline constexpr Text kRefused{"вам откзали!"_cp, "You were turned down!"};
 inline constexpr Text kNoQBasic{"Вы не знаете QBasic!"_cp, "You don't know QBasic!"};
 inline constexpr Text kNoAssembler{"Вы не знаете Assembler!"_cp, "You don't know Assembler!"};
 inline constexpr Text kNoDelphi{"Вы не знаете Delphi!"_cp, "You don't know Delphi!"};
@@ -150,9 +152,9 @@ inline constexpr Text kTooLittleExperience{"У Вас недостаточно �
 inline constexpr Text kSaveTitle{"Save"};
 inline constexpr Text kSavePrompt{"Введите путь сохранения файла:"_cp, "Enter the path to save to:"};
 inline constexpr Text kLoadPrompt{"Введите путь загрузки файла:"_cp, "Enter the path to load from:"};
-inline constexpr Text kNotSaved1{"Игра не сохранена!"_cp, "The game is not saved!"};
+inline constexpr Text kNotSaved1{"Игра не сохранена!"_cp, "The game was not saved!"};
 inline constexpr Text kNotSaved2{"Файл не удалось записать."_cp, "The file could not be written."};
-inline constexpr Text kNotLoaded1{"Игра не загружена!"_cp, "The game is not loaded!"};
+inline constexpr Text kNotLoaded1{"Игра не загружена!"_cp, "The game was not loaded!"};
 inline constexpr Text kNotLoaded2{"Файла нет или он испорчен."_cp, "No such file, or it is broken."};
 
 }  // namespace bytoman::txt

@@ -94,7 +94,7 @@ bool confirm(std::int16_t hours) {
     mouseHide();
     outlineBox(kQuestionFrame);
     outTextXY(kCentreX, 150, txt::kReallyPlay);
-    outTextXY(kCentreX, 160, decimalText(hours) + std::string(txt::kHoursQuestion));
+    outTextXY(kCentreX, 160, decimalText(hours) + std::string(hours == 1 ? txt::kHourQuestion : txt::kHoursQuestion));
     outlineBox(kYes);
     outTextXY(304, 176, txt::kYes);
     outlineBox(kNo);
