@@ -97,9 +97,10 @@ TEST(CommandLine, AWrongOptionIsNamedInOneLine) {
 // --help and the man page both list every option of the program, and only
 // those: the options a player and the README rely on.
 TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
-    const std::set<std::string> options{"--fullscreen", "--window",      "--scale",      "--save-dir", "--user-saves",
-                                        "--lang",       "--responsive",  "--record",     "--replay",   "--headless",
-                                        "--screenshot", "--save-at-end", "--video-info", "--help",     "--version"};
+    const std::set<std::string> options{"--fullscreen",  "--window",     "--scale",      "--save-dir",
+                                        "--user-saves",  "--lang",       "--responsive", "--comforts",
+                                        "--record",      "--replay",     "--headless",   "--screenshot",
+                                        "--save-at-end", "--video-info", "--help",       "--version"};
     std::set<std::string> inHelp, inManPage;
     std::istringstream help(usage());
     for (std::string line; std::getline(help, line);)

@@ -131,18 +131,20 @@ TEST(Recordings, TheHeaderCarriesTheOptionsThatChangeTheGame) {
     HeadlessBackend inner;
     struct Case {
         std::optional<std::string> language;
-        bool responsive;
+        bool responsive, comforts;
         std::string header;
     };
     const std::vector<Case> cases = {
-        {std::nullopt, false, "bytoman-recording 1 9.9\n"},
-        {"en", false, "bytoman-recording 1 9.9 lang=en\n"},
-        {"ru", true, "bytoman-recording 1 9.9 lang=ru responsive\n"},
+        {std::nullopt, false, false, "bytoman-recording 1 9.9\n"},
+        {"en", false, false, "bytoman-recording 1 9.9 lang=en\n"},
+        {"ru", true, false, "bytoman-recording 1 9.9 lang=ru responsive\n"},
+        {std::nullopt, false, true, "bytoman-recording 1 9.9 comforts\n"},
     };
     for (const Case& c : cases) {
         RecordedOptions played;
         played.language = c.language;
         played.responsive = c.responsive;
+        played.comforts = c.comforts;
         std::ostringstream out;
         RecordingBackend recorder(
             inner, out, "9.9", [] { return 0; }, played);
@@ -153,7 +155,8 @@ TEST(Recordings, TheHeaderCarriesTheOptionsThatChangeTheGame) {
     }
     for (const char* header : {"bytoman-recording 1 9.9 lang=de\n", "bytoman-recording 1 9.9 lang=en lang=ru\n",
                                "bytoman-recording 1 9.9  lang=en\n", "bytoman-recording 1 9.9 responsive responsive\n",
-                               "bytoman-recording 1 9.99\n", "bytoman-recording 1 9.9 fast\n"})
+                               "bytoman-recording 1 9.99\n", "bytoman-recording 1 9.9 fast\n",
+                               "bytoman-recording 1 9.9 comforts comforts\n"})
         EXPECT_NE(refusal(std::string(header) + "end 0\n").find("it is no recording of bytoman 9.9"), std::string::npos)
             << header;
 }

@@ -47,6 +47,11 @@ const std::array kOptions{
         "a comfort: every click counts once and at once, however\nshort; a held button still repeats once a second",
         [](Options& o, const Value& v) { o.responsive = v.yes; },
         [](const Options& o) { return yesNo(o.responsive); }},
+    Row{"--comforts", "", Kind::Flag, "comforts",
+        "comforts of today: Esc, a cursor and the end of a long\npath in the path box; a question before a save\n"
+        "replaces a file and before Over Game; a loaded game's\nsalary row filled in",
+        [](Options& o, const Value& v) { o.comforts = v.yes; },
+        [](const Options& o) { return yesNo(o.comforts); }},
     Row{"--record", "FILE", Kind::File, "",
         "write down every reading of the mouse and keys, to\nreplay the game (attach it to a report of a fault)",
         [](Options& o, const Value& v) { o.record = v.text; }},

@@ -21,6 +21,7 @@ struct WindowChoices {
     std::optional<int> scale;  // --scale N: a whole factor
     std::optional<std::pair<int, int>> size;  // the window's, in pixels (no option)
     std::optional<bool> responsive;  // --responsive: each click read once, at once
+    std::optional<bool> comforts;  // --comforts: the path box's Esc and cursor, questions, the salary row
     std::optional<std::string> language;  // --lang ru or en
     bool operator==(const WindowChoices&) const = default;
 };

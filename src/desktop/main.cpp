@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "rules/comforts.h"
 #include "save/save_file.h"
 #include "text/language.h"
 
@@ -96,6 +97,7 @@ int replay(const desktop::Options& o, Backend& window) {
     // says otherwise; what this machine remembers does not count.
     const std::string language = o.language.value_or(replay->played().language.value_or("ru"));
     setLanguage(language == "en" ? Language::English : Language::Russian);
+    setComforts(o.comforts.value_or(replay->played().comforts));
     bool ended = false, written = true;
     replay->atEnd([&] {
         ended = true;
@@ -205,6 +207,9 @@ int main(int argc, char** argv) {
     // A replay gives the readings as they were taken: no comfort on top.
     const bool responsive = !o.replay && o.responsive.value_or(remembered.responsive.value_or(false));
     if (responsive) mouseSetResponsive(true);
+    // A replay takes its comforts from the recording.
+    const bool withComforts = !o.replay && o.comforts.value_or(remembered.comforts.value_or(false));
+    setComforts(withComforts);
     const std::string language = o.language.value_or(remembered.language.value_or("ru"));
     if (language == "en") setLanguage(Language::English);
     if (o.saveDir) {
@@ -217,6 +222,7 @@ int main(int argc, char** argv) {
         setRelativePathBase(*folder);
     }
     SdlBackend window(setup);
+    window.takeEscape(withComforts);
     window.onScreenshotKey(takeScreenshot);
     window.onSizeRefused([&](int screenW, int screenH) {
         std::cerr << "bytoman: ";

@@ -53,7 +53,9 @@ std::optional<std::string> valueText(const WindowChoices& c, std::string_view ke
     return row && row->shown ? row->shown(asOptions(c)) : std::nullopt;
 }
 
-constexpr std::string_view kHeading = "# Bytoman's window, as it was last left. Lines: key = value.\n";
+constexpr std::string_view kHeading =
+    "# Bytoman's window, as it was last left. Lines: key = value.\n"
+    "# responsive = yes and comforts = yes turn on comforts (see bytoman --help).\n";
 
 // A line without its line end.
 std::string_view content(std::string_view line) {

@@ -16,7 +16,7 @@
 namespace bytoman::desktop {
 
 // Reads "key = value" lines (fullscreen = yes|no, scale = N, window = WxH,
-// responsive = yes|no, lang = ru|en); blank lines and lines from '#' on are
+// responsive = yes|no, comforts = yes|no, lang = ru|en); blank lines and lines from '#' on are
 // skipped. A line it cannot use is told on `warnings`, once, and ignored.
 WindowChoices parseSettings(std::string_view text, const std::string& fileName, std::ostream& warnings);
 // A new settings file of the choices.

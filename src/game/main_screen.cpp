@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/comforts.h"
 #include "rules/numbers.h"
 #include "save/saved_games.h"
 #include "screens/internet/internet_menu.h"
@@ -36,6 +37,13 @@ ScreenReturnWatcher& watcher() {
 
 void screenReturned(Entry e, const PlayerState& state) {
     if (watcher()) watcher()(e, state);
+}
+
+// "Over Game": the comforts offer to save first; a save not made (cancelled
+// or failed) keeps the game going. Without them the game ends at once.
+bool leaveWithComforts(const PlayerState& s) {
+    if (!comforts() || !askYesNo(txt::kSaveFirst, txt::kBeforeLeaving)) return true;
+    return saveGameAsked(s);
 }
 
 // What the entries do; true when the pass is left at once.
@@ -182,7 +190,7 @@ void runDispatchLoop(PlayerState& state) {
         }
         if (leavePass) continue;
         delay(1000);
-        if (entryClicked(kMenu[kOverGame])) {
+        if (entryClicked(kMenu[kOverGame]) && leaveWithComforts(state)) {
             mouseHide();
             return;
         }

@@ -215,4 +215,6 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t li
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) { return writeFile(fromBase(path), bytes) == 0; }
 
+bool pathTaken(const std::string& path) { return fileSystem().status(fromBase(path)).exists; }
+
 }  // namespace bytoman

@@ -48,5 +48,7 @@ void setRelativePathBase(std::string folder);
 // readFile and writeFile for a path typed in the game.
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit);
 bool writeFileSafely(const std::string& path, std::string_view bytes);
+// Whether anything is there under a path typed in the game.
+bool pathTaken(const std::string& path);
 
 }  // namespace bytoman

@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/comforts.h"
 #include "save/save_file.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr Box kField{180, 60, 462, 70};
 constexpr Box kCancelBar{180, 80, 462, 90};
 constexpr int kEchoX = 186, kEchoY = 62;
-constexpr int kEnter = 13, kBackspace = 8;
+constexpr int kEnter = 13, kBackspace = 8, kEscape = 27;
 // The full stop is taken only while the path is short: it may be at most
 // the 35th character. A quirk of the game, kept.
 constexpr std::size_t kLastFullStopAt = 34;
@@ -45,12 +46,27 @@ void redrawField(const std::string& path) {
     outText(std::string_view(path).substr(0, kPathFieldChars));
 }
 
-// Reads keys until Enter.
-void typePath(std::string& path) {
+// With the comforts the field shows the end of the path and a cursor after it.
+void redrawFieldWithCursor(const std::string& path) {
+    const std::size_t shown = kPathFieldChars - 1;
+    moveTo(kEchoX, kEchoY);
+    clearBox(kField);
+    outlineBox(kField);
+    outText((path.size() > shown ? path.substr(path.size() - shown) : path) + "_");
+}
+
+// Reads keys until Enter; false when the comforts' Esc ended it instead.
+bool typePath(std::string& path) {
     mouseHide();
+    if (comforts()) redrawFieldWithCursor(path);
+    bool entered = true;
     for (;;) {
         const int c = readKey();
         if (c == kEnter) break;
+        if (c == kEscape && comforts()) {
+            entered = false;
+            break;
+        }
         if (c == kBackspace && !path.empty()) {
             path.pop_back();
             redrawField(path);
@@ -58,8 +74,10 @@ void typePath(std::string& path) {
             path.push_back(static_cast<char>(c));
             if (path.size() <= kPathFieldChars) outText(std::string(1, static_cast<char>(c)));
         }
+        if (comforts()) redrawFieldWithCursor(path);
     }
     mouseShow();
+    return entered;
 }
 
 }  // namespace
@@ -69,13 +87,14 @@ PathAnswer askFilePath(std::string_view prompt) {
     PathAnswer answer;
     for (;;) {
         mousePoll();
+        bool escaped = false;
         if (clicked(kField)) {
-            typePath(answer.path);
-            answer.confirmed = true;
+            answer.confirmed = typePath(answer.path);
+            escaped = !answer.confirmed;
         }
         delay(1000);
         // Once the field is clicked, only Enter leaves: Cancel is no longer read.
-        if (answer.confirmed || clicked(kCancelBar)) break;
+        if (answer.confirmed || escaped || clicked(kCancelBar)) break;
     }
     eraseFrame(kMessageFrame);
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);

@@ -2,6 +2,7 @@
 #include "save/saved_games.h"
 
 #include "platform/files.h"
+#include "rules/comforts.h"
 #include "save/path_box.h"
 #include "save/save_file.h"
 #include "text/texts.h"
@@ -21,10 +22,16 @@ bool readSaveFile(const std::string& path, PlayerState& state) {
     return loaded.has_value();
 }
 
-void runSaveGame(const PlayerState& state) {
+void runSaveGame(const PlayerState& state) { saveGameAsked(state); }
+
+bool saveGameAsked(const PlayerState& state) {
     const PathAnswer answer = askFilePath(txt::kSavePrompt);
-    if (!answer.confirmed || writeSaveFile(answer.path, state)) return;
+    if (!answer.confirmed) return false;
+    // The comforts ask before a save takes the place of a file.
+    if (comforts() && pathTaken(answer.path) && !askYesNo(txt::kFileThere, txt::kReplaceIt)) return false;
+    if (writeSaveFile(answer.path, state)) return true;
     runMessageBox({.title = {}, .lines = {txt::kNotSaved1, txt::kNotSaved2}});
+    return false;
 }
 
 void runLoadGame(PlayerState& state) {

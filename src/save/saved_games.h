@@ -15,6 +15,8 @@ inline constexpr std::size_t kLargestSaveFile = 1 << 20;
 // Writes the game to the typed path; a failure leaves any old file as it
 // was and says so in a message box.
 void runSaveGame(const PlayerState& state);
+// The same; true when the game was saved.
+bool saveGameAsked(const PlayerState& state);
 // Reads a game from the typed path; a file that cannot be read or is no
 // saved game changes nothing and says so in a message box.
 void runLoadGame(PlayerState& state);

@@ -105,6 +105,11 @@ inline constexpr Text kHoursQuestion{" час?"_cp, " hours?"};
 inline constexpr Text kHourQuestion{" час?"_cp, " hour?"};
 inline constexpr Text kYes{"Да"_cp, "Yes"};
 inline constexpr Text kNo{"Нет"_cp, "No"};
+// The comforts' questions (--comforts).
+inline constexpr Text kFileThere{"Такой файл уже есть."_cp, "That file is there already."};
+inline constexpr Text kReplaceIt{"Заменить его?"_cp, "Replace it?"};
+inline constexpr Text kSaveFirst{"Сохранить игру"_cp, "Save the game"};
+inline constexpr Text kBeforeLeaving{"перед выходом?"_cp, "before you leave?"};
 
 // Dance club
 inline constexpr Text kDanceClubTitle{"Dance Club"};

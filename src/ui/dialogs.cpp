@@ -54,6 +54,29 @@ void runMessageBox(const MessageBox& box) {
     eraseFrame(kMessageFrame);
 }
 
+bool askYesNo(std::string_view first, std::string_view second) {
+    mouseHide();
+    clearBox(kMessageFrame);
+    outlineBox(kMessageFrame);
+    outTextXY(kCentreX, 35, first);
+    outTextXY(kCentreX, 50, second);
+    outlineBox(kQuestionYes);
+    outTextXY(280, 80, txt::kYes);
+    outlineBox(kQuestionNo);
+    outTextXY(360, 80, txt::kNo);
+    mouseShow();
+    bool yes = false;
+    for (;;) {
+        mousePoll();
+        if ((yes = clicked(kQuestionYes)) || clicked(kQuestionNo)) break;
+    }
+    // The answer's press must not press what lies under it next.
+    do mousePoll();
+    while (mouseState().left);
+    eraseFrame(kMessageFrame);
+    return yes;
+}
+
 void drawNoticeBox(std::initializer_list<std::string_view> lines) {
     outlineBox(kNoticeFrame);
     outlineBox(kNoticeOk);

@@ -50,6 +50,13 @@ struct MessageBox {
 // Draws the box, waits for a click on its Ok bar and erases it.
 void runMessageBox(const MessageBox& box);
 
+// A question of two lines in the message frame, with "Да" and "Нет" (the
+// comforts ask it): true for "Да". Polls without pause until one is
+// clicked and the button is let go; erases the frame.
+bool askYesNo(std::string_view first, std::string_view second);
+inline constexpr Box kQuestionYes{250, 70, 310, 90};
+inline constexpr Box kQuestionNo{330, 70, 390, 90};
+
 // Draws the small notice box (outline, up to four lines, its "Ок" button)
 // over an area the caller has cleared.
 void drawNoticeBox(std::initializer_list<std::string_view> lines);

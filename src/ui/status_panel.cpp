@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/status_panel.h"
 
-#include "rules/numbers.h"
-
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "rules/comforts.h"
+#include "rules/employers.h"
+#include "rules/numbers.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
 
 namespace bytoman {
+
+namespace {
+// The comforts name the job a loaded game's salary is paid by, as the job
+// site does when it hires; without them the row stays blank.
+std::string comfortsSalaryRow(const PlayerState& s) {
+    if (!comforts()) return {};
+    for (const Employer& e : kEmployers)
+        if (e.salary == s.salaryText) return std::string(e.salaryRow);
+    return {};
+}
+}  // namespace
 
 namespace {
 
@@ -56,7 +68,7 @@ std::string panelValue(const PlayerState& s, PanelRow row) {
         case PanelRow::Money: return moneyRowText(s);
         // Only the unemployed salary is named here; a job's label comes from the job site.
         case PanelRow::Salary:
-            return s.salaryText == kJoblessSalary ? std::string(txt::kUnemployedSalary) : std::string();
+            return s.salaryText == kJoblessSalary ? std::string(txt::kUnemployedSalary) : comfortsSalaryRow(s);
         case PanelRow::Fun: return funRowText(s);
     }
     return {};

@@ -21,13 +21,14 @@ std::string headerOptions(const RecordedOptions& o) {
     std::string text;
     if (o.language) text += " lang=" + *o.language;
     if (o.responsive) text += " responsive";
+    if (o.comforts) text += " comforts";
     return text;
 }
 
 // The options after the magic and the version, each once; none unknown.
 std::optional<RecordedOptions> parseHeaderOptions(std::string_view rest) {
     RecordedOptions o;
-    bool responsiveSaid = false;
+    bool responsiveSaid = false, comfortsSaid = false;
     while (!rest.empty()) {
         if (rest.front() != ' ') return std::nullopt;
         rest.remove_prefix(1);
@@ -37,6 +38,8 @@ std::optional<RecordedOptions> parseHeaderOptions(std::string_view rest) {
             o.language = std::string(word.substr(5));
         else if (word == "responsive" && !responsiveSaid)
             o.responsive = responsiveSaid = true;
+        else if (word == "comforts" && !comfortsSaid)
+            o.comforts = comfortsSaid = true;
         else
             return std::nullopt;
     }

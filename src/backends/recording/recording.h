@@ -4,7 +4,7 @@
 // text. A replay gives a game the same readings again, so it plays the same
 // screens to the same state: it does not depend on when events came.
 //
-//   bytoman-recording 1 <version> [lang=en|lang=ru] [responsive]
+//   bytoman-recording 1 <version> [lang=en|lang=ru] [responsive] [comforts]
 //                                the options the game was played with
 //   p <ms> <x> <y> <buttons>     a pointer reading
 //   k <ms> <code>                a key read
@@ -30,6 +30,7 @@ namespace bytoman {
 struct RecordedOptions {
     std::optional<std::string> language;  // "ru" or "en"; none: not said
     bool responsive = false;
+    bool comforts = false;  // the game is played with its comforts (they change what it shows)
     bool operator==(const RecordedOptions&) const = default;
 };
 

@@ -115,6 +115,7 @@ WindowSetup SdlBackend::windowNow() const {
 }
 
 void SdlBackend::onScreenshotKey(std::function<void(const Framebuffer&)> take) { impl_->screenshot = std::move(take); }
+void SdlBackend::takeEscape(bool on) { impl_->input.takeEscape = on; }
 void SdlBackend::onSizeRefused(std::function<void(int, int)> told) { impl_->sizeRefused = std::move(told); }
 
 std::string SdlBackend::videoPath() const { return impl_->screen.videoPath(); }

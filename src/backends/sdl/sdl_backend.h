@@ -54,6 +54,8 @@ public:
     // Told the usable screen's size when the size or the scale to start
     // with does not fit on it, and the game's own window (or the largest
     // scale that fits) is opened instead.
+    // Whether Esc comes to the game as a key (27); by default it does not.
+    void takeEscape(bool on);
     void onSizeRefused(std::function<void(int screenW, int screenH)> told);
 
 private:

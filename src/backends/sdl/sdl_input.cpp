@@ -54,6 +54,8 @@ bool SdlInput::take(const SDL_Event& e, const SdlScreen& screen) {
                 keys.push(13);
             else if (e.key.keysym.sym == SDLK_BACKSPACE)
                 keys.push(8);
+            else if (e.key.keysym.sym == SDLK_ESCAPE && takeEscape)
+                keys.push(27);
             return true;
         default: return false;
     }

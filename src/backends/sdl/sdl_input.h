@@ -24,6 +24,7 @@ public:
     KeyBuffer keys;
     bool keepPresses = false;
     std::vector<PointerReading> presses;  // left presses not yet taken
+    bool takeEscape = false;  // Esc as a key (27), for the comforts' path box
 
 private:
     void moved(int windowX, int windowY, const SdlScreen& screen);

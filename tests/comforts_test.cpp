@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The comforts (--comforts), each with them and without: the path box's
+// Esc, cursor and the end of a long path; a question before a save takes
+// the place of a file; a question before "Over Game"; a loaded game's
+// salary row. Without them the game is as it always was.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "rules/comforts.h"
+#include "save/saved_games.h"
+#include "testkit/game_fixture.h"
+#include "text/cp866_literal.h"
+
+using namespace bytoman;
+using namespace bytoman::testkit;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Point kYes{280, 80}, kNo{360, 80};
+constexpr int kEscape = 27, kEnter = 13;
+
+std::string contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Comforts : public OnTheMainScreen {
+protected:
+    void SetUp() override {
+        OnTheMainScreen::SetUp();
+        dir = fs::temp_directory_path() / ("bytoman_comforts_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        setComforts(false);
+        fs::remove_all(dir);
+        OnTheMainScreen::TearDown();
+    }
+    // A fresh main screen, with the comforts or without.
+    void fresh(bool on) {
+        freshScript();
+        showMainScreen();
+        state = PlayerState{};
+        setComforts(on);
+    }
+    static const char* way(bool on) { return on ? "with the comforts" : "without them"; }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(Comforts, EscInThePathBoxCancelsAsCancelDoes) {
+    for (bool on : {false, true}) {
+        fresh(on);
+        const fs::path file = dir / (on ? "ESC1.SAV" : "ESC0.SAV");
+        script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, file.string()).keyAt(300, kEscape);
+        script.keyAt(301, kEnter).endAt(3000);
+        runSaveGame(state);
+        EXPECT_EQ(fs::exists(file), !on) << way(on) << ": Esc is ignored without them, and Enter saves";
+        EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey)) << way(on) << ": the box is gone";
+    }
+}
+
+TEST_F(Comforts, ThePathBoxShowsACursorAndTheEndOfALongPath) {
+    const std::string longPath = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";  // 40 characters
+    for (bool on : {false, true}) {
+        fresh(on);
+        script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, "GAME").endAt(200);
+        EXPECT_THROW(runSaveGame(state), ScriptExhausted);
+        EXPECT_EQ(bool(textAt(on ? "GAME_" : "GAME", 186, 62, Anchor::TopLeft)), true) << way(on);
+        EXPECT_EQ(bool(textAt("GAME_", 186, 62, Anchor::TopLeft)), on) << way(on) << ": the cursor";
+
+        fresh(on);
+        script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, longPath).endAt(300);
+        EXPECT_THROW(runSaveGame(state), ScriptExhausted);
+        const std::string shown = on ? longPath.substr(40 - 33) + "_" : longPath.substr(0, 34);
+        EXPECT_TRUE(textAt(shown, 186, 62, Anchor::TopLeft)) << way(on) << ": " << shown;
+    }
+}
+
+TEST_F(Comforts, ASaveOverAFileAsksFirst) {
+    struct Case {
+        bool on;
+        Point answer;  // none without the comforts
+        bool replaced;
+    };
+    for (const Case& c : {Case{false, {}, true}, Case{true, kNo, false}, Case{true, kYes, true}}) {
+        fresh(c.on);
+        const fs::path file = dir / "THERE.SAV";
+        std::ofstream(file, std::ios::binary) << "an old file\r\n";
+        script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, file.string()).keyAt(200, kEnter);
+        if (c.on) script.clickAt(1500, c.answer.x, c.answer.y, 10);
+        script.endAt(4000);
+        runSaveGame(state);
+        EXPECT_EQ(contents(file) != "an old file\r\n", c.replaced) << way(c.on) << " at " << c.answer.x;
+        EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey)) << way(c.on) << ": nothing is left of the boxes";
+    }
+    // A new file is not asked about.
+    fresh(true);
+    const fs::path fresh = dir / "NEW.SAV";
+    script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, fresh.string()).keyAt(200, kEnter).endAt(4000);
+    runSaveGame(state);
+    EXPECT_TRUE(fs::exists(fresh));
+}
+
+TEST_F(Comforts, OverGameOffersToSaveFirst) {
+    const fs::path file = dir / "LAST.SAV";
+    // Without the comforts the game ends a second after the click.
+    fresh(false);
+    script.clickAt(0, kOverGame.x, kOverGame.y, 10);
+    EXPECT_EQ(runWholeProgram(), 0);
+    EXPECT_EQ(now(), 1000);
+    // "Нет": it ends without a save.
+    fresh(true);
+    script.clickAt(0, kOverGame.x, kOverGame.y, 10).clickAt(1500, kNo.x, kNo.y, 10);
+    EXPECT_EQ(runWholeProgram(), 0);
+    EXPECT_FALSE(fs::exists(file));
+    // "Да": the path box (read from 1510, a second apart), a save, and then the end.
+    fresh(true);
+    script.clickAt(0, kOverGame.x, kOverGame.y, 10).clickAt(1500, kYes.x, kYes.y, 10);
+    script.clickAt(2400, kPathField.x, kPathField.y, 300).typeAt(2600, file.string()).keyAt(2700, kEnter);
+    EXPECT_EQ(runWholeProgram(), 0);
+    EXPECT_TRUE(fs::exists(file));
+    // "Да", then Cancel: no save, so the game goes on.
+    fresh(true);
+    script.clickAt(0, kOverGame.x, kOverGame.y, 10).clickAt(1500, kYes.x, kYes.y, 10);
+    script.clickAt(2400, 319, 85, 300).endAt(6000);
+    EXPECT_THROW(runWholeProgram(), ScriptExhausted) << "the game goes on";
+}
+
+// The question is asked on the main screen before it ends.
+TEST_F(Comforts, TheQuestionsReadInTheirBox) {
+    fresh(true);
+    script.clickAt(0, kOverGame.x, kOverGame.y, 10).endAt(1500);
+    EXPECT_THROW(runWholeProgram(), ScriptExhausted);
+    EXPECT_TRUE(textAt("Сохранить игру"_cp, 319, 35));
+    EXPECT_TRUE(textAt("перед выходом?"_cp, 319, 50));
+    EXPECT_TRUE(textAt("Да"_cp, 280, 80));
+    EXPECT_TRUE(textAt("Нет"_cp, 360, 80));
+}
+
+TEST_F(Comforts, ALoadedGamesSalaryRowNamesItsJob) {
+    const fs::path file = dir / "JOB.SAV";
+    PlayerState hired;
+    hired.salaryText = "4500";
+    ASSERT_TRUE(writeSaveFile(file.string(), hired));
+    for (bool on : {false, true}) {
+        fresh(on);
+        script.clickAt(0, kLoadGame.x, kLoadGame.y, 10).clickAt(900, kPathField.x, kPathField.y, 300);
+        script.typeAt(1100, file.string()).keyAt(1200, kEnter).endAt(3500);
+        EXPECT_THROW(runWholeProgram(), ScriptExhausted);
+        EXPECT_EQ(bool(textAt("4500\\Zelkosoft"_cp, kSalaryValue)), on) << way(on);
+        if (!on) {
+            EXPECT_TRUE(allPixels(panelValueStrip(PanelRow::Salary), DarkGrey)) << "blank, by the rules";
+        }
+    }
+}
