@@ -31,18 +31,40 @@ bytoman_step() {
     fi
 }
 
-bytoman_install_missing() {  # bytoman_install_missing PACKAGE...
-    local missing=() p
+# bytoman_missing PACKAGE...: those of them not installed.
+bytoman_missing() {
+    local p
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
     done
+}
+
+# Without root, nothing is installed: the line to run names every package
+# the whole command will need (BYTOMAN_WILL_NEED: the purposes past build
+# and run that the calling script goes on to), said once.
+bytoman_cannot_install() {  # bytoman_cannot_install WHY PACKAGE...
+    local why=$1 all
+    shift
+    mapfile -t all < <(bytoman_missing "$@" $(bytoman_packages build run ${BYTOMAN_WILL_NEED:-}) | sort -u)
+    echo "bytoman: $why" >&2
+    echo "bytoman: these Debian packages are missing: ${all[*]}" >&2
+    echo "bytoman: as root, run:" >&2
+    echo "  env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${all[*]}" >&2
+    exit 1
+}
+
+bytoman_install_missing() {  # bytoman_install_missing PACKAGE...
+    local missing
+    mapfile -t missing < <(bytoman_missing "$@")
     ((${#missing[@]})) || return 0
     local as=()
     if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "bytoman: these Debian packages are missing: ${missing[*]}" >&2
-            echo "bytoman: install them as root (apt-get install ${missing[*]}), or run this as root or through sudo" >&2
-            exit 1
+        command -v sudo >/dev/null || bytoman_cannot_install "installing needs root, and there is no sudo" "${missing[@]}"
+        # sudo -n -l fails asking for a password when the user may use
+        # sudo, and fails otherwise when the user may not.
+        local listed
+        if ! listed=$(sudo -n -l 2>&1) && ! grep -qi password <<<"$listed"; then
+            bytoman_cannot_install "installing needs root, and sudo does not let $(id -un) in" "${missing[@]}"
         fi
         echo "Installing needs root: sudo may ask for your password."
         as=(sudo)
@@ -51,8 +73,11 @@ bytoman_install_missing() {  # bytoman_install_missing PACKAGE...
     # sudo keeps no environment, so the variables go through env.
     local apt=("${as[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NONINTERACTIVE_SEEN=true apt-get -q -y
                -o Dpkg::Use-Pty=0)
-    bytoman_step install "${apt[@]}" update
-    bytoman_step install-packages "${apt[@]}" install --no-install-recommends "${missing[@]}"
+    # Each install keeps its own log.
+    local stamp
+    stamp=$(date +%Y%m%d-%H%M%S)-$$
+    bytoman_step "install-$stamp" "${apt[@]}" update
+    bytoman_step "install-packages-$stamp" "${apt[@]}" install --no-install-recommends "${missing[@]}"
 }
 
 bytoman_build() {  # bytoman_build DIR [cmake options...] [-- targets...]
