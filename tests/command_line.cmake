@@ -28,3 +28,10 @@ run_shell(1 "^bytoman: cannot write to the standard output: Bad file descriptor\
 # No data folder to keep the saves in: said, not the working folder instead.
 run_shell(2 "^bytoman: '--user-saves' finds no data folder: set HOME or XDG_DATA_HOME\n$"
           "env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY '${GAME}' --user-saves")
+
+# A display named that does not answer is named in the message.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY DISPLAY=:9873 ${GAME}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 30)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "bytoman: no display answers at DISPLAY=:9873: is its server running\\?\n")
+  message(FATAL_ERROR "a display that does not answer: exit ${rc}\n${err}")
+endif()

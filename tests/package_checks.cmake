@@ -18,6 +18,13 @@ if(CHECK STREQUAL "man")
   if(NOT err STREQUAL "")
     message(FATAL_ERROR "man warns:\n${err}")
   endif()
+  # Where the locale cannot show Cyrillic, the Russian label comes out in
+  # Latin letters, with no warning.
+  must_succeed("man in the C locale" ${CMAKE_COMMAND} -E env LC_ALL=C man --warnings -l ${BUILD}/data/bytoman.6)
+  string(REGEX REPLACE "[ \n]+" " " flowing "${out}")
+  if(NOT err STREQUAL "" OR NOT flowing MATCHES "\"Sleduyushchiy den'\"")
+    message(FATAL_ERROR "man in the C locale:\n${err}\n${out}")
+  endif()
 elseif(CHECK STREQUAL "install")
   set(prefix ${BUILD}/install-check)
   file(REMOVE_RECURSE ${prefix})

@@ -12,6 +12,16 @@ namespace {
 
 constexpr const char* kNoDisplay = "no display: start it from a desktop session, or set DISPLAY";
 
+// Why no window can be shown: no display named, or the one named not answering.
+std::string noDisplayText() {
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = SDL_getenv(name);
+        if (value && *value)
+            return std::string("no display answers at ") + name + "=" + value + ": is its server running?";
+    }
+    return kNoDisplay;
+}
+
 std::string windowError() { return std::string("cannot open the game window: ") + SDL_GetError(); }
 
 // The window's size to start with: a scale given that fits the screen's
@@ -46,7 +56,7 @@ bool SdlScreen::open(WindowSetup& want, const std::function<void(int, int)>& siz
     // Without a display SDL falls back to a driver that shows nothing: a game
     // nobody can see must not run on unnoticed.
     if (isNoDisplayDriver(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
-        error = kNoDisplay;
+        error = noDisplayText();
         SDL_Quit();
         return false;
     }
