@@ -89,9 +89,33 @@ bool SdlScreen::open(WindowSetup& want, const std::function<void(int, int)>& siz
         close();
         return false;
     }
+    want_ = &want;
+    desk_ = desk;
     updateCursor();
     SDL_ShowCursor(pointerVisible_ ? SDL_ENABLE : SDL_DISABLE);
     return true;
+}
+
+// A window manager's frame takes room of the usable area too: a window
+// that does not fit with it becomes the largest whole scale that does.
+// The frame is known once the window is shown.
+void SdlScreen::exposed() {
+    if (!frameFitted_ && !fullscreen_ && want_) fitFrame(*want_, desk_);
+    frameFitted_ = true;
+    redraw();
+}
+
+void SdlScreen::fitFrame(WindowSetup& want, const SDL_Rect& desk) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+    const int areaW = desk.w - left - right, areaH = desk.h - top - bottom;
+    if (windowedW_ <= areaW && windowedH_ <= areaH) return;
+    const int scale = wholeScaleFor(areaW, areaH);
+    windowedW_ = kScreenWidth * scale;
+    windowedH_ = kScreenHeight * scale;
+    if (want.scale > 0) want.scale = scale;
+    SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void SdlScreen::close() {

@@ -29,7 +29,7 @@ public:
     const Framebuffer* shown() const { return shown_; }
     // The window changed size or was uncovered.
     void resized();
-    void exposed() { redraw(); }
+    void exposed();
     void toggleFullscreen();
 
     void showPointer(bool visible);
@@ -49,6 +49,7 @@ private:
     void drawIntoWindow();
     void redraw();
     void updateCursor();
+    void fitFrame(WindowSetup& want, const SDL_Rect& desk);
 
     SDL_Window* window_ = nullptr;
     // Where SDL offers no framebuffer of the window's own, a renderer.
@@ -61,6 +62,9 @@ private:
     Uint32 colours_[16] = {};
     bool fullscreen_ = false;
     int windowedW_ = 0, windowedH_ = 0;
+    WindowSetup* want_ = nullptr;  // the setup opened with, told the scale a frame leaves
+    SDL_Rect desk_{};
+    bool frameFitted_ = false;
     SDL_Cursor* cursor_ = nullptr;
     int cursorScale_ = 0;
     bool pointerVisible_ = false;
