@@ -71,8 +71,9 @@ bytoman_install_missing() {  # bytoman_install_missing PACKAGE...
     fi
     echo "Installing: ${missing[*]}"
     # sudo keeps no environment, so the variables go through env.
+    # Another install running (a second script) is waited for, not failed.
     local apt=("${as[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NONINTERACTIVE_SEEN=true apt-get -q -y
-               -o Dpkg::Use-Pty=0)
+               -o Dpkg::Use-Pty=0 -o DPkg::Lock::Timeout=600)
     # Each install keeps its own log.
     local stamp
     stamp=$(date +%Y%m%d-%H%M%S)-$$

@@ -13,6 +13,7 @@
 #include "rules/comforts.h"
 #include "save/saved_games.h"
 #include "testkit/game_fixture.h"
+#include "testkit/scratch_folder.h"
 #include "text/cp866_literal.h"
 
 using namespace bytoman;
@@ -35,7 +36,7 @@ class Comforts : public OnTheMainScreen {
 protected:
     void SetUp() override {
         OnTheMainScreen::SetUp();
-        dir = fs::temp_directory_path() / ("bytoman_comforts_" + std::to_string(::getpid()));
+        dir = scratchFolder("bytoman_comforts");
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

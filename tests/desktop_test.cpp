@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -95,7 +98,8 @@ TEST(CommandLine, AWrongOptionIsNamedInOneLine) {
 }
 
 // --help and the man page both list every option of the program, and only
-// those: the options a player and the README rely on.
+// those: the options a player and the README rely on. (Windows has no man
+// page: --help is checked alone there.)
 TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
     const std::set<std::string> options{"--fullscreen",  "--window",     "--scale",      "--save-dir",
                                         "--user-saves",  "--lang",       "--responsive", "--comforts",
@@ -105,6 +109,8 @@ TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
     std::istringstream help(usage());
     for (std::string line; std::getline(help, line);)
         if (line.starts_with("  --")) inHelp.insert(line.substr(2, line.find(' ', 2) - 2));
+    EXPECT_EQ(inHelp, options);
+#ifndef _WIN32
     std::ifstream page(BYTOMAN_MAN_PAGE);
     ASSERT_TRUE(page.is_open()) << BYTOMAN_MAN_PAGE;
     for (std::string line; std::getline(page, line);) {
@@ -114,8 +120,8 @@ TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
         std::erase(name, '\\');
         inManPage.insert(name);
     }
-    EXPECT_EQ(inHelp, options);
     EXPECT_EQ(inManPage, options);
+#endif
     EXPECT_NE(usage().find("  --scale N           a window N times 640x480"), std::string::npos) << usage();
 }
 
@@ -147,6 +153,17 @@ TEST(Settings, APersonsFileIsReadAndItsBrokenLinesAreToldOnceAndIgnored) {
     EXPECT_EQ(none.str(), "");
 }
 
+// Linux's folders come from the environment; Windows' from Windows itself.
+#ifdef _WIN32
+TEST(Settings, TheFoldersAreInTheRoamingApplicationData) {
+    const std::string settings = settingsPath(), saves = userDataFolder();
+    ASSERT_TRUE(settings.ends_with("\\Bytoman\\settings")) << settings;
+    ASSERT_TRUE(saves.ends_with("\\Bytoman\\saves")) << saves;
+    EXPECT_EQ(settings.substr(0, settings.size() - 8), saves.substr(0, saves.size() - 5)) << "one folder";
+    EXPECT_TRUE(fs::is_directory(fs::path(settings).parent_path().parent_path())) << settings;
+    EXPECT_TRUE(fs::is_directory(picturesFolder())) << picturesFolder();
+}
+#else
 TEST(Settings, TheFoldersFollowTheXdgVariablesThenHome) {
     setenv("HOME", "/home/ann", 1);
     unsetenv("XDG_CONFIG_HOME");
@@ -162,6 +179,7 @@ TEST(Settings, TheFoldersFollowTheXdgVariablesThenHome) {
     setenv("XDG_PICTURES_DIR", "/pics", 1);
     EXPECT_EQ(picturesFolder(), "/pics");
 }
+#endif
 
 TEST(Screenshot, F12WritesTheSurfaceAsAnIndexedPictureNamedByTheTime) {
     const fs::path dir = fs::temp_directory_path() / ("bytoman_shots_" + std::to_string(::getpid()));
@@ -240,15 +258,20 @@ namespace {
 class SettingsOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        // Windows names the folder itself: there, only a fake disk is used.
+        file = settingsPath();
+#else
         dir = fs::temp_directory_path() / ("bytoman_settings_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "bytoman");
         setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
         file = dir / "bytoman" / "settings";
+#endif
     }
     void TearDown() override {
         attachFileSystem(nullptr);
-        fs::remove_all(dir);
+        if (!dir.empty()) fs::remove_all(dir);
     }
     fs::path dir, file;
 };
@@ -256,7 +279,9 @@ protected:
 }  // namespace
 
 // A file where the settings should be that is no settings file: the game
-// starts at once with its own window and says so in one short line.
+// starts at once with its own window and says so in one short line. (FIFOs
+// and /dev/zero are Linux's.)
+#ifndef _WIN32
 TEST_F(SettingsOnDisk, OnlyASmallRegularFileIsRead) {
     struct Case {
         const char* what;
@@ -286,6 +311,7 @@ TEST_F(SettingsOnDisk, OnlyASmallRegularFileIsRead) {
     EXPECT_EQ(loadSettings(warnings).choices, WindowChoices{});
     EXPECT_EQ(warnings.str(), "") << "a missing file is a first start";
 }
+#endif
 
 TEST_F(SettingsOnDisk, AnUnreadableFileIsToldAndAFailedWriteKeepsTheOldFile) {
     FakeFileSystem disk;

@@ -30,6 +30,7 @@
 #include "screens/shops/software_shop.h"
 #include "screens/shops/study.h"
 #include "testkit/game_fixture.h"
+#include "testkit/scratch_folder.h"
 #include "testkit/text_fit.h"
 #include "text/language.h"
 #include "text/texts.h"
@@ -201,8 +202,7 @@ TEST_F(InEnglish, AGameSavedInRussianLoadsInEnglish) {
     EXPECT_EQ(saveFileBytes(game), russianBytes);
     EXPECT_NE(russianBytes.find("\r\nNo\r\n2400\r\n"), std::string::npos) << "no accelerator, a 2400 modem";
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("bytoman_en_" + std::to_string(::getpid()));
+    const std::filesystem::path folder = scratchFolder("bytoman_en");
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "RU.SAV").string();
     std::ofstream(file, std::ios::binary) << russianBytes;

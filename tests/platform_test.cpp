@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The headless clock and script, the key buffer, and the SDL window's
 // geometry and keys.
+#ifndef _WIN32
 #include <SDL.h>
+#endif
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -10,7 +12,9 @@
 #include <functional>
 #include <sstream>
 
+#ifndef _WIN32
 #include "backends/sdl/sdl_backend.h"
+#endif
 #include "backends/window_mapping.h"
 #include "game/program.h"
 #include "platform/graphics.h"
@@ -250,6 +254,9 @@ TEST(WindowMapping, TheFrameIsDrawnScaledIntoTheLetterbox) {
     }
 }
 
+// The SDL window is Linux's; Windows has a window of its own.
+#ifndef _WIN32
+
 // The real SDL backend under SDL's offscreen driver, so no window appears,
 // with the software renderer and EGL pointed at nothing, so no GL driver is
 // loaded: Mesa's loader keeps allocations to the end of the process, which
@@ -481,3 +488,4 @@ TEST_F(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {
         EXPECT_EQ(mouseState().y, c.y) << c.winW << "x" << c.winH;
     }
 }
+#endif

@@ -2,8 +2,12 @@
 // Saved games: the path box, the file's bytes, and nothing lost on failure.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <sys/wait.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +22,7 @@
 #include "save/saved_games.h"
 #include "screens/internet/dating_site.h"
 #include "testkit/game_fixture.h"
+#include "testkit/scratch_folder.h"
 #include "text/texts.h"
 
 using namespace bytoman;
@@ -47,7 +52,7 @@ class SavedGames : public OnTheMainScreen {
 protected:
     void SetUp() override {
         OnTheMainScreen::SetUp();
-        dir = fs::temp_directory_path() / ("bytoman_test_" + std::to_string(::getpid()));
+        dir = scratchFolder("bytoman_test");
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -370,6 +375,9 @@ TEST_F(SavedGames, FailuresChangeNothingAndSaySo) {
     EXPECT_TRUE(fs::is_directory(dir / "folder"));
 }
 
+// What the saves keep of a file on Linux's own disks: its inode, mode,
+// links, owner and group (Windows has a read-only flag of its own, below).
+#ifndef _WIN32
 // A save replaces the file by renaming a new one over it, so the file on
 // the disk is another one afterwards; a file with a second name (a hard
 // link) is written in place instead, so that both names hold the new game.
@@ -521,6 +529,34 @@ TEST_F(SavedGames, ASaveKeepsTheFilesOwnerAndGroup) {
     fs::permissions(dir, fs::perms(0755));
     EXPECT_TRUE(asOrdinaryUser([&] { return readFile(file) == kNewGameFile; }));
 }
+#else
+// On Windows a save replaces the file by a new one renamed over it (though
+// the file is open), leaves nothing beside it, takes a DOS path with
+// backslashes, and keeps a file the player made read-only.
+TEST_F(SavedGames, OnWindowsASaveReplacesTheFileAndKeepsAReadOnlyOne) {
+    const fs::path file = dir / "GAME.SAV";
+    writeFile(file, std::string(500, 'x'));
+    ASSERT_TRUE(writeSaveFile(file.string(), state));
+    EXPECT_EQ(readFile(file), kNewGameFile);
+    fs::create_directories(dir / "GAMES");
+    const std::string dosPath = dir.string() + "\\GAMES\\B.SAV";
+    ASSERT_TRUE(writeSaveFile(dosPath, state));
+    EXPECT_EQ(readFile(dir / "GAMES" / "B.SAV"), kNewGameFile);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no temporary file left";
+
+    const fs::path kept = dir / "KEEP.SAV";
+    writeFile(kept, "old");
+    fs::permissions(kept, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_FALSE(writeSaveFile(kept.string(), state));
+    EXPECT_EQ(readFile(kept), "old");
+    PlayerState loaded;
+    loaded.money = 1;
+    EXPECT_TRUE(readSaveFile(dosPath, loaded));
+    EXPECT_EQ(loaded.money, 8000);
+    fs::permissions(kept, fs::perms::owner_write, fs::perm_options::add);
+}
+#endif
 
 // Failures the host's disk cannot be made to show on demand.
 class SavedGamesOnAFakeDisk : public SavedGames {

@@ -13,6 +13,24 @@ int wholeScaleFor(int areaW, int areaH) { return std::max(1, std::min(areaW / kS
 
 int scaleThatFits(int wanted, int areaW, int areaH) { return std::min(wanted, wholeScaleFor(areaW, areaH)); }
 
+std::pair<int, int> startingSize(WindowSetup& want, int areaW, int areaH,
+                                 const std::function<void(int, int)>& sizeRefused) {
+    if (want.scale > 0) {
+        const int fits = scaleThatFits(want.scale, areaW, areaH);
+        if (want.scale != fits && sizeRefused) sizeRefused(areaW, areaH);
+        want.scale = fits;
+        return {kScreenWidth * want.scale, kScreenHeight * want.scale};
+    }
+    if (want.width > areaW || want.height > areaH) {
+        // A size remembered from a larger screen: the game's own window.
+        if (sizeRefused) sizeRefused(areaW, areaH);
+    } else if (want.width > 0 && want.height > 0) {
+        return {want.width, want.height};
+    }
+    const int w = kScreenWidth * wholeScaleFor(areaW, areaH);
+    return {w, w * kScreenHeight / kScreenWidth};
+}
+
 Viewport letterbox(int outW, int outH) {
     outW = std::max(outW, 1);
     outH = std::max(outH, 1);

@@ -5,9 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace bytoman {
+
+// How a window starts. The default is the game's own: a window at the
+// largest whole scale that fits the screen.
+struct WindowSetup {
+    bool fullscreen = false;
+    int scale = 0;  // a whole factor; 0: the largest that fits
+    int width = 0, height = 0;  // a size to start with when no scale is given
+};
 
 struct Viewport {
     int x, y, w, h;
@@ -19,6 +28,13 @@ int wholeScaleFor(int areaW, int areaH);
 // A scale asked for, or the largest whole one that fits the area where it
 // does not.
 int scaleThatFits(int wanted, int areaW, int areaH);
+
+// The window's size to start with in a usable area: a scale given that
+// fits, else a size that fits, else the largest whole scale that fits (a
+// scale too large becomes that one, kept in `want`). `sizeRefused` is told
+// the area's size when what was asked does not fit.
+std::pair<int, int> startingSize(WindowSetup& want, int areaW, int areaH,
+                                 const std::function<void(int, int)>& sizeRefused);
 
 // Where the surface goes in an output of the given size.
 Viewport letterbox(int outW, int outH);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bytoman for today's desktops: the game in an SDL window. With no options
-// it is the game as it always was; `bytoman --help` lists the rest.
+// Bytoman for today's desktops: the game in an SDL window, or on Windows in
+// a window of its own. With no options it is the game as it always was;
+// `bytoman --help` lists the rest.
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -13,7 +14,6 @@
 
 #include "backends/png/png_image.h"
 #include "backends/recording/recording.h"
-#include "backends/sdl/sdl_backend.h"
 #include "backends/window_mapping.h"
 #include "desktop/command_line.h"
 #include "desktop/screenshot.h"
@@ -27,12 +27,21 @@
 #include "save/save_file.h"
 #include "text/language.h"
 
+#ifdef _WIN32
+#include "backends/win32/win32_backend.h"
+#include "backends/win32/win32_console.h"
+using GameWindow = bytoman::Win32Backend;
+#else
+#include "backends/sdl/sdl_backend.h"
+using GameWindow = bytoman::SdlBackend;
+#endif
+
 using namespace bytoman;
 
 namespace {
 
 int videoInfo(const WindowSetup& setup) {
-    SdlBackend window(setup);
+    GameWindow window(setup);
     std::string error;
     if (!window.openSurface(error)) {
         std::cerr << "bytoman: " << error << "\n";
@@ -46,7 +55,11 @@ int videoInfo(const WindowSetup& setup) {
 void takeScreenshot(const Framebuffer& frame) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     if (const auto path = desktop::writeScreenshot(frame, desktop::picturesFolder(), local))
         std::cout << *path << std::endl;
     else
@@ -181,7 +194,23 @@ bool saveFolderThere(const std::string& folder) {
 
 }  // namespace
 
+#ifdef _WIN32
+int run(int argc, char** argv);
+
+// The arguments in UTF-8 whatever the code page, and --help where it was asked.
+int main() {
+    win32::useParentConsole();
+    std::vector<std::string> arguments = win32::utf8Arguments();
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return run(int(arguments.size()), argv.data());
+}
+
+int run(int argc, char** argv) {
+#else
 int main(int argc, char** argv) {
+#endif
     const auto parsed = desktop::parseCommandLine(argc, argv);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << *error << "\n" << desktop::usageHint() << "\n";
@@ -221,7 +250,7 @@ int main(int argc, char** argv) {
         if (!folder) return 2;
         setRelativePathBase(*folder);
     }
-    SdlBackend window(setup);
+    GameWindow window(setup);
     window.takeEscape(withComforts);
     window.onScreenshotKey(takeScreenshot);
     window.onSizeRefused([&](int screenW, int screenH) {

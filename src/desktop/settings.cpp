@@ -100,6 +100,8 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
+// The folders of a Linux desktop (XDG); Windows' are in folders_windows.cpp.
+#ifndef _WIN32
 std::string fromEnvironment(const char* variable, const char* orUnderHome, const char* below) {
     if (const char* v = std::getenv(variable); v && *v == '/') return (fs::path(v) / below).string();
     if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / orUnderHome / below).string();
@@ -120,6 +122,7 @@ std::string picturesFromUserDirs() {
     }
     return {};
 }
+#endif
 
 }  // namespace
 
@@ -175,6 +178,7 @@ std::string updatedSettingsText(std::string_view text, const WindowChoices& befo
     return updated;
 }
 
+#ifndef _WIN32
 std::string settingsPath() { return fromEnvironment("XDG_CONFIG_HOME", ".config", "bytoman/settings"); }
 std::string userDataFolder() { return fromEnvironment("XDG_DATA_HOME", ".local/share", "bytoman"); }
 
@@ -185,6 +189,7 @@ std::string picturesFolder() {
         return (fs::path(home) / "Pictures").string();
     return userDataFolder();
 }
+#endif
 
 SettingsFile loadSettings(std::ostream& warnings) {
     SettingsFile file{settingsPath(), {}, {}};

@@ -25,14 +25,27 @@ std::string gRelativeBase;
 // errno as a failing call left it, or EIO where it left none.
 int lastError() { return errno > 0 ? errno : EIO; }
 
+// Windows' paths, as DOS's, start at a drive ("C:") or a backslash too,
+// and either slash parts folders.
+#ifdef _WIN32
+constexpr const char* kSlashes = "/\\";
+bool fromTheTop(const std::string& path) {
+    return path.front() == '/' || path.front() == '\\' || (path.size() > 1 && path[1] == ':');
+}
+#else
+constexpr const char* kSlashes = "/";
+bool fromTheTop(const std::string& path) { return path.front() == '/'; }
+#endif
+
 std::string fromBase(const std::string& path) {
-    if (gRelativeBase.empty() || path.empty() || path.front() == '/') return path;
-    return gRelativeBase + (gRelativeBase.back() == '/' ? "" : "/") + path;
+    if (gRelativeBase.empty() || path.empty() || fromTheTop(path)) return path;
+    const bool slashed = std::string_view(kSlashes).find(gRelativeBase.back()) != std::string_view::npos;
+    return gRelativeBase + (slashed ? "" : "/") + path;
 }
 
 // The folder part of a path, with its final slash; empty for a bare name.
 std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
+    const auto slash = path.find_last_of(kSlashes);
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 

@@ -2,12 +2,16 @@
 // Draws the game's icon in each size the desktop asks for, from the game's
 // own drawing: the "B" of its title in the script font, white on the blue
 // of its title bar, inside a white outline.
-//   icongen DIR   writes DIR/<size>/org.bytoman.Bytoman.png
+//   icongen DIR       writes DIR/<size>/org.bytoman.Bytoman.png
+//   icongen DIR ICO   and the same pictures as a Windows icon, ICO
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "backends/png/png_image.h"
 #include "platform/fonts.h"
@@ -61,13 +65,45 @@ bool drawIcon(int px, const std::filesystem::path& file) {
     return writePngRegion(f, file.string(), 0, 0, px, px);
 }
 
+void put(std::string& out, unsigned value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i) & 0xFF);
+}
+
+// A Windows icon holding the PNG pictures as they are (as Windows reads
+// them since Vista): a directory of sizes, then the files.
+bool writeIco(const std::vector<std::pair<int, std::filesystem::path>>& pictures, const std::string& path) {
+    std::string head, body;
+    put(head, 0, 2);
+    put(head, 1, 2);  // an icon
+    put(head, unsigned(pictures.size()), 2);
+    std::size_t offset = 6 + 16 * pictures.size();
+    for (const auto& [px, file] : pictures) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string png{std::istreambuf_iterator<char>(in), {}};
+        if (!in && !in.eof()) return false;
+        put(head, px >= 256 ? 0 : unsigned(px), 1);
+        put(head, px >= 256 ? 0 : unsigned(px), 1);
+        put(head, 0, 2);  // no palette of its own
+        put(head, 1, 2);  // planes
+        put(head, 32, 2);  // bits per pixel, as Windows expects of a PNG
+        put(head, unsigned(png.size()), 4);
+        put(head, unsigned(offset), 4);
+        offset += png.size();
+        body += png;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << head << body;
+    return bool(out.flush());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: icongen DIR\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: icongen DIR [ICO]\n";
         return 2;
     }
+    std::vector<std::pair<int, std::filesystem::path>> pictures;
     for (int px : {16, 24, 32, 48, 64, 128, 256}) {
         const auto file = std::filesystem::path(argv[1]) / (std::to_string(px) + "x" + std::to_string(px)) /
                           "org.bytoman.Bytoman.png";
@@ -75,6 +111,11 @@ int main(int argc, char** argv) {
             std::cerr << "icongen: cannot write " << file << "\n";
             return 1;
         }
+        pictures.emplace_back(px, file);
+    }
+    if (argc == 3 && !writeIco(pictures, argv[2])) {
+        std::cerr << "icongen: cannot write " << argv[2] << "\n";
+        return 1;
     }
     return 0;
 }

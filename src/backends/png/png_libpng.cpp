@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "backends/png/png_image.h"
+#include "backends/png/png_codec.h"
 
 #include <png.h>
 
@@ -7,34 +7,8 @@
 
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/pointer_arrow.h"
 
 namespace bytoman {
-
-namespace {
-bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const std::string& path);
-}  // namespace
-
-bool writePng(const Framebuffer& frame, const std::string& path, std::optional<std::pair<int, int>> pointer) {
-    std::vector<std::uint8_t> pixels = frame.pixels();
-    if (pointer) {
-        for (int row = 0; row < kArrowHeight; ++row)
-            for (int col = 0; col < kArrowWidth; ++col) {
-                const int x = pointer->first + col, y = pointer->second + row;
-                const char c = kArrowRows[row][col];
-                if (c == ' ' || x >= kScreenWidth || y >= kScreenHeight) continue;
-                pixels[y * kScreenWidth + x] = c == 'B' ? Black : White;
-            }
-    }
-    return writeIndexedPng(pixels.data(), kScreenWidth, kScreenHeight, kScreenWidth, path);
-}
-
-bool writePngRegion(const Framebuffer& frame, const std::string& path, int x, int y, int w, int h) {
-    if (x < 0 || y < 0 || w < 1 || h < 1 || x + w > kScreenWidth || y + h > kScreenHeight) return false;
-    return writeIndexedPng(frame.pixels().data() + y * kScreenWidth + x, w, h, kScreenWidth, path);
-}
-
-namespace {
 
 // An indexed picture in the VGA palette: the exact colours, and small.
 bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const std::string& path) {
@@ -67,8 +41,6 @@ bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const
     errno = error;
     return error == 0;
 }
-
-}  // namespace
 
 std::optional<std::vector<std::uint8_t>> readPngIndices(const std::string& path) {
     png_image image{};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "backends/window_mapping.h"
 #include "platform/backend.h"
 
 namespace bytoman {
@@ -13,14 +14,6 @@ namespace bytoman {
 // Whether SDL's video driver shows nothing to anybody ("offscreen", "dummy"),
 // unless the user asked for it by SDL_VIDEODRIVER.
 bool isNoDisplayDriver(const char* driver, const char* chosenByUser);
-
-// How the window starts. The default is the game's own: a window at the
-// largest whole scale that fits the screen.
-struct WindowSetup {
-    bool fullscreen = false;
-    int scale = 0;  // a whole factor; 0: the largest that fits
-    int width = 0, height = 0;  // a size to start with when no scale is given
-};
 
 class SdlBackend : public Backend {
 public:

@@ -24,27 +24,6 @@ std::string noDisplayText() {
 
 std::string windowError() { return std::string("cannot open the game window: ") + SDL_GetError(); }
 
-// The window's size to start with: a scale given that fits the screen's
-// usable area, else a size that fits it, else the largest whole scale that
-// fits (a scale too large becomes that one, and is kept as the one used).
-std::pair<int, int> startingSize(WindowSetup& want, const SDL_Rect& desk,
-                                 const std::function<void(int, int)>& sizeRefused) {
-    if (want.scale > 0) {
-        const int fits = scaleThatFits(want.scale, desk.w, desk.h);
-        if (want.scale != fits && sizeRefused) sizeRefused(desk.w, desk.h);
-        want.scale = fits;
-        return {kScreenWidth * want.scale, kScreenHeight * want.scale};
-    }
-    if (want.width > desk.w || want.height > desk.h) {
-        // A size remembered from a larger screen: the game's own window.
-        if (sizeRefused) sizeRefused(desk.w, desk.h);
-    } else if (want.width > 0 && want.height > 0) {
-        return {want.width, want.height};
-    }
-    const int w = kScreenWidth * wholeScaleFor(desk.w, desk.h);
-    return {w, w * kScreenHeight / kScreenWidth};
-}
-
 }  // namespace
 
 bool SdlScreen::open(WindowSetup& want, const std::function<void(int, int)>& sizeRefused, std::string& error) {
@@ -62,7 +41,7 @@ bool SdlScreen::open(WindowSetup& want, const std::function<void(int, int)>& siz
     }
     SDL_Rect desk{0, 0, kScreenWidth, kScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
-    const auto [w, h] = startingSize(want, desk, sizeRefused);
+    const auto [w, h] = startingSize(want, desk.w, desk.h, sizeRefused);
     windowedW_ = w;
     windowedH_ = h;
     fullscreen_ = want.fullscreen;
