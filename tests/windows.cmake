@@ -21,4 +21,10 @@ target_link_libraries(bytoman_tests PRIVATE bytoman_testkit bytoman_scenes bytom
   bytoman_recording ZLIB::ZLIB gtest_main)
 
 include(GoogleTest)
-gtest_discover_tests(bytoman_tests DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+# Found when ctest runs, under Wine: the build itself needs no Wine.
+gtest_discover_tests(bytoman_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+
+# The program itself under Wine in a virtual display (tests/windows/run):
+# what the window shows, read back by a program beside it.
+add_executable(window_check windows/window_check.cpp)
+target_link_libraries(window_check PRIVATE bytoman_png bytoman_win32 gdi32 user32)

@@ -29,8 +29,8 @@ configure_file(windows/bytoman.rc.in ${CMAKE_BINARY_DIR}/windows/bytoman.rc @ONL
 add_executable(bytoman WIN32 src/desktop/main.cpp ${CMAKE_BINARY_DIR}/windows/bytoman.rc)
 target_link_libraries(bytoman PRIVATE bytoman_desktop bytoman_game bytoman_win32 bytoman_recording)
 target_compile_definitions(bytoman PRIVATE BYTOMAN_VERSION="${PROJECT_VERSION}")
-# A windowed program: no console window opens beside it.
-target_link_options(bytoman PRIVATE -mwindows)
+# A windowed program: no console window opens beside it. Shipped stripped.
+target_link_options(bytoman PRIVATE -mwindows $<$<CONFIG:Release>:-s>)
 
 add_library(bytoman_scenes STATIC tools/scenes/scenes.cpp tools/scenes/standing_settings.cpp)
 target_include_directories(bytoman_scenes PUBLIC ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR})

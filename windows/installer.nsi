@@ -1,0 +1,64 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
+; Bytoman's installer for Windows, made with NSIS by scripts/build-windows:
+; for the player alone (no administrator is asked for), a Start-menu entry
+; and an uninstaller that Windows' "Apps" list knows.
+;   makensis -DVERSION=1.1.0 -DFILES=folder -DOUT=setup.exe installer.nsi
+; A 64-bit installer for a 64-bit program (and Wine without its 32-bit half runs it).
+Target amd64-unicode
+!include "MUI2.nsh"
+
+!define KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bytoman"
+Name "Bytoman"
+OutFile "${OUT}"
+RequestExecutionLevel user
+InstallDir "$LOCALAPPDATA\Programs\Bytoman"
+InstallDirRegKey HKCU "${KEY}" "InstallLocation"
+SetCompressor /SOLID lzma
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1033 "ProductName" "Bytoman"
+VIAddVersionKey /LANG=1033 "FileDescription" "Bytoman installer"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "GNU General Public License, version 3 or later"
+
+!define MUI_ICON "${FILES}\bytoman.ico"
+!define MUI_UNICON "${FILES}\bytoman.ico"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\bytoman.exe"
+!insertmacro MUI_PAGE_LICENSE "${FILES}\LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Russian"
+
+Section "Bytoman"
+  SetShellVarContext current
+  SetOutPath "$INSTDIR"
+  File "${FILES}\bytoman.exe"
+  File "${FILES}\README.txt"
+  File "${FILES}\LICENSE.txt"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\Bytoman.lnk" "$INSTDIR\bytoman.exe"
+  WriteRegStr HKCU "${KEY}" "DisplayName" "Bytoman"
+  WriteRegStr HKCU "${KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${KEY}" "Publisher" "Bytoman developers"
+  WriteRegStr HKCU "${KEY}" "DisplayIcon" "$INSTDIR\bytoman.exe"
+  WriteRegStr HKCU "${KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${KEY}" "NoRepair" 1
+SectionEnd
+
+; The player's saved games and settings stay: they are the player's.
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\Bytoman.lnk"
+  Delete "$INSTDIR\bytoman.exe"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${KEY}"
+SectionEnd
