@@ -166,7 +166,11 @@ int print(const std::string& text) {
 std::optional<std::string> userSaveFolder() {
     const std::string folder = desktop::userDataFolder();
     if (folder.empty()) {
+#ifdef _WIN32
+        std::cerr << "bytoman: '--user-saves' finds no data folder: Windows names no application data folder\n";
+#else
         std::cerr << "bytoman: '--user-saves' finds no data folder: set HOME or XDG_DATA_HOME\n";
+#endif
         return std::nullopt;
     }
     std::error_code error;

@@ -32,12 +32,14 @@ int settingLine(std::string_view text, std::string_view key);
 inline constexpr std::size_t kLargestSettingsFile = 64 * 1024;
 
 // $XDG_CONFIG_HOME/bytoman/settings, else ~/.config/bytoman/settings;
-// empty when neither variable is set.
+// empty when neither variable is set. On Windows %APPDATA%\Bytoman\settings.
 std::string settingsPath();
 // $XDG_DATA_HOME/bytoman, else ~/.local/share/bytoman; empty likewise.
+// On Windows %APPDATA%\Bytoman\saves.
 std::string userDataFolder();
 // $XDG_PICTURES_DIR, else the one of ~/.config/user-dirs.dirs, else
-// ~/Pictures when it exists, else the data folder.
+// ~/Pictures when it exists, else the data folder. On Windows the
+// Pictures folder.
 std::string picturesFolder();
 
 // The settings file as it was read: its text and what it chose.
