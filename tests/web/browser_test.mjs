@@ -62,7 +62,9 @@ async function openGame(t, query = "", before = null) {
 }
 
 async function firstFrame(page) {
-    await page.waitForFunction(() => BytomanPage.frames > 0, { timeout: 10000 });
+    // Asked of a page that may still be loading: a name not there yet would
+    // end puppeteer's polling with an error, and the wait with a timeout.
+    await page.waitForFunction(() => typeof BytomanPage === "object" && BytomanPage.frames > 0, { timeout: 10000 });
     await settled(page);
 }
 
@@ -442,7 +444,7 @@ test("Over Game ends the game on the page, which offers to start again", async (
     await holdClick(page, OVER_GAME, () => document.body.classList.contains("ended"));
     assert.equal(await page.$eval("#ended-text", (e) => e.textContent), "Игра окончена.");
     await page.click("#again");
-    await page.waitForFunction(() => !document.body.classList.contains("ended") && BytomanPage.frames > 0);
+    await page.waitForFunction(() => !document.body.classList.contains("ended") && typeof BytomanPage === "object" && BytomanPage.frames > 0);
     assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
 });
 
@@ -615,7 +617,7 @@ test("?record offers the recording, and the ended game's after Start again", asy
     const ended = await page.evaluate(() => UTF8ToString(_bytoman_recording()));
     assert.ok(ended.length > now.bytes.length);
     await page.click("#again");
-    await page.waitForFunction(() => !document.body.classList.contains("ended") && BytomanPage.frames > 0);
+    await page.waitForFunction(() => !document.body.classList.contains("ended") && typeof BytomanPage === "object" && BytomanPage.frames > 0);
     assert.equal(await page.$eval("#last-recording", (b) => b.hidden), false);
     assert.equal((await downloadFrom(page, "#last-recording")).bytes.toString(), ended);
 });
