@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "backends/png/png_image.h"
 #include "backends/recording/recording.h"
@@ -198,23 +199,9 @@ bool saveFolderThere(const std::string& folder) {
 
 }  // namespace
 
-#ifdef _WIN32
-int run(int argc, char** argv);
-
-// The arguments in UTF-8 whatever the code page, and --help where it was asked.
-int main() {
-    win32::useParentConsole();
-    std::vector<std::string> arguments = win32::utf8Arguments();
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return run(int(arguments.size()), argv.data());
-}
+namespace {
 
 int run(int argc, char** argv) {
-#else
-int main(int argc, char** argv) {
-#endif
     const auto parsed = desktop::parseCommandLine(argc, argv);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << *error << "\n" << desktop::usageHint() << "\n";
@@ -284,3 +271,19 @@ int main(int argc, char** argv) {
     if (!(now == remembered)) desktop::saveSettings(remembered, now, std::cerr);
     return code;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The arguments in UTF-8 whatever the code page, and --help where it was asked.
+int main() {
+    win32::useParentConsole();
+    std::vector<std::string> arguments = win32::utf8Arguments();
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return run(int(arguments.size()), argv.data());
+}
+#else
+int main(int argc, char** argv) { return run(argc, argv); }
+#endif
