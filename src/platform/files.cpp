@@ -210,13 +210,20 @@ int writeFile(const std::string& path, std::string_view bytes) {
     const FileSystem::Status old = fs.status(*target);
     if (!old.exists) return writeNewFile(fs, *target, bytes);
     if (!old.regular) return old.folder ? EISDIR : kNotARegularFile;
-    // A file the player may not write is the player's "keep it".
-    const Handle existing = fs.openToWrite(*target);
+    // A file the player may not write is the player's "keep it". The
+    // check is all the open file is for, unless it is written in place:
+    // it is closed before a new file is renamed over it (Windows renames
+    // nothing over an open file).
+    Handle existing = fs.openToWrite(*target);
     if (existing < 0) return lastError();
-    int error = old.links > 1 ? kInPlace : replaceBeside(fs, *target, old, bytes);
-    const bool inPlace = error == kInPlace;
-    if (inPlace) error = writeInPlace(fs, existing, old.size, bytes);
-    if (!fs.close(existing) && inPlace && !error) error = lastError();
+    if (old.links <= 1) {
+        fs.close(existing);
+        if (const int error = replaceBeside(fs, *target, old, bytes); error != kInPlace) return error;
+        existing = fs.openToWrite(*target);
+        if (existing < 0) return lastError();
+    }
+    int error = writeInPlace(fs, existing, old.size, bytes);
+    if (!fs.close(existing) && !error) error = lastError();
     return error;
 }
 

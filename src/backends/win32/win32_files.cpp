@@ -17,15 +17,6 @@ namespace {
 // Windows' files have a read-only flag where POSIX has permission bits.
 constexpr unsigned kReadOnlyMode = 0444, kWritableMode = 0666;
 
-std::wstring fullPath(const std::string& path) {
-    const std::wstring wide = win32::widen(path);
-    const DWORD n = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (n == 0) return wide;
-    std::wstring full(n, L'\0');
-    full.resize(GetFullPathNameW(wide.c_str(), n, full.data(), nullptr));
-    return full;
-}
-
 class Win32FileSystem : public FileSystem {
 public:
     Status status(const std::string& path) override {
@@ -115,21 +106,17 @@ public:
     }
     // A file made by the player is the player's: there is no owner to keep.
     bool setOwner(Handle, unsigned, unsigned) override { return true; }
-    bool sync(Handle file) override {
-        const HANDLE h = handleOf(file);
-        return h == INVALID_HANDLE_VALUE || FlushFileBuffers(h) || failed();
-    }
+    bool sync(Handle file) override { return FlushFileBuffers(handleOf(file)) || failed(); }
     bool close(Handle file) override {
-        if (file < 0 || std::size_t(file) >= open_.size()) {
+        const HANDLE h = handleOf(file);
+        if (h == INVALID_HANDLE_VALUE) {
             errno = EBADF;
             return false;
         }
-        const HANDLE h = open_[std::size_t(file)].handle;
-        open_[std::size_t(file)] = {};
-        return h == INVALID_HANDLE_VALUE || CloseHandle(h) || failed();
+        open_[std::size_t(file)] = INVALID_HANDLE_VALUE;
+        return CloseHandle(h) || failed();
     }
     bool rename(const std::string& from, const std::string& to) override {
-        letGoOf(fullPath(to));
         return MoveFileExW(win32::widen(from).c_str(), win32::widen(to).c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
                failed();
@@ -139,12 +126,6 @@ public:
     bool syncFolder(const std::string&) override { return true; }
 
 private:
-    struct OpenFile {
-        HANDLE handle = INVALID_HANDLE_VALUE;
-        std::wstring path;
-        bool used = false;
-    };
-
     static bool failed() {
         win32::setErrnoFromLastError();
         return false;
@@ -158,29 +139,20 @@ private:
             return -1;
         }
         std::size_t slot = 0;
-        while (slot < open_.size() && open_[slot].used) ++slot;
-        if (slot == open_.size()) open_.emplace_back();
-        open_[slot] = {h, fullPath(path), true};
+        while (slot < open_.size() && open_[slot] != INVALID_HANDLE_VALUE) ++slot;
+        if (slot == open_.size())
+            open_.push_back(h);
+        else
+            open_[slot] = h;
         return Handle(slot);
     }
 
     HANDLE handleOf(Handle file) const {
         if (file < 0 || std::size_t(file) >= open_.size()) return INVALID_HANDLE_VALUE;
-        return open_[std::size_t(file)].handle;
+        return open_[std::size_t(file)];
     }
 
-    // Windows renames nothing over a file that is open: a file the file
-    // service still holds, only to close it, is closed first.
-    void letGoOf(const std::wstring& path) {
-        for (OpenFile& f : open_)
-            if (f.used && f.handle != INVALID_HANDLE_VALUE &&
-                CompareStringOrdinal(f.path.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL) {
-                CloseHandle(f.handle);
-                f.handle = INVALID_HANDLE_VALUE;
-            }
-    }
-
-    std::vector<OpenFile> open_;
+    std::vector<HANDLE> open_;  // by handle number; INVALID_HANDLE_VALUE where none
 };
 
 }  // namespace
