@@ -254,6 +254,21 @@ TEST(WindowMapping, TheFrameIsDrawnScaledIntoTheLetterbox) {
     }
 }
 
+// The windows' cursor is the game's arrow, each of its pixels a square of
+// the window's scale: tip black at the top left, white inside the black
+// outline, clear beside it.
+TEST(WindowMapping, TheCursorIsTheArrowAtTheWindowsScale) {
+    const std::vector<std::uint32_t> arrow = arrowPixels(2);
+    ASSERT_EQ(arrow.size(), std::size_t(24 * 38));
+    const auto at = [&](int x, int y) { return arrow[std::size_t(y * 24 + x)]; };
+    for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 3}, {0, 33}, {14, 37}})
+        EXPECT_EQ(at(x, y), 0xFF000000u) << x << "," << y << ": the outline";
+    for (auto [x, y] : {std::pair{2, 4}, {3, 5}, {4, 7}, {12, 20}})
+        EXPECT_EQ(at(x, y), 0xFFFFFFFFu) << x << "," << y << ": the inside";
+    for (auto [x, y] : {std::pair{2, 0}, {23, 0}, {0, 35}, {23, 37}})
+        EXPECT_EQ(at(x, y), 0u) << x << "," << y << ": clear";
+}
+
 // The SDL window is Linux's; Windows has a window of its own.
 #ifndef _WIN32
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/pointer_arrow.h"
 
 namespace bytoman {
 
@@ -29,6 +30,17 @@ std::pair<int, int> startingSize(WindowSetup& want, int areaW, int areaH,
     }
     const int w = kScreenWidth * wholeScaleFor(areaW, areaH);
     return {w, w * kScreenHeight / kScreenWidth};
+}
+
+std::vector<std::uint32_t> arrowPixels(int scale) {
+    const int w = kArrowWidth * scale, h = kArrowHeight * scale;
+    std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const char c = kArrowRows[y / scale][x / scale];
+            pixels[std::size_t(y * w + x)] = c == 'B' ? 0xFF000000u : c == 'W' ? 0xFFFFFFFFu : 0u;
+        }
+    return pixels;
 }
 
 Viewport letterbox(int outW, int outH) {

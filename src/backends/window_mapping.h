@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace bytoman {
 
@@ -42,6 +43,11 @@ Viewport letterbox(int outW, int outH);
 // The surface pixel under a point of a window of the given size, clamped to
 // the surface (the bars map to its nearest edge).
 std::pair<int, int> windowToSurface(int px, int py, int windowW, int windowH);
+
+// The game's arrow as 0xAARRGGBB pixels, each of its pixels `scale` by
+// `scale`, row by row (kArrowWidth * scale wide): black, white, and clear
+// around it; for a system cursor of the arrow.
+std::vector<std::uint32_t> arrowPixels(int scale);
 
 // Pixels of an output image: `bytesPerPixel` 2, 3 or 4, rows `pitch` bytes apart.
 struct PixelRows {

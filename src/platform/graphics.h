@@ -28,6 +28,13 @@ inline constexpr std::array<std::uint32_t, 16> kVgaPalette = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
+// The palette index that shows the colour 0xRRGGBB; -1 for none of them.
+constexpr int vgaIndexOf(std::uint32_t rgb) {
+    for (int k = 0; k < 16; ++k)
+        if (kVgaPalette[k] == rgb) return k;
+    return -1;
+}
+
 enum class FillPattern { Empty, Solid };
 enum class Font { Default, Simplex, TriplexScript };
 enum class TextDirection { Horizontal };

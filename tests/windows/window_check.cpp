@@ -61,9 +61,7 @@ int grab(const char* out, std::optional<std::pair<int, int>> pointer) {
             const int px = v.x + (2 * x + 1) * v.w / (2 * kScreenWidth);
             const int py = v.y + (2 * y + 1) * v.h / (2 * kScreenHeight);
             const std::uint32_t c = pixels[std::size_t(py) * std::size_t(w) + std::size_t(px)];
-            int index = -1;
-            for (int k = 0; k < 16; ++k)
-                if (kVgaPalette[k] == c) index = k;
+            const int index = vgaIndexOf(c);
             if (index < 0) ++strange;
             frame.set(x, y, index < 0 ? 0 : index);
         }

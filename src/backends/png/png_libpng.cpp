@@ -55,9 +55,8 @@ std::optional<std::vector<std::uint8_t>> readPngIndices(const std::string& path)
     if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
     std::vector<std::uint8_t> indices(kScreenWidth * kScreenHeight, 0);
     for (std::size_t i = 0; i < indices.size(); ++i) {
-        const std::uint32_t c = rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2];
-        for (int k = 0; k < 16; ++k)
-            if (kVgaPalette[k] == c) indices[i] = std::uint8_t(k);
+        const int k = vgaIndexOf(std::uint32_t(rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2]));
+        indices[i] = std::uint8_t(k < 0 ? 0 : k);
     }
     return indices;
 }

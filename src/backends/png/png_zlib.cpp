@@ -178,8 +178,8 @@ std::optional<std::vector<std::uint8_t>> readPngIndices(const std::string& path)
                 if (index >= p->palette.size()) return std::nullopt;
                 colour = p->palette[index];
             }
-            for (int k = 0; k < 16; ++k)
-                if (kVgaPalette[k] == colour) indices[std::size_t(y * kScreenWidth + x)] = std::uint8_t(k);
+            const int k = vgaIndexOf(colour);
+            indices[std::size_t(y * kScreenWidth + x)] = std::uint8_t(k < 0 ? 0 : k);
         }
     }
     return indices;

@@ -2,6 +2,7 @@
 #include "backends/sdl/sdl_screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "backends/window_mapping.h"
 #include "platform/pointer_arrow.h"
@@ -187,12 +188,10 @@ void SdlScreen::updateCursor() {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, kArrowWidth * scale, kArrowHeight * scale, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
-    auto* px = static_cast<Uint32*>(s->pixels);
+    const std::vector<std::uint32_t> arrow = arrowPixels(scale);
     for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            const char c = kArrowRows[y / scale][x / scale];
-            px[y * (s->pitch / 4) + x] = c == 'B' ? 0xFF000000u : c == 'W' ? 0xFFFFFFFFu : 0u;
-        }
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, arrow.data() + y * s->w,
+                    4 * std::size_t(s->w));
     SDL_Cursor* next = SDL_CreateColorCursor(s, 0, 0);
     SDL_FreeSurface(s);
     if (!next) return;

@@ -2,6 +2,7 @@
 #include "backends/win32/win32_window.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "backends/win32/win32_text.h"
@@ -57,12 +58,8 @@ HCURSOR arrowCursor(int scale) {
         CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
     ReleaseDC(nullptr, screen);
     if (!colour) return nullptr;
-    auto* px = static_cast<std::uint32_t*>(bits);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const char c = kArrowRows[y / scale][x / scale];
-            px[y * w + x] = c == 'B' ? 0xFF000000u : c == 'W' ? 0xFFFFFFFFu : 0u;
-        }
+    const std::vector<std::uint32_t> arrow = arrowPixels(scale);
+    std::memcpy(bits, arrow.data(), 4 * arrow.size());
     std::vector<BYTE> zeros(std::size_t((w + 15) / 16 * 2 * h), 0);
     const HBITMAP mask = CreateBitmap(w, h, 1, 1, zeros.data());
     ICONINFO info{FALSE, 0, 0, mask, colour};
