@@ -17,10 +17,11 @@ wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
 [ -d "$WINEPREFIX" ] || (unset DISPLAY && "$wine" wineboot --init >/dev/null 2>&1)
 
 version=$(sed -n 's/^project(Bytoman VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-strip -o /tmp/bytoman-stripped.$$ "$root/build/bytoman"
+stripped=$(mktemp)
+strip -o "$stripped" "$root/build/bytoman"
 kib() { echo $(( ($(stat -c %s "$1") + 512) / 1024 )); }
-linux_kib=$(kib /tmp/bytoman-stripped.$$)
-rm -f /tmp/bytoman-stripped.$$
+linux_kib=$(kib "$stripped")
+rm -f "$stripped"
 exe_kib=$(kib "$root/build-windows/exe/bytoman.exe")
 echo "Linux program, stripped:    $linux_kib KiB (and SDL2 and libpng from the system)"
 echo "bytoman.exe, static:        $exe_kib KiB ($(awk -v a="$exe_kib" -v b="$linux_kib" 'BEGIN { printf "%.1f", a / b }')x)"

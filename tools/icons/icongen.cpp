@@ -7,13 +7,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "backends/png/png_image.h"
+#include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 
@@ -78,9 +77,9 @@ bool writeIco(const std::vector<std::pair<int, std::filesystem::path>>& pictures
     put(head, unsigned(pictures.size()), 2);
     std::size_t offset = 6 + 16 * pictures.size();
     for (const auto& [px, file] : pictures) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string png{std::istreambuf_iterator<char>(in), {}};
-        if (!in && !in.eof()) return false;
+        const FileRead read = readFile(file.string(), 1 << 20);
+        if (!read.ok()) return false;
+        const std::string& png = read.bytes;
         put(head, px >= 256 ? 0 : unsigned(px), 1);
         put(head, px >= 256 ? 0 : unsigned(px), 1);
         put(head, 0, 2);  // no palette of its own
@@ -91,9 +90,7 @@ bool writeIco(const std::vector<std::pair<int, std::filesystem::path>>& pictures
         offset += png.size();
         body += png;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << head << body;
-    return bool(out.flush());
+    return writeFile(path, head + body) == 0;
 }
 
 }  // namespace
