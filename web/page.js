@@ -71,8 +71,8 @@ const PageOptions = {
 const BytomanPage = {
     canvas: null,
     context: null,
-    image: null,
     arrow: null,
+    cursors: {},  // the arrow as a cursor, by its scale
     options: PageOptions.load(),
     pointerShown: false,
     frames: 0,  // frames presented so far
@@ -94,14 +94,14 @@ const BytomanPage = {
     open(arrowRows) {
         this.context = this.canvas.getContext("2d", { alpha: false });
         if (!this.context) return false;
-        this.image = this.context.createImageData(WIDTH, HEIGHT);
         this.arrow = arrowRows.split("\n");
         this.fit();
         return true;
     },
     present(rgba) {
-        this.image.data.set(rgba);
-        this.context.putImageData(this.image, 0, 0);
+        // The game's own bytes, not a copy of them.
+        const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+        this.context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
         ++this.frames;
         if (!this.firstFrameAt) {
             this.firstFrameAt = performance.now();
@@ -349,8 +349,13 @@ const BytomanPage = {
             this.canvas.style.cursor = "none";
             return;
         }
-        const s = Math.min(this.scale, 6), rows = this.arrow;
-        const picture = document.createElement("canvas");
+        const s = Math.min(this.scale, 6);
+        this.cursors[s] ||= this.arrowCursor(s);
+        this.canvas.style.cursor = this.cursors[s];
+    },
+    // The game's arrow at `s` times its size, as a CSS cursor.
+    arrowCursor(s) {
+        const rows = this.arrow, picture = document.createElement("canvas");
         picture.width = rows[0].length * s;
         picture.height = rows.length * s;
         const g = picture.getContext("2d");
@@ -359,7 +364,7 @@ const BytomanPage = {
             g.fillStyle = c === "W" ? "#fff" : "#000";
             g.fillRect(x * s, y * s, s, s);
         }));
-        this.canvas.style.cursor = `url(${picture.toDataURL()}) 0 0, default`;
+        return `url(${picture.toDataURL()}) 0 0, default`;
     },
     fullScreen() {
         if (document.fullscreenElement) document.exitFullscreen();
@@ -404,41 +409,41 @@ const BytomanPage = {
     },
 
     // ---- Loading -----------------------------------------------------------
-    // The game's WebAssembly, fetched with its progress shown; compiled as
-    // it comes.
-    async fetchGame(imports) {
-        const response = await fetch("bytoman.wasm");
-        if (!response.ok) throw new Error(`bytoman.wasm: ${response.status} ${response.statusText}`);
-        const total = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length"));
-        let loaded = 0;
-        const counted = response.body.pipeThrough(new TransformStream({
-            transform: (chunk, out) => {
-                loaded += chunk.length;
-                this.showProgress(loaded, total);
-                out.enqueue(chunk);
-            },
-        }));
-        const wasm = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
-        if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(wasm, imports);
-        return WebAssembly.instantiate(await wasm.arrayBuffer(), imports);
-    },
-    showProgress(loaded, total) {
-        const bar = $("loading-bar");
-        if (total) {
-            bar.max = total;
-            bar.value = loaded;
+    // The bytes of the game's WebAssembly come so far (index.html counts
+    // them), shown once a frame until the game is there.
+    showProgress() {
+        if (this.firstFrameAt || Module.failure) return;
+        const loaded = Module.loaded, total = Module.total;
+        if (loaded) {
+            const bar = $("loading-bar"), text = $("loading-text");
+            if (total) {
+                bar.max = total;
+                bar.value = loaded;
+            }
+            const said = total
+                ? this.text("loadingPercent", { percent: Math.min(100, Math.floor(100 * loaded / total)) })
+                : this.text("loadingKilobytes", { kilobytes: Math.round(loaded / 1000) });
+            if (text.textContent !== said) text.textContent = said;
         }
-        $("loading-text").textContent = total
-            ? this.text("loadingPercent", { percent: Math.min(100, Math.floor(100 * loaded / total)) })
-            : this.text("loadingKilobytes", { kilobytes: Math.round(loaded / 1000) });
+        requestAnimationFrame(() => this.showProgress());
     },
     failedToLoad(what) {
         document.body.classList.add("loading", "failed");
         $("loading-text").textContent = this.text("failed", { what });
     },
-    // The page loads bytoman.js itself, and tells failedToLoad when it cannot.
+    // Until the first frame the page says how the load goes, or what failed
+    // to load before page.js ran.
     loading() {
-        if (!this.firstFrameAt) document.body.classList.add("loading");
+        if (this.firstFrameAt) return;
+        document.body.classList.add("loading");
+        if (Module.failure) this.failedToLoad(Module.failure);
+        else this.showProgress();
+    },
+    // The game's runtime waited for page.js to have run: it goes on.
+    goOn() {
+        if (!Module.heldForPage) return;
+        this.mountSaves();
+        removeRunDependency("page");
     },
     // The runtime runs: the saved games can be used.
     started() {
@@ -652,21 +657,11 @@ const BytomanPage = {
     },
 };
 
-var Module = {
-    preRun: [() => BytomanPage.mountSaves()],
-    onRuntimeInitialized: () => BytomanPage.started(),
-    instantiateWasm(imports, receive) {
-        BytomanPage.fetchGame(imports).then(
-            (result) => receive(result.instance, result.module),
-            (error) => BytomanPage.failedToLoad(error.message || String(error)));
-        return {};
-    },
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
-    onAbort: () => {
-        document.body.classList.add("ended");
-        $("ended-text").textContent = BytomanPage.text("stopped");
-    },
+// The game's runtime stopped on a fault (the start-up in index.html sets
+// the rest of what it calls).
+Module.onAbort = () => {
+    document.body.classList.add("ended");
+    $("ended-text").textContent = BytomanPage.text("stopped");
 };
 
 BytomanPage.showTexts();
@@ -678,3 +673,4 @@ BytomanPage.listenToDrops();
 BytomanPage.showRecordings();
 BytomanPage.offline();
 BytomanPage.loading();
+BytomanPage.goOn();
