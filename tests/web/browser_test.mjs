@@ -546,6 +546,56 @@ for (const ratio of [1.25, 1.5, 1.75]) {
     });
 }
 
+// The pointer over the canvas, as the browser draws it: "none", or its
+// picture as rows of 'B' (black), 'W' (white) and ' ' (clear).
+async function cursorPicture(page) {
+    return page.evaluate(async () => {
+        const cursor = getComputedStyle(document.getElementById("screen")).cursor;
+        const url = /url\("([^"]+)"\)/.exec(cursor)?.[1];
+        if (!url) return cursor;
+        const bitmap = await createImageBitmap(await (await fetch(url)).blob());
+        const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
+        g.drawImage(bitmap, 0, 0);
+        const d = g.getImageData(0, 0, bitmap.width, bitmap.height).data, rows = [];
+        for (let y = 0; y < bitmap.height; ++y) {
+            let row = "";
+            for (let x = 0; x < bitmap.width; ++x) {
+                const i = 4 * (y * bitmap.width + x);
+                row += d[i + 3] === 0 ? " " : d[i] === 255 ? "W" : "B";
+            }
+            rows.push(row);
+        }
+        return rows;
+    });
+}
+
+test("the pointer is the game's arrow at the canvas's scale, and none while the game hides it", async (t) => {
+    // The arrow's tip, and its widest row, at scale 1.
+    const tip = ["B           ", "BB          ", "BWB         ", "BWWB        "];
+    const widest = "BWWWWWWBBBBB";
+    const scaled = (row, s) => [...row].map((c) => c.repeat(s)).join("");
+    const page = await openGame(t);  // 1400x1100: the canvas at twice its size
+    const twice = await cursorPicture(page);
+    assert.equal(twice.length, 38);
+    assert.deepEqual(twice.slice(0, 8).filter((_, y) => y % 2 === 0), tip.map((r) => scaled(r, 2)));
+    assert.equal(twice[22], scaled(widest, 2));
+
+    await page.setViewport({ width: 800, height: 700 });  // the canvas at its own size
+    await page.waitForFunction(() => document.getElementById("screen").getBoundingClientRect().width === 640);
+    const once = await cursorPicture(page);
+    assert.deepEqual([once.length, once.slice(0, 4), once[11]], [19, tip, widest]);
+    await page.setViewport({ width: 1400, height: 1100 });
+    await page.waitForFunction(() => document.getElementById("screen").getBoundingClientRect().width === 1280);
+    assert.deepEqual(await cursorPicture(page), twice);
+
+    await holdClick(page, SAVE_GAME);
+    await holdClick(page, PATH_FIELD, () => !BytomanPage.pointerShown, false);  // the path box reads keys
+    assert.equal(await cursorPicture(page), "none");
+    await page.keyboard.press("Enter");  // an empty path: the box closes, the pointer comes back
+    await settled(page);
+    assert.deepEqual(await cursorPicture(page), twice);
+});
+
 // ---- Loading ------------------------------------------------------------------
 
 // A page in a context of its own (no service worker, nothing cached), whose
