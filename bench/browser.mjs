@@ -49,30 +49,46 @@ async function cpuOver(page, seconds) {
     return { all, page: page_ };
 }
 
-// The median of five loads of an address, each in a fresh context (nothing
-// cached), of the time from the start of loading to what `done` tells.
-async function medianLoad(address, ready, done) {
-    const times = [];
-    for (let i = 0; i < 5; ++i) {
-        const context = await browser.createBrowserContext();
-        const page = await context.newPage();
-        await page.goto(address);
-        await page.waitForFunction(ready);
-        times.push(await page.evaluate(done));
-        await context.close();
-    }
-    return times.sort((a, b) => a - b)[2];
+// Loads of the site and of the hello world in turn, each in a fresh
+// context (nothing cached), so that both meet the same machine: for each,
+// the median of the time from the start of loading to what `done` tells,
+// and of the work of the page's own thread until then (DevTools' metrics,
+// read within a few ms of it).
+const LOADS = 11;
+async function load(address, ready, done) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send("Performance.enable");
+    await page.goto(address);
+    await page.waitForFunction(ready, { polling: 5 });
+    const at = await page.evaluate(done);
+    const m = Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((x) => [x.name, 1000 * x.value]));
+    await context.close();
+    return { at, tasks: m.TaskDuration, script: m.ScriptDuration, layout: m.RecalcStyleDuration + m.LayoutDuration };
 }
-const first = await medianLoad(url, () => BytomanPage.frames > 0, () => Number(document.body.dataset.firstFrameMs));
-row("first frame, median of 5", first, 1000, "ms");
-// Emscripten's hello world in the same browser from the same server: the
-// time its main printed.
+const median = (loads, key) => loads.map((l) => l[key]).sort((a, b) => a - b)[loads.length >> 1];
 const helloServer = await serve(hello);
-const helloFirst = await medianLoad(`http://127.0.0.1:${helloServer.address().port}/`, () => window.printedAt > 0,
-                                    () => window.printedAt);
+const helloUrl = `http://127.0.0.1:${helloServer.address().port}/`;
+const game = [], helloLoads = [];
+for (let i = 0; i < LOADS; ++i) {
+    game.push(await load(url, () => typeof BytomanPage === "object" && BytomanPage.frames > 0,
+                         () => Number(document.body.dataset.firstFrameMs)));
+    // Emscripten's hello world from the same kind of server: the time its main printed.
+    helloLoads.push(await load(helloUrl, () => window.printedAt > 0, () => window.printedAt));
+}
 helloServer.close();
+const first = median(game, "at"), helloFirst = median(helloLoads, "at");
+row(`first frame, median of ${LOADS}`, first, 1000, "ms");
 row("first frame against a hello world", first, 2 * helloFirst, "ms");
 console.log(`(hello world: ${helloFirst.toFixed(0)} ms to its output; the goal is twice that)`);
+console.log("the page's own thread by then, against the hello world's:");
+for (const [key, what] of [["tasks", "all its tasks"], ["script", "scripts and WebAssembly"],
+                           ["layout", "style and layout"]]) {
+    const g = median(game, key), h = median(helloLoads, key);
+    console.log(`  ${what.padEnd(32)} ${g.toFixed(0).padStart(9)} ms ${h.toFixed(0).padStart(9)} ms ` +
+                `${(g / Math.max(h, 1)).toFixed(2).padStart(7)}`);
+}
 
 const page = await browser.newPage();
 await page.setViewport({ width: 1400, height: 1100 });
