@@ -599,14 +599,16 @@ test("the pointer is the game's arrow at the canvas's scale, and none while the 
 // ---- Loading ------------------------------------------------------------------
 
 // A page in a context of its own (no service worker, nothing cached), whose
-// requests `answer` may hold up or refuse.
-async function openLoading(t, answer) {
+// requests `answer` may hold up or refuse; parsed, unless told not to wait
+// for that (then `page.loaded` tells).
+async function openLoading(t, answer, parsed = true) {
     const context = await browser.createBrowserContext();
     t.after(() => context.close());
     const page = await context.newPage();
     await page.setRequestInterception(true);
     page.on("request", (r) => answer(r) || r.continue());
-    await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: "domcontentloaded" });
+    page.loaded = page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: "domcontentloaded" });
+    if (parsed) await page.loaded;
     return page;
 }
 const loadingText = (page) => page.$eval("#loading", (l) => getComputedStyle(l).display === "none" ? "" : l.textContent.trim());
@@ -626,6 +628,20 @@ test("a slow load shows its progress, and the page takes no upload until the gam
     assert.equal(await loadingText(page), "");
     assert.equal(await page.$eval("#upload", (b) => b.disabled), false);
     assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
+});
+
+test("a game whose bytoman.js runs before page.js waits for page.js, then plays", async (t) => {
+    let release;
+    const held = new Promise((r) => { release = r; });
+    const page = await openLoading(t, (r) => r.url().endsWith("/page.js") && held.then(() => r.continue()), false);
+    await page.waitForFunction(() => Module.heldForPage === true, { timeout: 10000 });
+    release();
+    await page.loaded;
+    await firstFrame(page);
+    assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
+    await holdClick(page, SAVE_GAME);
+    await typePath(page, "LATE.SAV");
+    await waitForListed(page, "LATE.SAV");
 });
 
 for (const [file, refuse, said] of [
