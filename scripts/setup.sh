@@ -7,7 +7,7 @@
 set -euo pipefail
 
 BYTOMAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BYTOMAN_LOGS=$BYTOMAN_ROOT/build/logs
+BYTOMAN_LOGS=${BYTOMAN_LOGS:-$BYTOMAN_ROOT/build/logs}
 
 # bytoman_packages PURPOSE...: the packages of those lines of packages.txt
 bytoman_packages() {
@@ -41,7 +41,8 @@ bytoman_missing() {
 
 # Without root, nothing is installed: the line to run names every package
 # the whole command will need (BYTOMAN_WILL_NEED: the purposes past build
-# and run that the calling script goes on to), said once.
+# and run that the calling script goes on to), said once, and the script
+# ends with exit code 3.
 bytoman_cannot_install() {  # bytoman_cannot_install WHY PACKAGE...
     local why=$1 all
     shift
@@ -49,24 +50,46 @@ bytoman_cannot_install() {  # bytoman_cannot_install WHY PACKAGE...
     echo "bytoman: $why" >&2
     echo "bytoman: these Debian packages are missing: ${all[*]}" >&2
     echo "bytoman: as root, run:" >&2
-    echo "  env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${all[*]}" >&2
-    exit 1
+    echo "  apt-get update && env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${all[*]}" >&2
+    echo "bytoman: then run $0 again" >&2
+    exit 3
+}
+
+# bytoman_sudo_refusal: why sudo cannot install for this user here, said on
+# stdout; fails (says nothing) when sudo can.
+bytoman_sudo_refusal() {
+    local user
+    user=$(id -un)
+    if ! command -v sudo >/dev/null; then
+        echo "installing needs root, and there is no sudo"
+        return 0
+    fi
+    # Let in without a password, or with one given a moment ago.
+    sudo -n true 2>/dev/null && return 1
+    # Otherwise sudo says "a password is required" to a user it would let in
+    # and to one it would not; Debian's sudoers lets in the group sudo
+    # (admin on older systems, wheel on others).
+    if ! id -nG | tr ' ' '\n' | grep -qxE 'sudo|admin|wheel'; then
+        echo "installing needs root, and $user may not use sudo"
+        return 0
+    fi
+    # sudo asks for the password on the terminal; with none (a file manager,
+    # an IDE, a script) it cannot.
+    if ! { : </dev/tty; } 2>/dev/null; then
+        echo "installing needs root, and sudo has no terminal to ask for $user's password on"
+        return 0
+    fi
+    echo "Installing needs root: sudo may ask for your password." >&2
+    return 1
 }
 
 bytoman_install_missing() {  # bytoman_install_missing PACKAGE...
     local missing
     mapfile -t missing < <(bytoman_missing "$@")
     ((${#missing[@]})) || return 0
-    local as=()
+    local as=() refusal
     if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || bytoman_cannot_install "installing needs root, and there is no sudo" "${missing[@]}"
-        # sudo -n -l fails asking for a password when the user may use
-        # sudo, and fails otherwise when the user may not.
-        local listed
-        if ! listed=$(sudo -n -l 2>&1) && ! grep -qi password <<<"$listed"; then
-            bytoman_cannot_install "installing needs root, and sudo does not let $(id -un) in" "${missing[@]}"
-        fi
-        echo "Installing needs root: sudo may ask for your password."
+        refusal=$(bytoman_sudo_refusal) && bytoman_cannot_install "$refusal" "${missing[@]}"
         as=(sudo)
     fi
     echo "Installing: ${missing[*]}"
@@ -77,8 +100,44 @@ bytoman_install_missing() {  # bytoman_install_missing PACKAGE...
     # Each install keeps its own log.
     local stamp
     stamp=$(date +%Y%m%d-%H%M%S)-$$
-    bytoman_step "install-$stamp" "${apt[@]}" update
+    # The package lists are fetched once a run, the scripts it starts included.
+    if [ -z "${BYTOMAN_APT_UPDATED:-}" ]; then
+        bytoman_step "install-$stamp" "${apt[@]}" update
+        export BYTOMAN_APT_UPDATED=1
+    fi
     bytoman_step "install-packages-$stamp" "${apt[@]}" install --no-install-recommends "${missing[@]}"
+}
+
+# bytoman_ctest DIR: runs the tests built in DIR, the whole output in
+# DIR/logs/ctest.log. Says ctest's summary; when a test fails, each failing
+# test's name and the first lines it wrote, and where the log is.
+bytoman_ctest() {
+    local dir=$1 log=$1/logs/ctest.log
+    mkdir -p "$dir/logs"
+    if (cd "$dir" && ctest --output-on-failure -j"$(nproc)") >"$log" 2>&1; then
+        grep -E '^[0-9]+% tests passed' "$log"
+        return 0
+    fi
+    bytoman_failed_tests <"$log"
+    grep -E '^[0-9]+% tests passed' "$log" || true
+    echo "bytoman: the tests' whole output is in $log" >&2
+    return 1
+}
+
+# bytoman_failed_tests <CTEST_LOG: each failed test of ctest's output and
+# the first lines it wrote past GoogleTest's own.
+bytoman_failed_tests() {
+    awk '
+        / Test +#[0-9]+: / {
+            failed = $0 !~ / Passed +[0-9.]+ sec/
+            if (failed) { print "  failed: " $4; shown = 0 }
+            next
+        }
+        /^ *Start +[0-9]+: / || /^[0-9]+% tests passed/ { failed = 0; next }
+        failed && shown < 6 && !/^(Running main|Note: Google Test filter|\[ *(=+|-+|RUN|OK|PASSED) *\]|[[:space:]]*$)/ {
+            print "    " $0
+            ++shown
+        }' >&2
 }
 
 bytoman_build() {  # bytoman_build DIR [cmake options...] [-- targets...]
@@ -94,5 +153,7 @@ bytoman_build() {  # bytoman_build DIR [cmake options...] [-- targets...]
     bytoman_step "$name" cmake --build "$dir" -j"$(nproc)" ${targets[@]+--target "${targets[@]}"}
 }
 
-mapfile -t BYTOMAN_BUILD_PACKAGES < <(bytoman_packages build run)
+# What the build needs, with what the calling script will need later, in
+# one install.
+mapfile -t BYTOMAN_BUILD_PACKAGES < <(bytoman_packages build run ${BYTOMAN_WILL_NEED:-})
 bytoman_install_missing "${BYTOMAN_BUILD_PACKAGES[@]}"

@@ -29,9 +29,13 @@ run_shell(1 "^bytoman: cannot write to the standard output: Bad file descriptor\
 run_shell(2 "^bytoman: '--user-saves' finds no data folder: set HOME or XDG_DATA_HOME\n$"
           "env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY '${GAME}' --user-saves")
 
-# A display named that does not answer is named in the message.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY DISPLAY=:9873 ${GAME}
+# No display, or one named that does not answer: one line says so, and
+# the game is not started (it would add that its graphics never opened).
+run(1 "^$" "^bytoman: no display: start it from a desktop session, or set DISPLAY\n$")
+# (A desktop session names its runtime folder, where Wayland's library looks.)
+file(MAKE_DIRECTORY ${WORK}/runtime)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY DISPLAY=:9873 XDG_RUNTIME_DIR=${WORK}/runtime ${GAME}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 30)
-if(NOT rc EQUAL 1 OR NOT err MATCHES "bytoman: no display answers at DISPLAY=:9873: is its server running\\?\n")
-  message(FATAL_ERROR "a display that does not answer: exit ${rc}\n${err}")
+if(NOT rc EQUAL 1 OR NOT out STREQUAL "" OR NOT err MATCHES "^bytoman: no display answers at DISPLAY=:9873: is its server running\\?\n$")
+  message(FATAL_ERROR "a display that does not answer: exit ${rc}\nstdout:\n${out}\nstderr:\n${err}")
 endif()

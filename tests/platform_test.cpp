@@ -358,6 +358,18 @@ TEST(SdlNoDisplay, TheGameSaysThereIsNoDisplayAndEndsWithCode1) {
     EXPECT_EQ(out.str(), "BGI Error: Graphics not initialized (use InitGraph)\n");
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// With a display SDL loads D-Bus, whose library keeps memory to the end of
+// the process: every program of the sanitizers' build, this one too, tells
+// LeakSanitizer so, or each window test fails at its exit on a desktop.
+extern "C" const char* __lsan_default_suppressions();
+TEST(SdlWindowUnderSanitizers, TheTestsCarryTheLeakSuppressionsOfD_Bus) {
+    const char* suppressions = __lsan_default_suppressions();
+    ASSERT_NE(suppressions, nullptr);
+    EXPECT_NE(std::strstr(suppressions, "leak:libdbus-1.so"), nullptr) << suppressions;
+}
+#endif
+
 TEST(SdlNoDisplay, OnlyADriverTheUserChoseMayShowNothing) {
     struct Case {
         const char* driver;

@@ -154,6 +154,15 @@ int record(const desktop::Options& o, Backend& window, const RecordedOptions& pl
     return code;
 }
 
+// A window that cannot be shown is said once, and the game is not started:
+// it would only add that its graphics were never opened.
+bool windowShown(Backend& window) {
+    std::string error;
+    if (window.openSurface(error)) return true;
+    std::cerr << "bytoman: " << error << "\n";
+    return false;
+}
+
 // --help and --version: lost output is a failure too (a full disk, a
 // closed pipe).
 int print(const std::string& text) {
@@ -257,6 +266,7 @@ int run(int argc, char** argv) {
                   << setup.width << "x" << setup.height << " does not fit the screen (" << screenW << "x" << screenH
                   << "); the game's own window is used\n";
     });
+    if (!(o.replay && o.headless) && !windowShown(window)) return 1;
     const int code = o.replay   ? replay(o, window)
                      : o.record ? record(o, window, {language, responsive})
                                 : runProgram(window);

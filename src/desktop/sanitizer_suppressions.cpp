@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Built into the program only under AddressSanitizer: SDL's D-Bus library
+// Built into every program only under AddressSanitizer: SDL's D-Bus library
 // keeps about a kilobyte to the end of the process, which LeakSanitizer
 // reports as a leak at every exit of a real window. Leaks of our own are
 // still reported.

@@ -82,6 +82,7 @@ SdlBackend::SdlBackend(WindowSetup setup) : impl_(std::make_unique<Impl>()) { im
 SdlBackend::~SdlBackend() { closeSurface(); }
 
 bool SdlBackend::openSurface(std::string& error) {
+    if (impl_->screen.isOpen()) return true;  // opened by the program before the game
     if (!impl_->screen.open(impl_->setup, impl_->sizeRefused, error)) return false;
     SDL_StartTextInput();
     return true;

@@ -23,11 +23,26 @@ std::string noDisplayText() {
     return kNoDisplay;
 }
 
+// Nothing names a display, nor a folder a Wayland one could be found in:
+// SDL would only try each of its drivers in vain (and Wayland's library
+// print a word of its own).
+bool noDisplayNamed() {
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(name);
+        if (value && *value) return false;
+    }
+    return true;
+}
+
 std::string windowError() { return std::string("cannot open the game window: ") + SDL_GetError(); }
 
 }  // namespace
 
 bool SdlScreen::open(WindowSetup& want, const std::function<void(int, int)>& sizeRefused, std::string& error) {
+    if (noDisplayNamed()) {
+        error = kNoDisplay;
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = windowError();

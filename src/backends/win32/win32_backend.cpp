@@ -169,6 +169,7 @@ Win32Backend::~Win32Backend() { closeSurface(); }
 
 bool Win32Backend::openSurface(std::string& error) {
     Impl& m = *impl_;
+    if (m.window.handle()) return true;  // opened by the program before the game
     if (!m.window.open(m.setup, m.sizeRefused, &Impl::proc, &m, error)) {
         // A program without a console says it where the player looks.
         MessageBoxW(nullptr, win32::widen("Bytoman: " + error).c_str(), L"Bytoman", MB_ICONERROR | MB_OK);

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What scripts/setup.sh does for each kind of newcomer, with the system's
+# commands (id, sudo, dpkg-query, apt-get) stood in for by small scripts
+# that write down how they were called: root, a user sudo lets in with a
+# terminal or without one, a user sudo does not let in, no sudo at all.
+#   tests/setup/setup_test.sh SCRATCH_FOLDER
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$1
+rm -rf "$scratch"
+mkdir -p "$scratch/bin"
+calls=$scratch/calls
+failures=0
+
+# The stand-ins. FAKE_UID, FAKE_GROUPS, FAKE_SUDO (none, nopasswd,
+# password) and FAKE_MISSING (the packages not installed) make the machine.
+cat >"$scratch/bin/id" <<'EOF'
+#!/bin/sh
+case "$1" in
+    -u) echo "$FAKE_UID" ;;
+    -un) echo guest ;;
+    -nG) echo "$FAKE_GROUPS" ;;
+esac
+EOF
+cat >"$scratch/bin/dpkg-query" <<'EOF'
+#!/bin/sh
+for p in $FAKE_MISSING; do [ "$p" = "$3" ] && exit 1; done
+printf 'install ok installed'
+EOF
+cat >"$scratch/bin/apt-get" <<'EOF'
+#!/bin/sh
+echo "apt-get $*" >>"$CALLS"
+EOF
+cat >"$scratch/bin/sudo" <<'EOF'
+#!/bin/sh
+echo "sudo $*" >>"$CALLS"
+if [ "$1" = -n ]; then
+    [ "$FAKE_SUDO" = nopasswd ] && exit 0
+    echo "sudo: a password is required" >&2
+    exit 1
+fi
+exec "$@"
+EOF
+chmod +x "$scratch/bin"/*
+
+# newcomer NAME TERMINAL UID GROUPS SUDO: sources setup.sh as ./play does
+# (cmake missing), then asks for a second package as a later stage would;
+# its exit code, what it said, and the calls are kept under NAME.
+newcomer() {
+    local name=$1 terminal=$2
+    rm -f "$calls"
+    local run=(env PATH="$scratch/bin:$PATH" CALLS="$calls" FAKE_UID="$3" FAKE_GROUPS="$4" FAKE_SUDO="$5"
+               FAKE_MISSING="cmake lintian" BYTOMAN_LOGS="$scratch/logs" BYTOMAN_WILL_NEED=test
+               bash -c "source '$source_dir/scripts/setup.sh' && bytoman_install_missing lintian" ./play)
+    local code=0
+    if [ "$terminal" = terminal ]; then
+        # script(1) gives the run a terminal of its own.
+        script -qec "$(printf '%q ' "${run[@]}")" /dev/null >"$scratch/$name.said" 2>&1 </dev/null || code=$?
+    else
+        setsid -w "${run[@]}" >"$scratch/$name.said" 2>&1 </dev/null || code=$?
+    fi
+    echo "$code" >"$scratch/$name.code"
+    touch "$calls"
+    cp "$calls" "$scratch/$name.calls"
+}
+
+expect() {  # expect WHAT COMMAND...
+    local what=$1
+    shift
+    if ! "$@"; then
+        echo "FAILED: $what" >&2
+        failures=$((failures + 1))
+    fi
+}
+said() { grep -qF -- "$2" "$scratch/$1.said"; }
+called() { grep -qF -- "$2" "$scratch/$1.calls"; }
+count() { grep -cE -- "$2" "$scratch/$1.calls" || true; }  # count NAME REGEX
+
+# The one line a user without sudo gets, which a root shell takes as it is.
+root_line="  apt-get update && env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends cmake lintian"
+
+newcomer root no-terminal 0 root none
+expect "root installs with no sudo" test "$(cat "$scratch/root.code")" = 0
+expect "root does not call sudo" test "$(count root '^sudo')" = 0
+expect "root fetches the package lists once a run" test "$(count root '^apt-get .* update$')" = 1
+expect "root installs twice, a package each time" test "$(count root '^apt-get .* install ')" = 2
+
+newcomer sudoer terminal 1000 "guest sudo" password
+expect "a sudoer with a terminal installs" test "$(cat "$scratch/sudoer.code")" = 0
+expect "a sudoer installs through sudo" called sudoer "sudo env DEBIAN_FRONTEND=noninteractive"
+expect "a sudoer is told sudo may ask" said sudoer "sudo may ask for your password"
+expect "a sudoer fetches the package lists once" test "$(count sudoer '^sudo env .* update$')" = 1
+
+newcomer nopasswd no-terminal 1000 guest nopasswd
+expect "a user sudo lets in without a password installs with no terminal" test "$(cat "$scratch/nopasswd.code")" = 0
+expect "... through sudo" called nopasswd "sudo env DEBIAN_FRONTEND=noninteractive"
+
+for who in "sudoer-without-terminal no-terminal guest sudo" "guest terminal guest" "no-sudo terminal guest"; do
+    read -r name terminal groups <<<"$who"
+    [ "$name" = no-sudo ] && rm "$scratch/bin/sudo"
+    newcomer "$name" "$terminal" 1000 "$groups" password
+    expect "$name: exit code 3" test "$(cat "$scratch/$name.code")" = 3
+    expect "$name: the root line, update included" said "$name" "$root_line"
+    expect "$name: nothing installed" test "$(count "$name" '^apt-get')" = 0
+    expect "$name: sudo never asked for a password" test "$(count "$name" '^sudo env')" = 0
+done
+expect "without a terminal the reason is said" said sudoer-without-terminal "sudo has no terminal to ask for guest's password on"
+expect "outside sudoers the reason is said" said guest "installing needs root, and guest may not use sudo"
+expect "without sudo the reason is said" said no-sudo "installing needs root, and there is no sudo"
+expect "the way on is said" said guest "bytoman: then run ./play again"
+
+if ((failures)); then
+    echo "$failures failed; what each run said is in $scratch" >&2
+    exit 1
+fi
+echo "Every newcomer was served."
