@@ -10,12 +10,10 @@ game=${1:-$root/build/bytoman}
 source "$root/scripts/setup.sh"
 bytoman_install_missing xvfb xdotool
 [ -x "$game" ] || bytoman_build "$root/build"
-display=:97
-Xvfb $display -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
+bytoman_xvfb 1280x1024x24
+xvfb=$XVFB_PID
 trap 'kill $game_pid $xvfb 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display
+export DISPLAY=$XVFB_DISPLAY
 start=$(date +%s%N)
 "$game" &
 game_pid=$!

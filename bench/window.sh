@@ -27,10 +27,9 @@ g++ -O2 -std=c++20 -o "$out/sdl_window" "$root/bench/probe/sdl_window.cpp" $(pkg
 xvfb_pid=
 start_x() {  # start_x WIDTHxHEIGHT
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-    Xvfb :97 -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:97
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
+    bytoman_xvfb "$1x24"
+    xvfb_pid=$XVFB_PID
+    export DISPLAY=$XVFB_DISPLAY
 }
 trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null || true' EXIT
 

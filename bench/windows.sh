@@ -28,6 +28,14 @@ echo "bytoman.exe, static:        $exe_kib KiB ($(awk -v a="$exe_kib" -v b="$lin
 echo "the zip:                    $(kib "$root/build-windows/bytoman-$version-windows-x64.zip") KiB"
 echo "the installer:              $(kib "$root/build-windows/bytoman-$version-setup.exe") KiB"
 
+# wine_processes DISPLAY: the processes of this bench's Wine, started on
+# its own display, whatever other Wines the machine runs.
+wine_processes() {
+    local pid
+    for pid in $(pgrep -f 'wineserver|\.exe( |$)'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$1" && echo "$pid"
+    done
+}
 ticks() {  # ticks PID...: user and system time of the processes, in clock ticks
     local sum=0 pid
     for pid in "$@"; do sum=$((sum + $(awk '{print $14 + $15}' "/proc/$pid/stat"))); done
@@ -36,11 +44,10 @@ ticks() {  # ticks PID...: user and system time of the processes, in clock ticks
 percent() { awk -v d="$1" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * d / hz / 10 }'; }
 # measure NAME COMMAND...: the window's time to appear and the idle CPU.
 measure() {
-    local name=$1 display=:$2
-    shift 2
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    local xvfb=$!
-    sleep 1
+    local name=$1
+    shift
+    bytoman_xvfb 1024x768x24
+    local display=$XVFB_DISPLAY xvfb=$XVFB_PID
     local start=$SECONDS.0 t0
     t0=$(date +%s%N)
     DISPLAY=$display "$@" >/dev/null 2>&1 &
@@ -49,11 +56,12 @@ measure() {
     local shown=$(( ($(date +%s%N) - t0) / 1000000 ))
     sleep 3
     # The game's own process; under Wine also every process of Wine's own
-    # (its server, its desktop, its device host), which run for any program.
+    # (its server, its desktop, its device host), which run for any program:
+    # those on this run's display, not the machine's other Wines.
     local own=("$game") all=("$game")
     if [ "$name" = Wine ]; then
-        own=("$(pgrep -f 'bytoman\.exe$')")
-        mapfile -t all < <(pgrep -f 'wineserver|\.exe( |$)')
+        mapfile -t all < <(wine_processes "$display")
+        own=("$(for pid in "${all[@]}"; do tr '\0' '\n' <"/proc/$pid/cmdline" | grep -q 'bytoman\.exe$' && echo "$pid"; done | head -1)")
     fi
     local own0 all0
     own0=$(ticks "${own[@]}")
@@ -69,7 +77,7 @@ measure() {
     echo "$shown $ownCpu $allCpu"
 }
 "$wineserver" -k 2>/dev/null || true
-read -r linux_ms linux_cpu _ < <(measure Linux 81 "$root/build/bytoman")
-read -r wine_ms wine_cpu wine_all < <(measure Wine 82 "$wine" "$root/build-windows/exe/bytoman.exe")
+read -r linux_ms linux_cpu _ < <(measure Linux "$root/build/bytoman")
+read -r wine_ms wine_cpu wine_all < <(measure Wine "$wine" "$root/build-windows/exe/bytoman.exe")
 echo "window shown:               Linux $linux_ms ms, Wine $wine_ms ms ($(awk -v a="$wine_ms" -v b="$linux_ms" 'BEGIN { printf "%.1f", a / b }')x)"
 echo "idle main screen, CPU:      Linux $linux_cpu %, Wine $wine_cpu % of one core (with all of Wine's own processes $wine_all %)"

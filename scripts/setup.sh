@@ -17,15 +17,16 @@ bytoman_packages() {
     done
 }
 
-# bytoman_step NAME COMMAND...: runs the command with its output in NAME.log,
-# printed when it fails.
+# bytoman_step NAME COMMAND...: runs the command with its output in NAME.log;
+# when it fails, says the log's first errors (or its last lines) and where
+# it is.
 bytoman_step() {
     local name=$1
     shift
     mkdir -p "$BYTOMAN_LOGS"
     local log=$BYTOMAN_LOGS/$name.log
     if ! "$@" >"$log" 2>&1; then
-        cat "$log" >&2
+        grep -m 20 -iE '(^|[^a-z])(error|failed|fatal)([^a-z]|$)' "$log" >&2 || tail -n 20 "$log" >&2
         echo "bytoman: $name failed; its whole output is in $log" >&2
         return 1
     fi
@@ -138,6 +139,24 @@ bytoman_failed_tests() {
             print "    " $0
             ++shown
         }' >&2
+}
+
+# bytoman_xvfb SCREEN: starts Xvfb (SCREEN as WIDTHxHEIGHTxDEPTH) on a
+# display no server answers on, which Xvfb itself picks, and waits until it
+# takes clients; sets XVFB_DISPLAY (":N") and XVFB_PID.
+bytoman_xvfb() {
+    local fifo number
+    fifo=$(mktemp -d)/display
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    if ! read -r -t 30 number <"$fifo"; then
+        rm -rf "${fifo%/display}"
+        echo "bytoman: Xvfb did not start" >&2
+        return 1
+    fi
+    rm -rf "${fifo%/display}"
+    XVFB_DISPLAY=:$number
 }
 
 bytoman_build() {  # bytoman_build DIR [cmake options...] [-- targets...]

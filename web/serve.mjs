@@ -58,7 +58,10 @@ export function serve(folder, port = 0) {
             response.writeHead(404).end("not found\n");
         }
     });
-    return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+    return new Promise((resolve, reject) => {
+        server.once("error", reject);
+        server.listen(port, "127.0.0.1", () => resolve(server));
+    });
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
@@ -67,6 +70,9 @@ if (import.meta.url === `file://${process.argv[1]}`) {
         console.error("usage: node web/serve.mjs FOLDER [PORT]");
         process.exit(2);
     }
-    const server = await serve(folder, Number(port || 8080));
+    const server = await serve(folder, Number(port ?? 8080)).catch((e) => {
+        console.error(`cannot serve on 127.0.0.1:${port ?? 8080}: ${e.code === "EADDRINUSE" ? "the port is in use" : e.message}`);
+        process.exit(1);
+    });
     console.log(`Serving ${folder} on http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)`);
 }

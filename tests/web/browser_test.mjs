@@ -10,7 +10,7 @@ import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
+import { after, before, describe, test as nodeTest } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { serve } from "../../web/serve.mjs";
@@ -32,6 +32,29 @@ const PANEL = { x: 0, y: 24, w: 170, h: 456 };
 
 let server, browser, work;
 
+// The tests run side by side (most of their time is the game's waits), each
+// in a browser context of its own: its own saved games, service worker,
+// cache and downloads. BYTOMAN_BROWSER_TESTS_AT_ONCE says how many at once.
+const AT_ONCE = Number(process.env.BYTOMAN_BROWSER_TESTS_AT_ONCE || 5);
+const tests = [];
+const test = (name, fn) => tests.push([name, fn]);
+const contexts = new Map();
+async function newPage(t) {
+    let context = contexts.get(t);
+    if (!context) {
+        context = await browser.createBrowserContext();
+        contexts.set(t, context);
+        t.after(() => context.close());
+    }
+    return context.newPage();
+}
+// Downloads of that page's context go to the folder.
+async function downloadInto(page, folder) {
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior",
+                   { behavior: "allow", downloadPath: folder, browserContextId: page.browserContext().id });
+}
+
 before(async () => {
     work = mkdtempSync(join(tmpdir(), "bytoman-web-"));
     server = await serve(site);
@@ -49,8 +72,7 @@ after(async () => {
 // A page of the game for one test, closed after it whatever happened;
 // `before` runs in the page before any script of it.
 async function openGame(t, query = "", before = null) {
-    const page = await browser.newPage();
-    t.after(() => page.close());
+    const page = await newPage(t);
     if (before) await page.evaluateOnNewDocument(before);
     await page.setViewport({ width: 1400, height: 1100 });
     const errors = [];
@@ -154,8 +176,7 @@ async function digest(page, r) {
 
 async function download(page, name) {
     const folder = mkdtempSync(join(work, "download-"));
-    const cdp = await page.createCDPSession();
-    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+    await downloadInto(page, folder);
     await page.select("#saves", name);
     await page.click("#download");
     const file = join(folder, name);
@@ -453,8 +474,7 @@ test("Over Game ends the game on the page, which offers to start again", async (
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 async function openPhone(t, query = "") {
-    const page = await browser.newPage();
-    t.after(() => page.close());
+    const page = await newPage(t);
     await page.setViewport(PHONE);
     page.errors = [];
     page.on("pageerror", (e) => page.errors.push(String(e)));
@@ -519,8 +539,7 @@ test("on a phone the path box takes the phone's keyboard, and its Enter saves", 
 // device pixels: around them only the palette's colours, no blend.
 for (const ratio of [1.25, 1.5, 1.75]) {
     test(`at ${ratio} device pixels to the pixel the game's edges are crisp`, async (t) => {
-        const page = await browser.newPage();
-        t.after(() => page.close());
+        const page = await newPage(t);
         await page.setViewport({ width: 1000, height: 777, deviceScaleFactor: ratio });
         await page.goto(`http://127.0.0.1:${server.address().port}/`);
         await firstFrame(page);
@@ -602,9 +621,7 @@ test("the pointer is the game's arrow at the canvas's scale, and none while the 
 // requests `answer` may hold up or refuse; parsed, unless told not to wait
 // for that (then `page.loaded` tells).
 async function openLoading(t, answer, parsed = true) {
-    const context = await browser.createBrowserContext();
-    t.after(() => context.close());
-    const page = await context.newPage();
+    const page = await newPage(t);
     await page.setRequestInterception(true);
     page.on("request", (r) => answer(r) || r.continue());
     page.loaded = page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: "domcontentloaded" });
@@ -660,8 +677,7 @@ for (const [file, refuse, said] of [
 // Clicks a control that offers a file, and returns the file's name and bytes.
 async function downloadFrom(page, selector) {
     const folder = mkdtempSync(join(work, "download-"));
-    const cdp = await page.createCDPSession();
-    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+    await downloadInto(page, folder);
     await page.click(selector);
     for (let i = 0; i < 100; ++i) {
         const names = readdirSync(folder).filter((n) => !n.endsWith(".crdownload"));
@@ -805,4 +821,8 @@ test("once seen, the page plays with no connection", async (t) => {
     assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
     assert.equal(await page.evaluate(() => $("manifest") === null && document.querySelector("link[rel=manifest]").href
         .endsWith("/manifest.webmanifest")), true);
+});
+
+describe("the browser build", { concurrency: AT_ONCE }, () => {
+    for (const [name, fn] of tests) nodeTest(name, fn);
 });

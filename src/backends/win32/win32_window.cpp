@@ -24,6 +24,16 @@ struct PaletteBitmap {
     RGBQUAD colours[16];
 };
 
+// Why no window could be made. Wine without a display makes none and names
+// no error (and pretends a screen of 1024x768), which only it would do.
+std::string noWindowReason(DWORD error) {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (error == 0 && ntdll && GetProcAddress(ntdll, "wine_get_version"))
+        return "no display: Wine shows its windows on one; start it from a desktop session, or set DISPLAY";
+    return "cannot open the game window: " +
+           (error ? win32::systemMessage(error) : std::string("Windows gave no reason"));
+}
+
 PaletteBitmap paletteBitmap() {
     PaletteBitmap b{};
     b.header.biSize = sizeof b.header;
@@ -99,6 +109,7 @@ bool Win32Window::open(WindowSetup& want, const std::function<void(int, int)>& s
         startingSize(want, work.right - work.left - frameW, work.bottom - work.top - frameH, sizeRefused);
     windowedW_ = w;
     windowedH_ = h;
+    SetLastError(0);  // what CreateWindowExW leaves when it fails without a word
     if (registerClass(handler)) {
         const int x = work.left + std::max(0, int(work.right - work.left - w - frameW) / 2);
         const int y = work.top + std::max(0, int(work.bottom - work.top - h - frameH) / 2);
@@ -106,7 +117,7 @@ bool Win32Window::open(WindowSetup& want, const std::function<void(int, int)>& s
                                   GetModuleHandleW(nullptr), owner);
     }
     if (!window_) {
-        error = "cannot open the game window: " + win32::systemMessage(GetLastError());
+        error = noWindowReason(GetLastError());
         return false;
     }
     ShowWindow(window_, SW_SHOWNORMAL);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# scripts/build-web --serve on the port asked for (a free one with
+# --port 0), saying the address it serves on; a wrong port is refused.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+echo "Serving the site on a port asked for…"
+said=$(mktemp)
+trap 'kill $server 2>/dev/null || true; rm -f "$said"' EXIT
+"$root/scripts/build-web" --serve --port 0 >"$said" 2>&1 &
+server=$!
+address=
+for _ in $(seq 600); do
+    address=$(grep -o 'http://127\.0\.0\.1:[0-9]*/' "$said" || true)
+    [ -n "$address" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+done
+fail() { echo "bytoman: build-web --serve: $*" >&2; cat "$said" >&2; exit 1; }
+[ -n "$address" ] || fail "said no address"
+[ "${address##*:}" != "8080/" ] || fail "--port 0 served on 8080"
+node -e 'fetch(process.argv[1]).then((r) => r.text()).then((t) => process.exit(t.includes("<canvas") ? 0 : 1))' \
+    "$address" || fail "$address serves no page"
+code=0
+"$root/scripts/build-web" --port 70000 >/dev/null 2>&1 || code=$?
+[ "$code" = 2 ] || fail "--port 70000 ended with $code, not 2"
