@@ -362,8 +362,9 @@ TEST(SdlNoDisplay, TheGameSaysThereIsNoDisplayAndEndsWithCode1) {
 // With a display SDL loads D-Bus, whose library keeps memory to the end of
 // the process: every program of the sanitizers' build, this one too, tells
 // LeakSanitizer so, or each window test fails at its exit on a desktop.
-extern "C" const char* __lsan_default_suppressions();
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions();
 TEST(SdlWindowUnderSanitizers, TheTestsCarryTheLeakSuppressionsOfD_Bus) {
+    ASSERT_NE(&__lsan_default_suppressions, nullptr) << "this program has no suppressions of its own";
     const char* suppressions = __lsan_default_suppressions();
     ASSERT_NE(suppressions, nullptr);
     EXPECT_NE(std::strstr(suppressions, "leak:libdbus-1.so"), nullptr) << suppressions;
