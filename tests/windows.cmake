@@ -20,6 +20,9 @@ add_executable(bytoman_tests ${TEST_SOURCES})
 target_link_libraries(bytoman_tests PRIVATE bytoman_testkit bytoman_scenes bytoman_desktop bytoman_win32
   bytoman_recording ZLIB::ZLIB gtest_main)
 
+# Its own code unoptimised, as on Linux: the game it calls is optimised.
+target_compile_options(bytoman_tests PRIVATE -O0)
+
 include(GoogleTest)
 # Found when ctest runs, under Wine: the build itself needs no Wine.
 gtest_discover_tests(bytoman_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
