@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -337,6 +338,31 @@ TEST_F(SettingsOnDisk, AnUnreadableFileIsToldAndAFailedWriteKeepsTheOldFile) {
     disk.files[path].bytes = "# mine, edited while the game ran\nscale = 3\nlang = en\n";
     EXPECT_TRUE(saveSettings(before, now, told));
     EXPECT_EQ(disk.files[path].bytes, "# mine, edited while the game ran\nscale = 2\nlang = en\n");
+}
+
+// Only "no such file" means a first start: a settings file the system
+// would not let us look at is never rewritten from nothing (the player's
+// comments and lines would be lost).
+TEST_F(SettingsOnDisk, ASettingsFileThatCannotBeLookedAtIsNotRewritten) {
+    for (const int error : {EIO, EACCES}) {
+        FakeFileSystem disk;
+        attachFileSystem(&disk);
+        const std::string path = file.string();
+        disk.put(path, "# mine\nscale = 3\n");
+        disk.statusFails[path] = error;
+        WindowChoices before, now;
+        now.fullscreen = true;
+        std::ostringstream told;
+        EXPECT_FALSE(saveSettings(before, now, told)) << error;
+        EXPECT_EQ(told.str(),
+                  "bytoman: the settings could not be written to " + path + ": " + std::strerror(error) + "\n");
+        EXPECT_EQ(disk.files[path].bytes, "# mine\nscale = 3\n") << error;
+        EXPECT_EQ(disk.files.size(), 1u) << error;
+        std::ostringstream warnings;
+        EXPECT_EQ(loadSettings(warnings).choices, WindowChoices{});
+        EXPECT_EQ(warnings.str(),
+                  "bytoman: " + path + ": not read (" + std::strerror(error) + "); the game's own window is used\n");
+    }
 }
 
 // Bytes from a file reach the terminal only as text: no escape sequence,

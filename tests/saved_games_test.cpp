@@ -678,6 +678,35 @@ TEST_F(SavedGamesOnAFakeDisk, AFileWhoseOwnerOrNamesANewFileCannotKeepIsWrittenI
     }
 }
 
+// A rename the folder did not keep can be undone by a crash, the old game
+// back: the box says the game was not saved. A file the system would not
+// let us look at is not written as a new one.
+TEST_F(SavedGamesOnAFakeDisk, ASaveItsFolderDidNotKeepOrThatCannotBeLookedAtIsNotSaved) {
+    disk.folderSyncFails = true;
+    EXPECT_FALSE(writeSaveFile("game.sav", state)) << "the folder's sync failed";
+    disk.folderSyncFails = false;
+    EXPECT_TRUE(writeSaveFile("game.sav", state));
+    disk.put("game.sav", "old");
+    disk.statusFails["game.sav"] = EIO;
+    EXPECT_FALSE(writeSaveFile("game.sav", state));
+    EXPECT_EQ(disk.files["game.sav"].bytes, "old");
+    EXPECT_EQ(fileNames(), std::vector<std::string>{"game.sav"});
+}
+
+// Read-only by its mode, whoever saves: root could open it for writing,
+// and would replace a game the player means to keep.
+TEST_F(SavedGamesOnAFakeDisk, AReadOnlySaveIsKeptThoughItCouldBeOpened) {
+    for (const unsigned mode : {0444u, 0400u, 0u}) {
+        disk = FakeFileSystem{};
+        disk.put("game.sav", "old", mode);  // writable: as root opens it
+        EXPECT_FALSE(writeSaveFile("game.sav", state)) << std::oct << mode;
+        EXPECT_EQ(disk.files["game.sav"].bytes, "old") << std::oct << mode;
+        EXPECT_EQ(fileNames(), std::vector<std::string>{"game.sav"});
+    }
+    disk.put("game.sav", "old", 0644);
+    EXPECT_TRUE(writeSaveFile("game.sav", state)) << "a write bit for its owner";
+}
+
 TEST_F(SavedGamesOnAFakeDisk, AFileThatCannotBeOpenedForWritingIsNotReplaced) {
     disk.files["game.sav"].writable = false;
     EXPECT_FALSE(writeSaveFile("game.sav", state));

@@ -25,10 +25,14 @@ public:
         unsigned owner = 0, group = 0;
         unsigned links = 1;  // names of the same file
         std::uint64_t size = 0;
+        // Why the path could not be looked at, where that is not because
+        // nothing is there (an errno value; 0: looked at, or missing).
+        int error = 0;
     };
 
     virtual ~FileSystem() = default;
-    // The path itself (a symbolic link is not followed).
+    // The path itself (a symbolic link is not followed); nothing there is
+    // missing only when the system says so (ENOENT, ENOTDIR).
     virtual Status status(const std::string& path) = 0;
     virtual std::optional<std::string> readLink(const std::string& path) = 0;
     // A new file that must not exist yet, mode 0666 less the umask.

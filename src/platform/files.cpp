@@ -73,9 +73,9 @@ std::string temporaryNameBeside(const std::string& target) {
 }
 
 // A rename is lasting once the folder that holds it is synced.
-void syncFolderOf(FileSystem& fs, const std::string& path) {
+bool syncFolderOf(FileSystem& fs, const std::string& path) {
     const std::string folder = folderOf(path);
-    fs.syncFolder(folder.empty() ? "." : folder);
+    return fs.syncFolder(folder.empty() ? "." : folder);
 }
 
 Handle createBeside(FileSystem& fs, const std::string& target, std::string& temp) {
@@ -92,16 +92,18 @@ int fillAndClose(FileSystem& fs, Handle file, std::string_view bytes) {
 }
 
 // Fills the new file made beside the target and renames it over the
-// target; a failure leaves the target as it was and nothing beside it.
+// target; a failure leaves the target as it was and nothing beside it. A
+// rename its folder did not keep (the sync failed) may be gone after a
+// crash, with the old file back: not saved.
 int fillAndRenameOver(FileSystem& fs, Handle file, const std::string& temp, const std::string& target,
                       std::string_view bytes) {
     int error = fillAndClose(fs, file, bytes);
     if (!error && !fs.rename(temp, target)) error = lastError();
-    if (error)
+    if (error) {
         fs.remove(temp);
-    else
-        syncFolderOf(fs, target);
-    return error;
+        return error;
+    }
+    return syncFolderOf(fs, target) ? 0 : lastError();
 }
 
 // A new file beside the target, with the old one's owner, group and mode,
@@ -168,6 +170,8 @@ FileRead readFile(const std::string& path, std::size_t limit) {
     const FileSystem::Status st = target ? fs.status(*target) : FileSystem::Status{};
     if (!target && errno == ELOOP)
         r.problem = Problem::Unreadable, r.error = ELOOP;
+    else if (st.error)
+        r.problem = Problem::Unreadable, r.error = st.error;
     else if (!st.exists)
         r.problem = Problem::Missing;
     else if (!st.regular)
@@ -208,8 +212,11 @@ int writeFile(const std::string& path, std::string_view bytes) {
     const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
     if (!target) return path.empty() ? ENOENT : lastError();
     const FileSystem::Status old = fs.status(*target);
+    if (old.error) return old.error;
     if (!old.exists) return writeNewFile(fs, *target, bytes);
     if (!old.regular) return old.folder ? EISDIR : kNotARegularFile;
+    // Read-only by its mode bits, whoever runs the game: root could open it.
+    if ((old.mode & 0222) == 0) return EACCES;
     // A file the player may not write is the player's "keep it". The
     // check is all the open file is for, unless it is written in place:
     // it is closed before a new file is renamed over it (Windows renames

@@ -44,13 +44,28 @@ exec "$@"
 EOF
 chmod +x "$scratch/bin"/*
 
+# The system's commands as PATH finds them; without sudo, a folder of
+# links to all of them but sudo (the machine may have one).
+system_path=$PATH
+without_sudo() {
+    mkdir -p "$scratch/system"
+    local dir command
+    IFS=: read -ra dirs <<<"$PATH"
+    for dir in "${dirs[@]}"; do
+        for command in "$dir"/*; do
+            [ -x "$command" ] && [ "${command##*/}" != sudo ] && ln -s "$command" "$scratch/system/" 2>/dev/null || true
+        done
+    done
+    system_path=$scratch/system
+}
+
 # newcomer NAME TERMINAL UID GROUPS SUDO: sources setup.sh as ./play does
 # (cmake missing), then asks for a second package as a later stage would;
 # its exit code, what it said, and the calls are kept under NAME.
 newcomer() {
     local name=$1 terminal=$2
     rm -f "$calls"
-    local run=(env PATH="$scratch/bin:$PATH" CALLS="$calls" FAKE_UID="$3" FAKE_GROUPS="$4" FAKE_SUDO="$5"
+    local run=(env -u BYTOMAN_APT_UPDATED PATH="$scratch/bin:$system_path" CALLS="$calls" FAKE_UID="$3" FAKE_GROUPS="$4" FAKE_SUDO="$5"
                FAKE_MISSING="cmake lintian" BYTOMAN_LOGS="$scratch/logs" BYTOMAN_WILL_NEED=test
                bash -c "source '$source_dir/scripts/setup.sh' && bytoman_install_missing lintian" ./play)
     local code=0
@@ -98,7 +113,7 @@ expect "... through sudo" called nopasswd "sudo env DEBIAN_FRONTEND=noninteracti
 
 for who in "sudoer-without-terminal no-terminal guest sudo" "guest terminal guest" "no-sudo terminal guest"; do
     read -r name terminal groups <<<"$who"
-    [ "$name" = no-sudo ] && rm "$scratch/bin/sudo"
+    [ "$name" = no-sudo ] && rm "$scratch/bin/sudo" && without_sudo
     newcomer "$name" "$terminal" 1000 "$groups" password
     expect "$name: exit code 3" test "$(cat "$scratch/$name.code")" = 3
     expect "$name: the root line, update included" said "$name" "$root_line"

@@ -22,6 +22,10 @@ std::size_t nameLength(const std::string& path) {
 }  // namespace
 
 FileSystem::Status FakeFileSystem::status(const std::string& path) {
+    if (const auto failing = statusFails.find(path); failing != statusFails.end()) {
+        errno = failing->second;
+        return {.error = failing->second};
+    }
     if (links.count(path)) return {.exists = true, .symlink = true, .mode = 0777};
     if (const auto other = others.find(path); other != others.end())
         return {.exists = true, .folder = other->second == "folder", .mode = 0755};
@@ -141,6 +145,6 @@ bool FakeFileSystem::remove(const std::string& path) {
     return files.erase(path) == 1 || links.erase(path) == 1 || failWith(ENOENT);
 }
 
-bool FakeFileSystem::syncFolder(const std::string&) { return !syncFails || failWith(EIO); }
+bool FakeFileSystem::syncFolder(const std::string&) { return !(syncFails || folderSyncFails) || failWith(EIO); }
 
 }  // namespace bytoman

@@ -38,7 +38,10 @@ public:
     // been added; writing over bytes already there needs no room.
     std::optional<std::size_t> roomLeft;
     bool renameFails = false;
-    bool syncFails = false;
+    bool syncFails = false;  // of files and folders
+    bool folderSyncFails = false;
+    // Looking at these paths fails with that errno value (EIO, EACCES).
+    std::map<std::string, int> statusFails;
     // A file cannot be given another owner or group than it has.
     bool ownerCannotChange = false;
 

@@ -17,7 +17,7 @@ class HostFileSystem : public FileSystem {
 public:
     Status status(const std::string& path) override {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) return {};
+        if (::lstat(path.c_str(), &st) != 0) return {.error = errno == ENOENT || errno == ENOTDIR ? 0 : errno};
         Status s{.exists = true, .regular = S_ISREG(st.st_mode), .symlink = S_ISLNK(st.st_mode)};
         s.folder = S_ISDIR(st.st_mode);
         s.mode = unsigned(st.st_mode & 07777);
@@ -93,8 +93,12 @@ public:
     bool syncFolder(const std::string& folder) override {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return false;
-        const bool synced = ::fsync(fd) == 0;
+        // A file system that syncs no folders says EINVAL: its renames
+        // last as they are.
+        const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return synced;
     }
 

@@ -23,7 +23,14 @@ public:
         const HANDLE h = CreateFileW(win32::widen(path).c_str(), FILE_READ_ATTRIBUTES,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return {};
+        if (h == INVALID_HANDLE_VALUE) {
+            // Only a name that is not there is missing; a file Windows would
+            // not let us look at is not to be written from nothing.
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME)
+                return {};
+            return {.error = win32::errnoOf(error)};
+        }
         Status s{.exists = true};
         BY_HANDLE_FILE_INFORMATION info{};
         if (GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info)) {
