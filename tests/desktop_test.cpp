@@ -251,6 +251,13 @@ TEST(Settings, ARewriteChangesOnlyTheLinesOfTheValuesThatChanged) {
     EXPECT_EQ(settingLine(mine, "responsive"), 0);
     std::ostringstream none;
     EXPECT_EQ(parseSettings(updatedSettingsText(mine, before, now), "settings", none).size, now.size);
+
+    // A window resized to no whole scale has scale 0, which no start takes:
+    // the old line stays, and a new file has none.
+    WindowChoices unscaled = before;
+    unscaled.scale = 0;
+    EXPECT_EQ(updatedSettingsText(mine, before, unscaled), mine);
+    EXPECT_EQ(settingsText(unscaled).find("scale"), std::string::npos) << settingsText(unscaled);
 }
 
 namespace {

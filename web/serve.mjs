@@ -40,7 +40,15 @@ export function serve(folder, port = 0) {
         return made;
     };
     const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+        // An address that cannot be read (a broken %-escape, no path) is
+        // answered 400, and the server goes on.
+        let path;
+        try {
+            path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+        } catch {
+            response.writeHead(400).end("bad request\n");
+            return;
+        }
         const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
         if (!file.startsWith(root)) {
             response.writeHead(403).end();

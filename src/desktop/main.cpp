@@ -275,8 +275,9 @@ int run(int argc, char** argv) {
     if ((o.replay && o.headless) || left.width == 0) return code;  // no window was shown
     desktop::WindowChoices now = remembered;
     now.fullscreen = left.fullscreen;
-    // The scale the window had, which a scale too large for the screen was not.
-    if (o.scale || (remembered.scale && left.scale != *remembered.scale)) now.scale = left.scale;
+    // The scale the window had, which a scale too large for the screen was
+    // not; a window left at no whole scale is remembered by its size alone.
+    if (left.scale > 0 && (o.scale || (remembered.scale && left.scale != *remembered.scale))) now.scale = left.scale;
     if (left.width > 0) now.size = std::pair{left.width, left.height};
     if (!(now == remembered)) desktop::saveSettings(remembered, now, std::cerr);
     return code;

@@ -124,6 +124,15 @@ std::string picturesFromUserDirs() {
 }
 #endif
 
+// A value the game would refuse when it reads it back (a scale of 0 from
+// a window at no whole scale) is never written.
+std::optional<std::string> takenValueText(const WindowChoices& c, std::string_view key) {
+    auto value = valueText(c, key);
+    WindowChoices scratch;
+    if (value && !apply(key, *value, scratch)) value.reset();
+    return value;
+}
+
 }  // namespace
 
 WindowChoices parseSettings(std::string_view text, const std::string& fileName, std::ostream& warnings) {
@@ -152,7 +161,7 @@ int settingLine(std::string_view text, std::string_view key) {
 std::string settingsText(const WindowChoices& c) {
     std::string text(kHeading);
     for (const auto& row : gameOptions())
-        if (const auto value = valueText(c, row.key)) text += std::string(row.key) + " = " + *value + "\n";
+        if (const auto value = takenValueText(c, row.key)) text += std::string(row.key) + " = " + *value + "\n";
     return text;
 }
 
@@ -161,7 +170,7 @@ std::string updatedSettingsText(std::string_view text, const WindowChoices& befo
     for (const std::string_view line : linesOf(text)) lines.emplace_back(line);
     for (const auto& row : gameOptions()) {
         const std::string_view key = row.key;
-        const auto value = valueText(now, key);
+        const auto value = takenValueText(now, key);
         if (!value || value == valueText(before, key)) continue;
         const std::string setting = std::string(key) + " = " + *value;
         if (const int number = settingLine(text, key); number > 0) {

@@ -21,6 +21,14 @@ fail() { echo "bytoman: build-web --serve: $*" >&2; cat "$said" >&2; exit 1; }
 [ "${address##*:}" != "8080/" ] || fail "--port 0 served on 8080"
 node -e 'fetch(process.argv[1]).then((r) => r.text()).then((t) => process.exit(t.includes("<canvas") ? 0 : 1))' \
     "$address" || fail "$address serves no page"
+# An address the server cannot read gets 400, and the server goes on.
+node -e '
+    const [address] = process.argv.slice(1);
+    const status = async (path) => (await fetch(address + path)).status;
+    (async () => {
+        const answers = [await status("%E0%A4%A"), await status("%"), await status("")];
+        process.exit(answers.join() === "400,400,200" ? 0 : (console.error(answers.join()), 1));
+    })();' "$address" || fail "a malformed address was not answered 400, or ended the server"
 code=0
 "$root/scripts/build-web" --port 70000 >/dev/null 2>&1 || code=$?
 [ "$code" = 2 ] || fail "--port 70000 ended with $code, not 2"
