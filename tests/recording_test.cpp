@@ -155,8 +155,21 @@ TEST(Recordings, TheHeaderCarriesTheOptionsThatChangeTheGame) {
     }
     for (const char* header : {"bytoman-recording 1 9.9 lang=de\n", "bytoman-recording 1 9.9 lang=en lang=ru\n",
                                "bytoman-recording 1 9.9  lang=en\n", "bytoman-recording 1 9.9 responsive responsive\n",
-                               "bytoman-recording 1 9.99\n", "bytoman-recording 1 9.9 fast\n",
-                               "bytoman-recording 1 9.9 comforts comforts\n"})
+                               "bytoman-recording 1\n", "bytoman-recording 1 \n", "bytoman-recording 9.9\n",
+                               "bytoman-recording 1 9.9 fast\n", "bytoman-recording 1 9.9 comforts comforts\n"})
         EXPECT_NE(refusal(std::string(header) + "end 0\n").find("it is no recording of bytoman 9.9"), std::string::npos)
             << header;
+}
+
+// A recording outlives the release that made it: another version of the
+// same format replays it; a format this one does not read is said so.
+TEST(Recordings, AnotherVersionOfTheSameFormatReplays) {
+    for (const char* header : {"bytoman-recording 1 9.99 lang=en\n", "bytoman-recording 1 1.1.0\n",
+                               "bytoman-recording 1 2.0.0-rc1 comforts\n"}) {
+        std::istringstream in(std::string(header) + "p 0 10 20 0\nend 10\n");
+        ReplayBackend replay(in, "9.9");
+        EXPECT_EQ(replay.readPointer().x, 10) << header;
+    }
+    EXPECT_EQ(refusal("bytoman-recording 2 9.9\nend 0\n"),
+              "it was recorded by a bytoman that reads its recordings otherwise (format 2; this one replays format 1)");
 }

@@ -131,10 +131,31 @@ int replay(const desktop::Options& o, Backend& window) {
     return 1;
 }
 
+// What is there under a recording's name: nothing, an old recording (kept
+// until the new one is whole), or a file a typo would cost.
+bool mayRecordOver(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return true;
+    constexpr std::string_view kStart = "bytoman-recording ";
+    std::string start(kStart.size(), '\0');
+    std::ifstream there(path, std::ios::binary);
+    if (std::filesystem::is_regular_file(status) && there.read(start.data(), std::streamsize(start.size())) &&
+        start == kStart)
+        return true;
+    std::cerr << "bytoman: " << path << " is there and is no recording: a recording does not replace it\n";
+    return false;
+}
+
+// The recording is written as NAME.part and takes its name only once the
+// game has ended: an old recording there is kept until then, and a game
+// that crashed leaves what it recorded in NAME.part.
 int record(const desktop::Options& o, Backend& window, const RecordedOptions& played) {
-    std::ofstream out(*o.record, std::ios::binary | std::ios::trunc);
+    if (!mayRecordOver(*o.record)) return 1;
+    const std::string part = *o.record + ".part";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
     if (!out) {
-        cannotWrite(*o.record, errno);
+        cannotWrite(part, errno);
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -147,8 +168,16 @@ int record(const desktop::Options& o, Backend& window, const RecordedOptions& pl
         played);
     const int code = runProgram(recorder);
     recorder.finish();
-    if (const int error = recorder.writeError()) {
+    out.close();
+    if (const int error = recorder.writeError() ? recorder.writeError() : out ? 0 : EIO) {
         std::cerr << "bytoman: the recording could not be written: " << errorText(error) << "\n";
+        return 1;
+    }
+    std::error_code renamed;
+    std::filesystem::rename(part, *o.record, renamed);
+    if (renamed) {
+        std::cerr << "bytoman: the recording is in " << part << ": it could not be named " << *o.record << ": "
+                  << renamed.message() << "\n";
         return 1;
     }
     return code;
@@ -268,7 +297,7 @@ int run(int argc, char** argv) {
     });
     if (!(o.replay && o.headless) && !windowShown(window)) return 1;
     const int code = o.replay   ? replay(o, window)
-                     : o.record ? record(o, window, {language, responsive})
+                     : o.record ? record(o, window, {language, responsive, withComforts})
                                 : runProgram(window);
 
     const WindowSetup left = window.windowNow();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/recording/recording.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -15,7 +16,10 @@
 namespace bytoman {
 
 namespace {
-constexpr const char* kMagic = "bytoman-recording 1";
+// The format is the way the game reads a recording: bumped only when the
+// game would read the same lines otherwise. The version that recorded it
+// is said, not asked for: another release with the same format replays it.
+constexpr std::string_view kFormat = "1";
 
 std::string headerOptions(const RecordedOptions& o) {
     std::string text;
@@ -25,7 +29,27 @@ std::string headerOptions(const RecordedOptions& o) {
     return text;
 }
 
-// The options after the magic and the version, each once; none unknown.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "bytoman-recording FORMAT VERSION OPTIONS": its words up to the options.
+struct HeaderStart {
+    std::string_view format, version, options;  // the options each after a space
+};
+std::optional<HeaderStart> headerStart(std::string_view line) {
+    constexpr std::string_view kWord = "bytoman-recording ";
+    if (!line.starts_with(kWord)) return std::nullopt;
+    line.remove_prefix(kWord.size());
+    HeaderStart h;
+    h.format = line.substr(0, line.find(' '));
+    if (h.format.empty() || h.format.size() == line.size()) return std::nullopt;
+    line.remove_prefix(h.format.size() + 1);
+    h.version = line.substr(0, line.find(' '));
+    h.options = line.substr(h.version.size());
+    if (h.version.empty()) return std::nullopt;
+    return h;
+}
+
+// The options after the format and the version, each once; none unknown.
 std::optional<RecordedOptions> parseHeaderOptions(std::string_view rest) {
     RecordedOptions o;
     bool responsiveSaid = false, comfortsSaid = false;
@@ -50,7 +74,7 @@ std::optional<RecordedOptions> parseHeaderOptions(std::string_view rest) {
 RecordingBackend::RecordingBackend(Backend& inner, std::ostream& out, const std::string& version,
                                    std::function<std::int64_t()> clockMs, const RecordedOptions& played)
     : inner_(inner), out_(out), clock_(std::move(clockMs)) {
-    out_ << kMagic << " " << version << headerOptions(played) << "\n" << std::flush;
+    out_ << "bytoman-recording " << kFormat << " " << version << headerOptions(played) << "\n" << std::flush;
     check();
 }
 
@@ -144,11 +168,12 @@ std::optional<ReplayBackend::Entry> entryOf(std::string_view line, std::int64_t 
 ReplayBackend::ReplayBackend(std::istream& in, const std::string& version, Backend* window) : in_(in), window_(window) {
     std::string line;
     bool whole = true;
-    const std::string start = std::string(kMagic) + " " + version;
     const bool read = nextLine(in, line, whole) && whole;
-    const auto played = read && line.starts_with(start)
-                            ? parseHeaderOptions(std::string_view(line).substr(start.size()))
-                            : std::nullopt;
+    const auto start = read ? headerStart(line) : std::nullopt;
+    if (start && start->format != kFormat && std::all_of(start->format.begin(), start->format.end(), isDigit))
+        throw BadRecording("it was recorded by a bytoman that reads its recordings otherwise (format " +
+                           std::string(start->format) + "; this one replays format " + std::string(kFormat) + ")");
+    const auto played = start && start->format == kFormat ? parseHeaderOptions(start->options) : std::nullopt;
     if (!played)
         throw BadRecording("it is no recording of bytoman " + version + " (its first line: \"" + printable(line) +
                            "\")");

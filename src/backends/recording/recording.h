@@ -5,7 +5,10 @@
 // screens to the same state: it does not depend on when events came.
 //
 //   bytoman-recording 1 <version> [lang=en|lang=ru] [responsive] [comforts]
-//                                the options the game was played with
+//                                the format (bumped only when the game would
+//                                read the same lines otherwise), the version
+//                                that recorded it (any replays it), and the
+//                                options the game was played with
 //   p <ms> <x> <y> <buttons>     a pointer reading
 //   k <ms> <code>                a key read
 //   end <ms>                     the game ended here (no line: it stopped short)
