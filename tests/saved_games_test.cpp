@@ -239,6 +239,23 @@ TEST_F(SavedGames, ThePathBoxTakesADosPathButNoHyphen) {
     EXPECT_TRUE(standingSettingsHold());
 }
 
+// "игра.sav" typed: the box drops the letters it does not take, and ".sav"
+// is no DOS name. No hidden file is saved, and the box says so.
+TEST_F(SavedGames, ANameWithNothingBeforeItsExtensionIsNotSaved) {
+    for (const std::string_view name : {"игра.sav"_cp, std::string_view(".SAV")}) {
+        freshScript();
+        typePath(0, dir.string() + "/" + std::string(name));
+        script.endAt(5000);
+        EXPECT_THROW(runSaveGame(state), ScriptExhausted);
+        EXPECT_TRUE(textAt(txt::kNotSaved1, 319, 40));
+        EXPECT_TRUE(fs::is_empty(dir)) << fs::directory_iterator(dir)->path();
+    }
+    freshScript();
+    typePath(0, dir.string() + "/" + std::string("игра2.sav"_cp));
+    runSaveGame(state);
+    EXPECT_EQ(readFile(dir / "2.sav"), kNewGameFile) << "a name is left before the extension";
+}
+
 TEST_F(SavedGames, AFullStopMayBeTheThirtyFifthCharacterAtMost) {
     const std::string path34(34, 'a');
     typePath(0, path34 + ".." + "b");

@@ -22,6 +22,19 @@ bool readSaveFile(const std::string& path, PlayerState& state) {
     return loaded.has_value();
 }
 
+namespace {
+
+// A name with nothing before its extension (".SAV", what "игра.sav" is
+// once the box has dropped the letters it does not take) is no DOS name:
+// DOS made no such file, and here it would be one a file manager hides.
+bool dosName(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    return !name.starts_with('.');
+}
+
+}  // namespace
+
 void runSaveGame(const PlayerState& state) { saveGameAsked(state); }
 
 bool saveGameAsked(const PlayerState& state) {
@@ -29,7 +42,7 @@ bool saveGameAsked(const PlayerState& state) {
     if (!answer.confirmed) return false;
     // The comforts ask before a save takes the place of a file.
     if (comforts() && pathTaken(answer.path) && !askYesNo(txt::kFileThere, txt::kReplaceIt)) return false;
-    if (writeSaveFile(answer.path, state)) return true;
+    if (dosName(answer.path) && writeSaveFile(answer.path, state)) return true;
     runMessageBox({.title = {}, .lines = {txt::kNotSaved1, txt::kNotSaved2}});
     return false;
 }
