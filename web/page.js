@@ -511,22 +511,26 @@ const BytomanPage = {
     },
     // A file's own name made safe to keep and to type in the path box:
     // Russian letters in Latin ones, then Latin letters, digits, '.' and '_'
-    // only (what the path box takes), not hidden, short enough to be seen
-    // whole there with its extension kept; `taken`: names it must not be.
+    // only (what the path box takes), a base before its extension (".sav"
+    // is "upload.sav"), never a device of DOS and Windows ("CON" is
+    // "CON_"), short enough to be seen whole there with its extension kept;
+    // `taken`: names it must not be, in any case (DOS and Windows ignore it).
     typableName(name, taken = []) {
         const latin = [...name.split(/[\\/]/).pop()].map((c) => {
             const lower = c.toLowerCase(), l = RUSSIAN_IN_LATIN[lower];
             if (l === undefined) return c;
             return c === lower || !l ? l : l[0].toUpperCase() + l.slice(1);
         }).join("");
-        const safe = latin.replace(/[^A-Za-z0-9._]/g, "_").replace(/^\.+/, "") || "upload.sav";
+        const safe = latin.replace(/[^A-Za-z0-9._]/g, "_") || "upload.sav";
         const dot = safe.lastIndexOf(".");
-        const stem = dot > 0 ? safe.slice(0, dot) : safe, extension = dot > 0 ? safe.slice(dot) : "";
-        const room = Module._bytoman_path_field_chars(), used = new Set(taken);
+        const extension = dot >= 0 && dot < safe.length - 1 ? safe.slice(dot) : "";
+        let stem = (dot >= 0 ? safe.slice(0, dot) : safe).replace(/^\.+/, "") || "upload";
+        if (/^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$/i.test(stem.split(".")[0])) stem = stem.replace(/^[^.]*/, "$&_");
+        const room = Module._bytoman_path_field_chars(), used = new Set(taken.map((t) => t.toLowerCase()));
         for (let n = 1; ; ++n) {
             const suffix = (n === 1 ? "" : "_" + n) + extension.slice(0, 8);
             const candidate = stem.slice(0, Math.max(1, room - suffix.length)) + suffix;
-            if (!used.has(candidate)) return candidate;
+            if (!used.has(candidate.toLowerCase())) return candidate;
         }
     },
     // Whether the bytes are a saved game, by the game's own reader.

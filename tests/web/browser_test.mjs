@@ -296,8 +296,18 @@ const waitForListed = (page, name) =>
 
 // Two tabs of one browser share the saved games: a save in one keeps the
 // other's, and each sees what the other saved, in its list and to load.
+// What a page ever put in IndexedDB, by key.
+const watchStoredKeys = () => {
+    window.storedKeys = [];
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (value, key) {
+        window.storedKeys.push(String(key));
+        return put.call(this, value, key);
+    };
+};
+
 test("two tabs keep each other's saves", async (t) => {
-    const first = await openGame(t), second = await openGame(t);
+    const first = await openGame(t, "", watchStoredKeys), second = await openGame(t, "", watchStoredKeys);
     // The tab in front is the one played; a tab behind it still hears the other.
     await first.bringToFront();
     await holdClick(first, SAVE_GAME);
@@ -310,6 +320,12 @@ test("two tabs keep each other's saves", async (t) => {
     await typePath(second, "TABB.SAV");
     await waitForListed(first, "TABB.SAV");
     await waitForListed(second, "TABA.SAV");
+    // Only the saves' own files, never the temporary one a save writes first.
+    for (const tab of [first, second]) {
+        assert.deepEqual(await listed(tab), ["TABA.SAV", "TABB.SAV"]);
+        const stored = await tab.evaluate(() => window.storedKeys);
+        assert.deepEqual(stored.filter((k) => !/^\/saves\/TAB[AB]\.SAV$/.test(k)), [], "stored: " + stored.join(", "));
+    }
 
     await first.bringToFront();
     const newGamePanel = await digest(first, PANEL);
@@ -444,6 +460,26 @@ test("a save from the desktop uploads and loads", async (t) => {
     // The desktop replay of the same game ends on the main screen with this panel.
     assert.deepEqual(await differences(page, readFileSync(join(root, "tests/data/a-game.png")).toString("base64"), PANEL),
                      SAME);
+});
+
+// As on DOS and Windows: a name keeps a base before its extension, is no
+// device, and differs from every saved game's in more than case; and the
+// path box finds a saved game whatever case its name is typed in.
+test("an uploaded name is a DOS name unlike the others in any case, and a load finds it in any case", async (t) => {
+    const page = await openGame(t);
+    const cases = [[".sav", [], "upload.sav"], ["..sav", [], "upload.sav"], ["sav", [], "sav"], ["CON", [], "CON_"],
+                   ["AUX.sav", [], "AUX_.sav"], ["com1.SAV", [], "com1_.SAV"], ["console.sav", [], "console.sav"],
+                   ["exist.sav", ["EXIST.SAV"], "exist_2.sav"], ["Игра.sav", ["IGRA.SAV"], "Igra_2.sav"]];
+    for (const [name, taken, want] of cases)
+        assert.equal(await page.evaluate((n, tk) => BytomanPage.typableName(n, tk), name, taken), want, name);
+    await upload(page, join(root, "tests/data/a-game.sav"), "a_game.sav");
+    await holdClick(page, LOAD_GAME);
+    await typePath(page, "A_GAME.SAV");
+    assert.deepEqual(await differences(page, readFileSync(join(root, "tests/data/a-game.png")).toString("base64"), PANEL),
+                     SAME, "the load found a_game.sav typed as A_GAME.SAV");
+    await holdClick(page, SAVE_GAME);
+    await typePath(page, "A_Game.Sav");
+    assert.deepEqual(await listed(page), ["a_game.sav"], "the save took the place of the game of that name");
 });
 
 test("a click too quick to hold is still seen by a box that polls without pause", async (t) => {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/web/web_saves.h"
 
+#include <dirent.h>
 #include <emscripten.h>
 
 #include <algorithm>
@@ -42,7 +43,28 @@ std::vector<std::string> resolved(const std::string& path) {
     return names;
 }
 
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 }  // namespace
+
+// DOS and Windows find a file whatever case its name is typed in: a path of
+// the kept folder names the file there whose name differs only in case.
+std::string WebSaves::asThere(const std::string& path) {
+    if (!isKept(path) || inner_.status(path).exists) return path;
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = path.substr(0, slash), name = path.substr(slash + 1);
+    std::string found = path;
+    if (DIR* d = ::opendir(folder.empty() ? "/" : folder.c_str())) {
+        while (const dirent* entry = ::readdir(d))
+            if (sameIgnoringCase(entry->d_name, name)) found = folder + "/" + entry->d_name;
+        ::closedir(d);
+    }
+    return found;
+}
 
 // A file of the kept folder itself (the folder below it is not kept by the page).
 bool WebSaves::isKept(const std::string& path) const {
@@ -53,7 +75,7 @@ bool WebSaves::isKept(const std::string& path) const {
 
 FileSystem::Status WebSaves::status(const std::string& path) {
     web_fresh();
-    return inner_.status(path);
+    return inner_.status(asThere(path));
 }
 
 // Refuses a path out of the kept folder, as the host refuses a folder it
@@ -74,10 +96,13 @@ FileSystem::Handle WebSaves::createNew(const std::string& path) { return refused
 
 FileSystem::Handle WebSaves::openToWrite(const std::string& path) {
     if (refused(path)) return -1;
-    const Handle file = inner_.openToWrite(path);
-    if (file >= 0) inPlace_[file] = {path, false};
+    const std::string there = asThere(path);
+    const Handle file = inner_.openToWrite(there);
+    if (file >= 0) inPlace_[file] = {there, false};
     return file;
 }
+
+FileSystem::Handle WebSaves::openToRead(const std::string& path) { return inner_.openToRead(asThere(path)); }
 
 bool WebSaves::writeAt(Handle file, std::uint64_t offset, std::string_view bytes) {
     if (const auto it = inPlace_.find(file); it != inPlace_.end()) it->second.written = true;
@@ -100,7 +125,8 @@ bool WebSaves::close(Handle file) {
 }
 
 bool WebSaves::rename(const std::string& from, const std::string& to) {
-    return !refused(to) && inner_.rename(from, to) && keep(to);
+    const std::string there = asThere(to);
+    return !refused(there) && inner_.rename(from, there) && keep(there);
 }
 
 }  // namespace bytoman

@@ -4,7 +4,8 @@
 // system is the host's with that copy made whenever a save completes, so a
 // save is reported done only once it would survive a reload; and only the
 // kept folder takes files, so a path that leads out of it ("/ROOT.SAV",
-// "../UP.SAV") is no save rather than a file gone at the next reload.
+// "../UP.SAV") is no save rather than a file gone at the next reload. As
+// on DOS, a name typed in any case finds the saved game of that name.
 #pragma once
 
 #include <functional>
@@ -26,7 +27,7 @@ public:
     std::optional<std::string> readLink(const std::string& path) override { return inner_.readLink(path); }
     Handle createNew(const std::string& path) override;
     Handle openToWrite(const std::string& path) override;
-    Handle openToRead(const std::string& path) override { return inner_.openToRead(path); }
+    Handle openToRead(const std::string& path) override;
     bool writeAt(Handle file, std::uint64_t offset, std::string_view bytes) override;
     bool read(Handle file, std::size_t limit, std::string& bytes, bool& more) override {
         return inner_.read(file, limit, bytes, more);
@@ -34,17 +35,21 @@ public:
     bool cutTo(Handle file, std::uint64_t size) override;
     bool setMode(Handle file, unsigned mode) override { return inner_.setMode(file, mode); }
     bool setOwner(Handle file, unsigned owner, unsigned group) override { return inner_.setOwner(file, owner, group); }
-    bool sync(Handle file) override { return inner_.sync(file); }
+    // The browser's fsync copies the whole folder to IndexedDB, out of turn
+    // with the other tabs: a save's temporary file reached them, and saves
+    // they made since could be dropped. A file is kept by keep() alone.
+    bool sync(Handle) override { return true; }
     bool close(Handle file) override;
     // The last step of a save: the new file takes the old one's name.
     bool rename(const std::string& from, const std::string& to) override;
     // Told the path of each file the browser has kept.
     void onKept(std::function<void(const std::string&)> told) { keptTold_ = std::move(told); }
     bool remove(const std::string& path) override { return inner_.remove(path); }
-    bool syncFolder(const std::string& folder) override { return inner_.syncFolder(folder); }
+    bool syncFolder(const std::string&) override { return true; }
 
 private:
     bool isKept(const std::string& path) const;
+    std::string asThere(const std::string& path);
     bool refused(const std::string& path) const;
     // Copies the file to lasting storage; true once the browser has kept it.
     bool keep(const std::string& path);
