@@ -724,6 +724,56 @@ TEST_F(SavedGamesOnAFakeDisk, AReadOnlySaveIsKeptThoughItCouldBeOpened) {
     EXPECT_TRUE(writeSaveFile("game.sav", state)) << "a write bit for its owner";
 }
 
+// The machine stops at every step of a save in turn. Whatever step it was,
+// the game there is the old one or the new one, whole, once the next save
+// or load has looked (a write in place left its backup for them to put
+// back); and the next save leaves nothing beside the file.
+TEST_F(SavedGamesOnAFakeDisk, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewGameWholeAndNoLitter) {
+    struct Case {
+        const char* what;
+        unsigned links;
+        bool unnamed, ownerCannotChange, exists;
+    };
+    const Case cases[] = {
+        {"a plain file, through a named temporary", 1, false, false, true},
+        {"a plain file, through an unnamed one", 1, true, false, true},
+        {"a file with two names, written in place", 2, false, false, true},
+        {"root's file saved by a user, in place", 1, true, true, true},
+        {"a new file", 1, false, false, false},
+    };
+    const std::string old = "old game\r\n" + std::string(200, 'o');
+    for (const Case& c : cases) {
+        for (int kill = 1;; ++kill) {
+            disk = FakeFileSystem{};
+            if (c.exists) {
+                FakeFileSystem::File& f = disk.put("game.sav", old, 0640);
+                f.links = c.links;
+                if (c.ownerCannotChange) f.owner = f.group = 0;
+            }
+            disk.unnamedFiles = c.unnamed;
+            disk.ownerCannotChange = c.ownerCannotChange;
+            disk.killAtChange = kill;
+            bool killed = false;
+            try {
+                writeSaveFile("game.sav", state);
+            } catch (const FakeFileSystem::Killed&) {
+                killed = true;
+            }
+            disk.killAtChange.reset();
+            const std::string where = std::string(c.what) + ", killed at change " + std::to_string(kill);
+            // A start after the kill: the game is loaded, or a new one saved.
+            PlayerState loaded;
+            const bool read = readSaveFile("game.sav", loaded);
+            const std::string now = disk.files.count("game.sav") ? disk.files["game.sav"].bytes : "";
+            EXPECT_TRUE(now == kNewGameFile || (c.exists ? now == old : !read)) << where << ": " << now.substr(0, 20);
+            ASSERT_TRUE(writeSaveFile("game.sav", state)) << where;
+            EXPECT_EQ(disk.files["game.sav"].bytes, kNewGameFile) << where;
+            EXPECT_EQ(fileNames(), std::vector<std::string>{"game.sav"}) << where << ": the next save left litter";
+            if (!killed) break;  // the save ran to its end
+        }
+    }
+}
+
 TEST_F(SavedGamesOnAFakeDisk, AFileThatCannotBeOpenedForWritingIsNotReplaced) {
     disk.files["game.sav"].writable = false;
     EXPECT_FALSE(writeSaveFile("game.sav", state));

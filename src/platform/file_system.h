@@ -5,11 +5,13 @@
 // errno, as the host's own calls do.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bytoman {
 
@@ -52,6 +54,24 @@ public:
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     virtual bool remove(const std::string& path) = 0;
     virtual bool syncFolder(const std::string& folder) = 0;
+    // A new file in the folder with no name yet, so that a kill leaves
+    // nothing behind; -1 where the file system makes none.
+    virtual Handle createUnnamed(const std::string& folder) {
+        (void)folder;
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    // Gives such a file a name that must not exist yet.
+    virtual bool nameUnnamed(Handle file, const std::string& path) {
+        (void)file, (void)path;
+        errno = EOPNOTSUPP;
+        return false;
+    }
+    // The names in a folder; none where it cannot be read.
+    virtual std::vector<std::string> namesIn(const std::string& folder) {
+        (void)folder;
+        return {};
+    }
 };
 
 // The host's own files.

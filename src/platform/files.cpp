@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <random>
 
 namespace bytoman {
@@ -61,46 +62,105 @@ std::optional<std::string> followLinks(FileSystem& fs, std::string path) {
     return std::nullopt;
 }
 
-// "game.sav.Xy12ab" beside "game.sav"; a short name of our own where the
-// target's name leaves no room for the letters.
+// Our temporaries are marked, so that what a kill left of them is ours to
+// remove: "game.sav.bytoman-Xy12ab" beside "game.sav" (a short name of our
+// own, ".bytoman-Xy12ab", where the target's leaves no room), and the old
+// bytes of a file written in place in "game.sav.bytoman-old".
+constexpr std::string_view kMark = ".bytoman-";
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kRandomLetters = 6;
+
+std::string nameOf(const std::string& path) { return path.substr(folderOf(path).size()); }
+std::string folderOrHere(const std::string& path) {
+    const std::string folder = folderOf(path);
+    return folder.empty() ? "." : folder;
+}
+
 std::string temporaryNameBeside(const std::string& target) {
     static std::mt19937 random{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    const std::string folder = folderOf(target);
-    std::string name = target.size() - folder.size() + 7 <= kLongestName ? target + "." : folder + ".bytoman-";
-    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    const bool room = nameOf(target).size() + kMark.size() + kRandomLetters <= kLongestName;
+    std::string name = room ? target + std::string(kMark) : folderOf(target) + std::string(kMark);
+    for (std::size_t i = 0; i < kRandomLetters; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
     return name;
 }
 
+// Where the old bytes wait while the target is written in place; none
+// where the name leaves no room.
+std::optional<std::string> backupNameOf(const std::string& target) {
+    if (nameOf(target).size() + kMark.size() + 3 > kLongestName) return std::nullopt;
+    return target + std::string(kMark) + "old";
+}
+
+// A kill between making a temporary and renaming it left it: the next
+// write of the same target removes it.
+void removeLeftovers(FileSystem& fs, const std::string& target) {
+    const std::string prefix = nameOf(target) + std::string(kMark);
+    for (const std::string& name : fs.namesIn(folderOrHere(target))) {
+        const std::string_view letters = std::string_view(name).substr(std::min(name.size(), prefix.size()));
+        if (name.starts_with(prefix) && letters.size() == kRandomLetters &&
+            letters.find_first_not_of(kLetters) == std::string_view::npos)
+            fs.remove(folderOf(target) + name);
+    }
+}
+
 // A rename is lasting once the folder that holds it is synced.
-bool syncFolderOf(FileSystem& fs, const std::string& path) {
-    const std::string folder = folderOf(path);
-    return fs.syncFolder(folder.empty() ? "." : folder);
-}
+bool syncFolderOf(FileSystem& fs, const std::string& path) { return fs.syncFolder(folderOrHere(path)); }
 
-Handle createBeside(FileSystem& fs, const std::string& target, std::string& temp) {
+// A new file beside the target, to take its place once whole: one with no
+// name until then where the file system makes such files (a kill leaves
+// nothing), else one under a temporary name.
+struct Beside {
     Handle file = -1;
-    for (int attempt = 0; attempt < 8 && file < 0; ++attempt) file = fs.createNew(temp = temporaryNameBeside(target));
-    return file;
+    std::string temp;  // its name, once it has one
+};
+
+Beside createNamedBeside(FileSystem& fs, const std::string& target) {
+    Beside b;
+    for (int attempt = 0; attempt < 8 && b.file < 0; ++attempt)
+        b.file = fs.createNew(b.temp = temporaryNameBeside(target));
+    return b;
 }
 
-// Writes a new file whole, syncs and closes it (closed whatever failed).
-int fillAndClose(FileSystem& fs, Handle file, std::string_view bytes) {
-    const int error = fs.writeAt(file, 0, bytes) && fs.sync(file) ? 0 : lastError();
-    if (!fs.close(file) && !error) return lastError();
-    return error;
+Beside createBeside(FileSystem& fs, const std::string& target) {
+    Beside b;
+    b.file = fs.createUnnamed(folderOrHere(target));
+    return b.file >= 0 ? b : createNamedBeside(fs, target);
 }
 
-// Fills the new file made beside the target and renames it over the
-// target; a failure leaves the target as it was and nothing beside it. A
-// rename its folder did not keep (the sync failed) may be gone after a
-// crash, with the old file back: not saved.
-int fillAndRenameOver(FileSystem& fs, Handle file, const std::string& temp, const std::string& target,
-                      std::string_view bytes) {
-    int error = fillAndClose(fs, file, bytes);
-    if (!error && !fs.rename(temp, target)) error = lastError();
+// Gives an unnamed file a temporary name; false where it cannot have one.
+bool nameIt(FileSystem& fs, Beside& b, const std::string& target) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (fs.nameUnnamed(b.file, b.temp = temporaryNameBeside(target))) return true;
+        if (errno != EEXIST) break;
+    }
+    b.temp.clear();
+    return false;
+}
+
+// Fills the new file and renames it over the target; a failure leaves the
+// target as it was and nothing beside it. A rename its folder did not keep
+// (the sync failed) may be gone after a crash, with the old file back: not
+// saved. An unnamed file that cannot be named gives way to a named one.
+int fillAndRenameOver(FileSystem& fs, Beside b, const std::string& target, std::string_view bytes,
+                      const std::function<bool(Handle)>& prepare = {}) {
+    int error = fs.writeAt(b.file, 0, bytes) && fs.sync(b.file) ? 0 : lastError();
+    const bool unnamed = b.temp.empty();
+    if (!error && unnamed && !nameIt(fs, b, target)) {
+        fs.close(b.file);
+        Beside named = createNamedBeside(fs, target);
+        if (named.file < 0) return lastError();
+        if (prepare && !prepare(named.file)) {
+            error = lastError();
+            fs.close(named.file);
+            fs.remove(named.temp);
+            return error;
+        }
+        return fillAndRenameOver(fs, named, target, bytes);
+    }
+    if (!fs.close(b.file) && !error) error = lastError();
+    if (!error && !fs.rename(b.temp, target)) error = lastError();
     if (error) {
-        fs.remove(temp);
+        if (!b.temp.empty()) fs.remove(b.temp);
         return error;
     }
     return syncFolderOf(fs, target) ? 0 : lastError();
@@ -109,21 +169,25 @@ int fillAndRenameOver(FileSystem& fs, Handle file, const std::string& temp, cons
 // A new file beside the target, with the old one's owner, group and mode,
 // renamed over it; kInPlace where no such file could be made.
 int replaceBeside(FileSystem& fs, const std::string& target, const FileSystem::Status& old, std::string_view bytes) {
-    std::string temp;
-    const Handle file = createBeside(fs, target, temp);
-    if (file < 0) return kInPlace;
-    if (!fs.setOwner(file, old.owner, old.group)) {
-        fs.close(file);
-        fs.remove(temp);
+    const Beside b = createBeside(fs, target);
+    if (b.file < 0) return kInPlace;
+    const auto drop = [&] {
+        fs.close(b.file);
+        if (!b.temp.empty()) fs.remove(b.temp);
+    };
+    if (!fs.setOwner(b.file, old.owner, old.group)) {
+        drop();
         return kInPlace;
     }
-    if (!fs.setMode(file, old.mode)) {
+    const auto modeOf = [&](Handle file) {
+        return fs.setOwner(file, old.owner, old.group) && fs.setMode(file, old.mode);
+    };
+    if (!fs.setMode(b.file, old.mode)) {
         const int error = lastError();
-        fs.close(file);
-        fs.remove(temp);
+        drop();
         return error;
     }
-    return fillAndRenameOver(fs, file, temp, target, bytes);
+    return fillAndRenameOver(fs, b, target, bytes, modeOf);
 }
 
 // Writes over an open file of `oldSize` bytes. What lies past the old end
@@ -141,14 +205,78 @@ int writeInPlace(FileSystem& fs, Handle file, std::uint64_t oldSize, std::string
     return 0;
 }
 
+// The whole of an open file, whatever its size now.
+bool putBack(FileSystem& fs, Handle file, std::string_view bytes) {
+    return fs.writeAt(file, 0, bytes) && fs.cutTo(file, bytes.size()) && fs.sync(file);
+}
+
+// Everything in a file of a known size; nothing where it cannot be read.
+std::optional<std::string> wholeOf(FileSystem& fs, const std::string& path, std::uint64_t size) {
+    const Handle file = fs.openToRead(path);
+    if (file < 0) return std::nullopt;
+    std::string bytes;
+    bool more = false;
+    const bool read = fs.read(file, std::size_t(size), bytes, more) && !more && bytes.size() == size;
+    fs.close(file);
+    return read ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+// The old bytes, whole and on the disk under the backup's name (made
+// under a temporary name and renamed, so that a backup there is whole).
+bool keepBackup(FileSystem& fs, const std::string& target, const std::string& backup, std::string_view old) {
+    Beside b = createNamedBeside(fs, target);
+    if (b.file < 0) return false;
+    const bool filled = fs.setMode(b.file, 0600) && fs.writeAt(b.file, 0, old) && fs.sync(b.file);
+    if (!fs.close(b.file) || !filled || !fs.rename(b.temp, backup)) {
+        fs.remove(b.temp);
+        return false;
+    }
+    return syncFolderOf(fs, backup);
+}
+
+// A backup beside the target is the old file, kept by a write in place
+// that did not end: the target goes back to it, whole.
+int restoreBackup(FileSystem& fs, const std::string& target) {
+    const auto backup = backupNameOf(target);
+    if (!backup) return 0;
+    const FileSystem::Status kept = fs.status(*backup);
+    if (!kept.regular) return 0;
+    const auto old = wholeOf(fs, *backup, kept.size);
+    if (!old) return lastError();
+    const Handle file = fs.openToWrite(target);
+    if (file < 0) return lastError();
+    const bool back = putBack(fs, file, *old);
+    int error = back ? 0 : lastError();
+    if (!fs.close(file) && !error) error = lastError();
+    if (!error) fs.remove(*backup);
+    return error;
+}
+
+// Written in place, the old game stays until the new one is on the disk:
+// in a backup beside it where the folder takes one (a kill then leaves it
+// for the next write or read to put back), and in memory in any case.
+int writeKeepingOld(FileSystem& fs, Handle file, const std::string& target, const FileSystem::Status& old,
+                    std::string_view bytes) {
+    const auto oldBytes = wholeOf(fs, target, old.size);
+    const auto backup = backupNameOf(target);
+    const bool backedUp = oldBytes && backup && keepBackup(fs, target, *backup, *oldBytes);
+    const int error = writeInPlace(fs, file, old.size, bytes);
+    if (!error) {
+        if (backedUp) fs.remove(*backup);
+        return 0;
+    }
+    if (oldBytes && putBack(fs, file, *oldBytes) && backedUp) fs.remove(*backup);
+    return error;
+}
+
 // A file that did not exist: made beside and renamed, or made in its place.
 int writeNewFile(FileSystem& fs, const std::string& target, std::string_view bytes) {
-    std::string temp;
-    Handle file = createBeside(fs, target, temp);
-    if (file >= 0) return fillAndRenameOver(fs, file, temp, target, bytes);
-    file = fs.createNew(target);
+    const Beside b = createBeside(fs, target);
+    if (b.file >= 0) return fillAndRenameOver(fs, b, target, bytes);
+    const Handle file = fs.createNew(target);
     if (file < 0) return lastError();
-    const int error = fillAndClose(fs, file, bytes);
+    int error = fs.writeAt(file, 0, bytes) && fs.sync(file) ? 0 : lastError();
+    if (!fs.close(file) && !error) error = lastError();
     if (error) fs.remove(target);
     return error;
 }
@@ -177,6 +305,11 @@ FileRead readFile(const std::string& path, std::size_t limit) {
     else if (!st.regular)
         r.problem = Problem::NotRegular;
     if (!r.ok()) return r;
+    // What a write in place that did not end kept of the old file.
+    if (const int error = restoreBackup(fs, *target)) {
+        r.problem = Problem::Unreadable, r.error = error;
+        return r;
+    }
     const Handle file = fs.openToRead(*target);
     if (file < 0) {
         r.error = lastError();
@@ -211,6 +344,9 @@ int writeFile(const std::string& path, std::string_view bytes) {
     errno = 0;
     const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
     if (!target) return path.empty() ? ENOENT : lastError();
+    removeLeftovers(fs, *target);
+    if (fs.status(*target).regular)
+        if (const int error = restoreBackup(fs, *target)) return error;
     const FileSystem::Status old = fs.status(*target);
     if (old.error) return old.error;
     if (!old.exists) return writeNewFile(fs, *target, bytes);
@@ -229,7 +365,7 @@ int writeFile(const std::string& path, std::string_view bytes) {
         existing = fs.openToWrite(*target);
         if (existing < 0) return lastError();
     }
-    int error = writeInPlace(fs, existing, old.size, bytes);
+    int error = writeKeepingOld(fs, existing, *target, old, bytes);
     if (!fs.close(existing) && !error) error = lastError();
     return error;
 }

@@ -49,7 +49,12 @@ FakeFileSystem::File& FakeFileSystem::put(const std::string& path, std::string b
     return f;
 }
 
+void FakeFileSystem::change() {
+    if (killAtChange && ++changes == *killAtChange) throw Killed{};
+}
+
 FakeFileSystem::File* FakeFileSystem::fileOf(Handle h) {
+    if (const auto u = unnamed_.find(h); u != unnamed_.end()) return &u->second;
     const auto it = open_.find(h);
     if (it == open_.end()) return nullptr;
     const auto f = files.find(it->second);
@@ -62,6 +67,7 @@ FileSystem::Handle FakeFileSystem::openAs(const std::string& path) {
 }
 
 FileSystem::Handle FakeFileSystem::createNew(const std::string& path) {
+    change();
     if (nameLength(path) > 255) return failWith(ENAMETOOLONG), -1;
     if (refuseNewFiles) return failWith(EACCES), -1;
     if (files.count(path) || links.count(path) || others.count(path)) return failWith(EEXIST), -1;
@@ -84,6 +90,7 @@ FileSystem::Handle FakeFileSystem::openToRead(const std::string& path) {
 }
 
 bool FakeFileSystem::writeAt(Handle h, std::uint64_t offset, std::string_view bytes) {
+    change();
     File* f = fileOf(h);
     if (!f) return failWith(EBADF);
     if (f->bytes.size() < offset) f->bytes.resize(offset, '\0');
@@ -105,6 +112,7 @@ bool FakeFileSystem::read(Handle h, std::size_t limit, std::string& bytes, bool&
 }
 
 bool FakeFileSystem::cutTo(Handle h, std::uint64_t size) {
+    change();
     File* f = fileOf(h);
     if (!f) return failWith(EBADF);
     f->bytes.resize(std::min<std::uint64_t>(size, f->bytes.size()), '\0');
@@ -112,6 +120,7 @@ bool FakeFileSystem::cutTo(Handle h, std::uint64_t size) {
 }
 
 bool FakeFileSystem::setMode(Handle h, unsigned mode) {
+    change();
     File* f = fileOf(h);
     if (!f) return failWith(EBADF);
     f->mode = mode;
@@ -119,6 +128,7 @@ bool FakeFileSystem::setMode(Handle h, unsigned mode) {
 }
 
 bool FakeFileSystem::setOwner(Handle h, unsigned owner, unsigned group) {
+    change();
     File* f = fileOf(h);
     if (!f) return failWith(EBADF);
     if (ownerCannotChange && (owner != f->owner || group != f->group)) return failWith(EPERM);
@@ -127,11 +137,15 @@ bool FakeFileSystem::setOwner(Handle h, unsigned owner, unsigned group) {
     return true;
 }
 
-bool FakeFileSystem::sync(Handle h) { return fileOf(h) ? !syncFails || failWith(EIO) : failWith(EBADF); }
+bool FakeFileSystem::sync(Handle h) {
+    change();
+    return fileOf(h) ? !syncFails || failWith(EIO) : failWith(EBADF);
+}
 
-bool FakeFileSystem::close(Handle h) { return open_.erase(h) == 1 || failWith(EBADF); }
+bool FakeFileSystem::close(Handle h) { return open_.erase(h) == 1 || unnamed_.erase(h) == 1 || failWith(EBADF); }
 
 bool FakeFileSystem::rename(const std::string& from, const std::string& to) {
+    change();
     const auto it = files.find(from);
     if (it == files.end()) return failWith(ENOENT);
     if (renameFails) return failWith(EIO);
@@ -142,9 +156,41 @@ bool FakeFileSystem::rename(const std::string& from, const std::string& to) {
 }
 
 bool FakeFileSystem::remove(const std::string& path) {
+    change();
     return files.erase(path) == 1 || links.erase(path) == 1 || failWith(ENOENT);
 }
 
-bool FakeFileSystem::syncFolder(const std::string&) { return !(syncFails || folderSyncFails) || failWith(EIO); }
+bool FakeFileSystem::syncFolder(const std::string&) {
+    change();
+    return !(syncFails || folderSyncFails) || failWith(EIO);
+}
+
+FileSystem::Handle FakeFileSystem::createUnnamed(const std::string& folder) {
+    if (!unnamedFiles) return FileSystem::createUnnamed(folder);
+    change();
+    if (refuseNewFiles) return failWith(EACCES), -1;
+    unnamed_[next_] = File{"", 0666 & ~umask, true, user, userGroup, 1, nextId_++, true};
+    return next_++;
+}
+
+bool FakeFileSystem::nameUnnamed(Handle h, const std::string& path) {
+    change();
+    const auto it = unnamed_.find(h);
+    if (it == unnamed_.end()) return failWith(EBADF);
+    if (files.count(path) || links.count(path) || others.count(path)) return failWith(EEXIST);
+    files[path] = it->second;
+    unnamed_.erase(it);
+    open_[h] = path;
+    return true;
+}
+
+std::vector<std::string> FakeFileSystem::namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    const std::string prefix = folder == "." || folder.empty() ? "" : folder.ends_with('/') ? folder : folder + "/";
+    for (const auto& [path, file] : files)
+        if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos)
+            names.push_back(path.substr(prefix.size()));
+    return names;
+}
 
 }  // namespace bytoman

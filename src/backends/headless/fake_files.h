@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -42,6 +43,14 @@ public:
     bool folderSyncFails = false;
     // Looking at these paths fails with that errno value (EIO, EACCES).
     std::map<std::string, int> statusFails;
+    // Makes files with no name until they are named, as Linux's O_TMPFILE.
+    bool unnamedFiles = false;
+    // The machine stops at this call that changes the disk (the first is
+    // 1): the call does nothing and throws Killed, and what is on the disk
+    // stays as it is. `changes` counts the calls so far.
+    std::optional<int> killAtChange;
+    int changes = 0;
+    struct Killed {};
     // A file cannot be given another owner or group than it has.
     bool ownerCannotChange = false;
 
@@ -60,6 +69,9 @@ public:
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
     bool syncFolder(const std::string& folder) override;
+    Handle createUnnamed(const std::string& folder) override;
+    bool nameUnnamed(Handle file, const std::string& path) override;
+    std::vector<std::string> namesIn(const std::string& folder) override;
 
     int openCount() const { return int(open_.size()); }
     // A file as a test puts it there, with an id of its own.
@@ -67,9 +79,11 @@ public:
 
 private:
     File* fileOf(Handle h);
+    void change();  // each call that changes the disk, where a kill may come
     Handle openAs(const std::string& path);
 
     std::map<Handle, std::string> open_;
+    std::map<Handle, File> unnamed_;  // made, and not named yet
     Handle next_ = 3;
     int nextId_ = 1;
 };

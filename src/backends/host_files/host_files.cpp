@@ -3,11 +3,13 @@
 // writes and reads on a desktop, and in the browser's file system.
 #include "platform/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace bytoman {
 
@@ -100,6 +102,26 @@ public:
         ::close(fd);
         errno = error;
         return synced;
+    }
+
+    Handle createUnnamed(const std::string& folder) override {
+#ifdef O_TMPFILE
+        return retry([&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
+#else
+        return FileSystem::createUnnamed(folder);
+#endif
+    }
+    bool nameUnnamed(Handle fd, const std::string& path) override {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
+    std::vector<std::string> namesIn(const std::string& folder) override {
+        std::vector<std::string> names;
+        if (DIR* d = ::opendir(folder.c_str())) {
+            while (const dirent* entry = ::readdir(d)) names.emplace_back(entry->d_name);
+            ::closedir(d);
+        }
+        return names;
     }
 
 private:
