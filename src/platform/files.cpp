@@ -231,7 +231,9 @@ bool keepBackup(FileSystem& fs, const std::string& target, const std::string& ba
         fs.remove(b.temp);
         return false;
     }
-    return syncFolderOf(fs, backup);
+    if (syncFolderOf(fs, backup)) return true;
+    fs.remove(backup);  // one the disk may not keep is no backup
+    return false;
 }
 
 // A backup beside the target is the old file, kept by a write in place
@@ -260,11 +262,11 @@ int writeKeepingOld(FileSystem& fs, Handle file, const std::string& target, cons
     const auto oldBytes = wholeOf(fs, target, old.size);
     const auto backup = backupNameOf(target);
     const bool backedUp = oldBytes && backup && keepBackup(fs, target, *backup, *oldBytes);
-    const int error = writeInPlace(fs, file, old.size, bytes);
-    if (!error) {
-        if (backedUp) fs.remove(*backup);
-        return 0;
-    }
+    int error = writeInPlace(fs, file, old.size, bytes);
+    // A backup that stays would take the new game back at the next read:
+    // then the old one goes back now, and the game is not saved.
+    if (!error && (!backedUp || fs.remove(*backup))) return 0;
+    if (!error) error = lastError();
     if (oldBytes && putBack(fs, file, *oldBytes) && backedUp) fs.remove(*backup);
     return error;
 }
