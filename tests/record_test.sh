@@ -23,11 +23,26 @@ fail() {
     failures=$((failures + 1))
 }
 
-# play SECONDS ARGS...: the game for a while, then ended as a desktop does.
+# until_read RECORDING: waits (20 s at most) until the game has read the
+# pointer once into RECORDING.part.
+until_read() {
+    for _ in $(seq 200); do
+        grep -q '^p ' "$1.part" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# play RECORDING ARGS...: the game until it has read the pointer, then
+# ended as a desktop ends it.
 play() {
-    local seconds=$1
+    local recording=$1
     shift
-    timeout -s TERM "$seconds" "$game" "$@" >/dev/null 2>&1 || true
+    rm -f "$recording.part"  # what a kill left, looked at already
+    "$game" --record "$recording" "$@" >/dev/null 2>&1 &
+    local pid=$!
+    until_read "$recording" || fail "no reading was recorded into $recording.part"
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
 }
 
 # Each option that changes the game, from the command line and from the
@@ -36,7 +51,7 @@ while IFS='|' read -r what settings args words; do
     printf '%b' "$settings" >config/bytoman/settings
     rm -f game.recording
     # shellcheck disable=SC2086
-    play 2 --record game.recording $args
+    play game.recording $args
     header=$(head -1 game.recording 2>/dev/null || true)
     [ "$header" = "bytoman-recording 1 $($game --version | cut -d' ' -f2)$words" ] ||
         fail "$what: the header is \"$header\""
@@ -59,13 +74,13 @@ echo "bytoman-recording 1 0.9" >old.recording
 cp old.recording kept.recording
 "$game" --record kept.recording >/dev/null 2>&1 &
 pid=$!
-sleep 2
+until_read kept.recording || fail "no reading was recorded into kept.recording.part"
 cmp -s kept.recording old.recording || fail "the old recording was changed while the game ran"
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 cmp -s kept.recording old.recording || fail "a kill cost the old recording"
 grep -q '^p [0-9]* 0 0 0$' kept.recording.part || fail "a kill left nothing of what was recorded in kept.recording.part"
-play 2 --record kept.recording
+play kept.recording
 head -1 kept.recording | grep -q '^bytoman-recording 1 [^0]' || fail "a whole recording did not replace the old one"
 [ ! -e kept.recording.part ] || fail "a whole recording left its .part"
 
