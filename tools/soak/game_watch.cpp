@@ -105,6 +105,9 @@ std::string shown(const std::string& cp866) { return "\"" + cp866ToUtf8(cp866) +
 // existing directory, and nothing but a regular file in its place.
 bool saveCanWork(const std::string& path) {
     if (path.empty()) return false;
+    // A name with nothing before its extension is no DOS name: not saved.
+    const auto slash = path.find_last_of("/\\");
+    if (path[slash == std::string::npos ? 0 : slash + 1] == '.') return false;
     std::error_code error;
     const fs::path p(path);
     const fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
