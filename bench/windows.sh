@@ -61,7 +61,13 @@ measure() {
     local own=("$game") all=("$game")
     if [ "$name" = Wine ]; then
         mapfile -t all < <(wine_processes "$display")
-        own=("$(for pid in "${all[@]}"; do tr '\0' '\n' <"/proc/$pid/cmdline" | grep -q 'bytoman\.exe$' && echo "$pid"; done | head -1)")
+        local pid
+        for pid in "${all[@]}"; do
+            if tr '\0' '\n' <"/proc/$pid/cmdline" | grep -q 'bytoman\.exe$'; then
+                own=("$pid")
+                break
+            fi
+        done
     fi
     local own0 all0
     own0=$(ticks "${own[@]}")
