@@ -16,6 +16,7 @@
 #include "backends/headless/fake_files.h"
 #include "game/main_screen.h"
 #include "platform/file_system.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "save/path_box.h"
 #include "save/save_file.h"
@@ -732,14 +733,15 @@ TEST_F(SavedGamesOnAFakeDisk, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewGameWhole
     struct Case {
         const char* what;
         unsigned links;
-        bool unnamed, ownerCannotChange, exists;
+        bool unnamed, ownerCannotChange, exists, folderTakesNoFile;
     };
     const Case cases[] = {
-        {"a plain file, through a named temporary", 1, false, false, true},
-        {"a plain file, through an unnamed one", 1, true, false, true},
-        {"a file with two names, written in place", 2, false, false, true},
-        {"root's file saved by a user, in place", 1, true, true, true},
-        {"a new file", 1, false, false, false},
+        {"a plain file, through a named temporary", 1, false, false, true, false},
+        {"a plain file, through an unnamed one", 1, true, false, true, false},
+        {"a file with two names, written in place", 2, false, false, true, false},
+        {"root's file saved by a user, in place", 1, true, true, true, false},
+        {"a file in a folder that takes no new file, its old bytes in the spare folder", 1, true, false, true, true},
+        {"a new file", 1, false, false, false, false},
     };
     const std::string old = "old game\r\n" + std::string(200, 'o');
     for (const Case& c : cases) {
@@ -752,6 +754,8 @@ TEST_F(SavedGamesOnAFakeDisk, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewGameWhole
             }
             disk.unnamedFiles = c.unnamed;
             disk.ownerCannotChange = c.ownerCannotChange;
+            if (c.folderTakesNoFile) disk.newFilesOnlyIn = "/spare";
+            setSpareFolder("/spare");
             disk.killAtChange = kill;
             bool killed = false;
             try {
@@ -772,6 +776,7 @@ TEST_F(SavedGamesOnAFakeDisk, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewGameWhole
             if (!killed) break;  // the save ran to its end
         }
     }
+    setSpareFolder("");
 }
 
 TEST_F(SavedGamesOnAFakeDisk, AFileThatCannotBeOpenedForWritingIsNotReplaced) {

@@ -279,6 +279,9 @@ int run(int argc, char** argv) {
         if (!folder) return 2;
         setRelativePathBase(*folder);
     }
+    // A save written in place in a folder that takes no new file keeps the
+    // old game here until the new one is on the disk (made only then).
+    if (const std::string data = desktop::userDataFolder(); !data.empty()) setSpareFolder(data + "/unfinished-saves");
     GameWindow window(setup);
     window.takeEscape(withComforts);
     window.onScreenshotKey(takeScreenshot);

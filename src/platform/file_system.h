@@ -27,6 +27,9 @@ public:
         unsigned owner = 0, group = 0;
         unsigned links = 1;  // names of the same file
         std::uint64_t size = 0;
+        // The file itself, whatever its name (its device and inode): 0 where
+        // the file system does not say.
+        std::uint64_t device = 0, inode = 0;
         // Why the path could not be looked at, where that is not because
         // nothing is there (an errno value; 0: looked at, or missing).
         int error = 0;
@@ -64,6 +67,12 @@ public:
     // Gives such a file a name that must not exist yet.
     virtual bool nameUnnamed(Handle file, const std::string& path) {
         (void)file, (void)path;
+        errno = EOPNOTSUPP;
+        return false;
+    }
+    // Makes the folder (and those above it) for the program's own files.
+    virtual bool makeFolder(const std::string& folder) {
+        (void)folder;
         errno = EOPNOTSUPP;
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -22,6 +23,7 @@ constexpr int kInPlace = -2;
 
 FileSystem* gAttached = nullptr;
 std::string gRelativeBase;
+std::string gSpareFolder;
 
 // errno as a failing call left it, or EIO where it left none.
 int lastError() { return errno > 0 ? errno : EIO; }
@@ -91,9 +93,20 @@ std::optional<std::string> backupNameOf(const std::string& target) {
     return target + std::string(kMark) + "old";
 }
 
+// Where the old bytes wait when the target's folder takes no backup: in
+// the spare folder, named by the file itself (its name may be any of its
+// names, and be given from another working folder).
+std::optional<std::string> spareBackupOf(const FileSystem::Status& file) {
+    if (gSpareFolder.empty() || file.inode == 0) return std::nullopt;
+    char name[64];
+    std::snprintf(name, sizeof name, "%llx-%llx", static_cast<unsigned long long>(file.device),
+                  static_cast<unsigned long long>(file.inode));
+    return gSpareFolder + "/" + name + std::string(kMark) + "old";
+}
+
 // A kill between making a temporary and renaming it left it: the next
-// write of the same target removes it.
-void removeLeftovers(FileSystem& fs, const std::string& target) {
+// write of the same target removes it (a backup's temporary too).
+void removeLeftoversOf(FileSystem& fs, const std::string& target) {
     const std::string prefix = nameOf(target) + std::string(kMark);
     for (const std::string& name : fs.namesIn(folderOrHere(target))) {
         const std::string_view letters = std::string_view(name).substr(std::min(name.size(), prefix.size()));
@@ -101,6 +114,12 @@ void removeLeftovers(FileSystem& fs, const std::string& target) {
             letters.find_first_not_of(kLetters) == std::string_view::npos)
             fs.remove(folderOf(target) + name);
     }
+}
+
+void removeLeftovers(FileSystem& fs, const std::string& target) {
+    removeLeftoversOf(fs, target);
+    if (const auto backup = backupNameOf(target)) removeLeftoversOf(fs, *backup);
+    if (const auto spare = spareBackupOf(fs.status(target))) removeLeftoversOf(fs, *spare);
 }
 
 // A rename is lasting once the folder that holds it is synced.
@@ -223,8 +242,8 @@ std::optional<std::string> wholeOf(FileSystem& fs, const std::string& path, std:
 
 // The old bytes, whole and on the disk under the backup's name (made
 // under a temporary name and renamed, so that a backup there is whole).
-bool keepBackup(FileSystem& fs, const std::string& target, const std::string& backup, std::string_view old) {
-    Beside b = createNamedBeside(fs, target);
+bool keepBackup(FileSystem& fs, const std::string& backup, std::string_view old) {
+    Beside b = createNamedBeside(fs, backup);
     if (b.file < 0) return false;
     const bool filled = fs.setMode(b.file, 0600) && fs.writeAt(b.file, 0, old) && fs.sync(b.file);
     if (!fs.close(b.file) || !filled || !fs.rename(b.temp, backup)) {
@@ -239,9 +258,12 @@ bool keepBackup(FileSystem& fs, const std::string& target, const std::string& ba
 // A backup beside the target is the old file, kept by a write in place
 // that did not end: the target goes back to it, whole.
 int restoreBackup(FileSystem& fs, const std::string& target) {
-    const auto backup = backupNameOf(target);
-    if (!backup) return 0;
-    const FileSystem::Status kept = fs.status(*backup);
+    auto backup = backupNameOf(target);
+    FileSystem::Status kept = backup ? fs.status(*backup) : FileSystem::Status{};
+    if (!kept.regular) {
+        backup = spareBackupOf(fs.status(target));
+        kept = backup ? fs.status(*backup) : FileSystem::Status{};
+    }
     if (!kept.regular) return 0;
     const auto old = wholeOf(fs, *backup, kept.size);
     if (!old) return lastError();
@@ -260,8 +282,10 @@ int restoreBackup(FileSystem& fs, const std::string& target) {
 int writeKeepingOld(FileSystem& fs, Handle file, const std::string& target, const FileSystem::Status& old,
                     std::string_view bytes) {
     const auto oldBytes = wholeOf(fs, target, old.size);
-    const auto backup = backupNameOf(target);
-    const bool backedUp = oldBytes && backup && keepBackup(fs, target, *backup, *oldBytes);
+    auto backup = backupNameOf(target);
+    bool backedUp = oldBytes && backup && keepBackup(fs, *backup, *oldBytes);
+    if (oldBytes && !backedUp && (backup = spareBackupOf(old)))
+        backedUp = fs.makeFolder(gSpareFolder) && keepBackup(fs, *backup, *oldBytes);
     int error = writeInPlace(fs, file, old.size, bytes);
     // A backup that stays would take the new game back at the next read:
     // then the old one goes back now, and the game is not saved.
@@ -288,6 +312,7 @@ int writeNewFile(FileSystem& fs, const std::string& target, std::string_view byt
 FileSystem& fileSystem() { return gAttached ? *gAttached : hostFileSystem(); }
 void attachFileSystem(FileSystem* files) { gAttached = files; }
 void setRelativePathBase(std::string folder) { gRelativeBase = std::move(folder); }
+void setSpareFolder(std::string folder) { gSpareFolder = std::move(folder); }
 
 std::string errorText(int error) { return error == kNotARegularFile ? "not a regular file" : std::strerror(error); }
 

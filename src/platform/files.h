@@ -42,6 +42,12 @@ inline constexpr int kNotARegularFile = -1;
 // The system's wording of an errno value, or of kNotARegularFile.
 std::string errorText(int error);
 
+// A folder of the program's own where the old bytes of a file written in
+// place wait until the new ones are on the disk, when the file's own
+// folder takes no new file (with none, they wait in memory only). It is
+// made when it is first needed.
+void setSpareFolder(std::string folder);
+
 // The game's own paths: one that does not start with '/' is taken from
 // this folder; with none set (the default), from the working directory.
 void setRelativePathBase(std::string folder);

@@ -179,9 +179,24 @@ async function download(page, name) {
     await downloadInto(page, folder);
     await page.select("#saves", name);
     await page.click("#download");
-    const file = join(folder, name);
-    for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
-    return readFileSync(file);
+    return (await downloaded(folder, name)).bytes;
+}
+
+// The file that came down into the folder (that name, or the first), once
+// Chromium has written it whole: no part file is left, and its size has
+// stayed the same for a moment.
+async function downloaded(folder, name = null) {
+    let last = -1;
+    for (let i = 0; i < 200; ++i) {
+        await new Promise((r) => setTimeout(r, 100));
+        const names = readdirSync(folder);
+        const found = name ?? names.find((n) => !n.endsWith(".crdownload"));
+        if (names.some((n) => n.endsWith(".crdownload")) || !found || !existsSync(join(folder, found))) continue;
+        const bytes = readFileSync(join(folder, found));
+        if (bytes.length > 0 && bytes.length === last) return { name: found, bytes };
+        last = bytes.length;
+    }
+    throw new Error(`nothing came down whole into ${folder}`);
 }
 
 // ---- The tests ------------------------------------------------------------------
@@ -715,12 +730,7 @@ async function downloadFrom(page, selector) {
     const folder = mkdtempSync(join(work, "download-"));
     await downloadInto(page, folder);
     await page.click(selector);
-    for (let i = 0; i < 100; ++i) {
-        const names = readdirSync(folder).filter((n) => !n.endsWith(".crdownload"));
-        if (names.length) return { name: names[0], bytes: readFileSync(join(folder, names[0])) };
-        await new Promise((r) => setTimeout(r, 100));
-    }
-    throw new Error(`nothing came down from ${selector}`);
+    return downloaded(folder);
 }
 
 test("?record offers the recording, and the ended game's after Start again", async (t) => {

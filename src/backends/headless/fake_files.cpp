@@ -35,6 +35,8 @@ FileSystem::Status FakeFileSystem::status(const std::string& path) {
     Status s{.exists = true, .regular = true, .mode = f.mode, .owner = f.owner, .group = f.group};
     s.links = f.links;
     s.size = f.bytes.size();
+    s.device = 1;
+    s.inode = unsigned(f.id);
     return s;
 }
 
@@ -69,7 +71,7 @@ FileSystem::Handle FakeFileSystem::openAs(const std::string& path) {
 FileSystem::Handle FakeFileSystem::createNew(const std::string& path) {
     change();
     if (nameLength(path) > 255) return failWith(ENAMETOOLONG), -1;
-    if (refuseNewFiles) return failWith(EACCES), -1;
+    if (refuseNewFiles || (newFilesOnlyIn && !path.starts_with(*newFilesOnlyIn + "/"))) return failWith(EACCES), -1;
     if (files.count(path) || links.count(path) || others.count(path)) return failWith(EEXIST), -1;
     put(path, "", 0666 & ~umask);
     return openAs(path);
@@ -168,7 +170,8 @@ bool FakeFileSystem::syncFolder(const std::string&) {
 FileSystem::Handle FakeFileSystem::createUnnamed(const std::string& folder) {
     if (!unnamedFiles) return FileSystem::createUnnamed(folder);
     change();
-    if (refuseNewFiles) return failWith(EACCES), -1;
+    if (refuseNewFiles || (newFilesOnlyIn && folder != *newFilesOnlyIn && folder != *newFilesOnlyIn + "/"))
+        return failWith(EACCES), -1;
     unnamed_[next_] = File{"", 0666 & ~umask, true, user, userGroup, 1, nextId_++, true};
     return next_++;
 }
@@ -181,6 +184,12 @@ bool FakeFileSystem::nameUnnamed(Handle h, const std::string& path) {
     files[path] = it->second;
     unnamed_.erase(it);
     open_[h] = path;
+    return true;
+}
+
+bool FakeFileSystem::makeFolder(const std::string& folder) {
+    change();
+    madeFolders.push_back(folder);
     return true;
 }
 

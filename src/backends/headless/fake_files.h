@@ -33,8 +33,9 @@ public:
     unsigned umask = 022;
     unsigned user = 1000, userGroup = 1000;  // who makes new files
 
-    // No new file can be made anywhere.
+    // No new file can be made anywhere, or anywhere but in this folder.
     bool refuseNewFiles = false;
+    std::optional<std::string> newFilesOnlyIn;
     // Writes that make files longer fail once this many bytes in all have
     // been added; writing over bytes already there needs no room.
     std::optional<std::size_t> roomLeft;
@@ -72,6 +73,8 @@ public:
     Handle createUnnamed(const std::string& folder) override;
     bool nameUnnamed(Handle file, const std::string& path) override;
     std::vector<std::string> namesIn(const std::string& folder) override;
+    bool makeFolder(const std::string& folder) override;
+    std::vector<std::string> madeFolders;
 
     int openCount() const { return int(open_.size()); }
     // A file as a test puts it there, with an id of its own.

@@ -27,6 +27,8 @@ public:
         s.group = st.st_gid;
         s.links = unsigned(st.st_nlink);
         s.size = std::uint64_t(st.st_size);
+        s.device = std::uint64_t(st.st_dev);
+        s.inode = std::uint64_t(st.st_ino);
         return s;
     }
     std::optional<std::string> readLink(const std::string& path) override {
@@ -114,6 +116,13 @@ public:
     bool nameUnnamed(Handle fd, const std::string& path) override {
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
         return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
+    bool makeFolder(const std::string& folder) override {
+        for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+            const std::string part = folder.substr(0, slash);
+            if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+            if (slash == std::string::npos) return true;
+        }
     }
     std::vector<std::string> namesIn(const std::string& folder) override {
         std::vector<std::string> names;
