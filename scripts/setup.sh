@@ -130,7 +130,7 @@ bytoman_ctest() {
 bytoman_failed_tests() {
     awk '
         / Test +#[0-9]+: / {
-            failed = $0 !~ / Passed +[0-9.]+ sec/
+            failed = $0 !~ /(Passed|Skipped) +[0-9.]+ sec/
             if (failed) { print "  failed: " $4; shown = 0 }
             next
         }
