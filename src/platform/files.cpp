@@ -255,8 +255,9 @@ bool keepBackup(FileSystem& fs, const std::string& backup, std::string_view old)
     return false;
 }
 
-// A backup beside the target is the old file, kept by a write in place
-// that did not end: the target goes back to it, whole.
+// A backup of the target (beside it, or in the spare folder) is the old
+// file, kept by a write in place that did not end: the target goes back
+// to it, whole.
 int restoreBackup(FileSystem& fs, const std::string& target) {
     auto backup = backupNameOf(target);
     FileSystem::Status kept = backup ? fs.status(*backup) : FileSystem::Status{};
@@ -277,8 +278,9 @@ int restoreBackup(FileSystem& fs, const std::string& target) {
 }
 
 // Written in place, the old game stays until the new one is on the disk:
-// in a backup beside it where the folder takes one (a kill then leaves it
-// for the next write or read to put back), and in memory in any case.
+// in a backup beside it where the folder takes one, else in the spare
+// folder (a kill then leaves it for the next write or read to put back),
+// and in memory in any case.
 int writeKeepingOld(FileSystem& fs, Handle file, const std::string& target, const FileSystem::Status& old,
                     std::string_view bytes) {
     const auto oldBytes = wholeOf(fs, target, old.size);
