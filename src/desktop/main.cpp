@@ -137,11 +137,11 @@ bool mayRecordOver(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return true;
+    // Only a regular file is opened: a FIFO would wait for a writer.
     constexpr std::string_view kStart = "bytoman-recording ";
     std::string start(kStart.size(), '\0');
-    std::ifstream there(path, std::ios::binary);
-    if (std::filesystem::is_regular_file(status) && there.read(start.data(), std::streamsize(start.size())) &&
-        start == kStart)
+    if (std::filesystem::is_regular_file(status) &&
+        std::ifstream(path, std::ios::binary).read(start.data(), std::streamsize(start.size())) && start == kStart)
         return true;
     std::cerr << "bytoman: " << path << " is there and is no recording: a recording does not replace it\n";
     return false;

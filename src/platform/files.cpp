@@ -18,7 +18,7 @@ using Handle = FileSystem::Handle;
 
 // The longest name of one file in a folder, on the file systems we meet.
 constexpr std::size_t kLongestName = 255;
-// replaceBeside's answer where the target is to be written in place.
+// replaceWithNew's answer where the target is to be written in place.
 constexpr int kInPlace = -2;
 
 FileSystem* gAttached = nullptr;
@@ -125,9 +125,7 @@ void removeLeftovers(FileSystem& fs, const std::string& target) {
 // A rename is lasting once the folder that holds it is synced.
 bool syncFolderOf(FileSystem& fs, const std::string& path) { return fs.syncFolder(folderOrHere(path)); }
 
-// A new file beside the target, to take its place once whole: one with no
-// name until then where the file system makes such files (a kill leaves
-// nothing), else one under a temporary name.
+// A new file under a temporary name beside the target; -1 where none can be made.
 struct Beside {
     Handle file = -1;
     std::string temp;  // its name, once it has one
@@ -140,12 +138,6 @@ Beside createNamedBeside(FileSystem& fs, const std::string& target) {
     return b;
 }
 
-Beside createBeside(FileSystem& fs, const std::string& target) {
-    Beside b;
-    b.file = fs.createUnnamed(folderOrHere(target));
-    return b.file >= 0 ? b : createNamedBeside(fs, target);
-}
-
 // Gives an unnamed file a temporary name; false where it cannot have one.
 bool nameIt(FileSystem& fs, Beside& b, const std::string& target) {
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -156,57 +148,48 @@ bool nameIt(FileSystem& fs, Beside& b, const std::string& target) {
     return false;
 }
 
-// Fills the new file and renames it over the target; a failure leaves the
-// target as it was and nothing beside it. A rename its folder did not keep
-// (the sync failed) may be gone after a crash, with the old file back: not
-// saved. An unnamed file that cannot be named gives way to a named one.
-int fillAndRenameOver(FileSystem& fs, Beside b, const std::string& target, std::string_view bytes,
-                      const std::function<bool(Handle)>& prepare = {}) {
-    int error = fs.writeAt(b.file, 0, bytes) && fs.sync(b.file) ? 0 : lastError();
-    const bool unnamed = b.temp.empty();
-    if (!error && unnamed && !nameIt(fs, b, target)) {
-        fs.close(b.file);
-        Beside named = createNamedBeside(fs, target);
-        if (named.file < 0) return lastError();
-        if (prepare && !prepare(named.file)) {
-            error = lastError();
-            fs.close(named.file);
-            fs.remove(named.temp);
+// What a new file needs before it is filled (the old one's owner, group
+// and mode): 0, kInPlace where it cannot be given, or why not.
+using Prepare = std::function<int(Handle)>;
+
+// A new file beside the target, prepared, filled and renamed over it: one
+// with no name until it is whole where the file system makes such files (a
+// kill leaves nothing), else one under a temporary name. A failure leaves
+// the target as it was and nothing beside it; a rename its folder did not
+// keep (the sync failed) may be gone after a crash, with the old file back:
+// not saved. kInPlace where no new file could be made.
+int replaceWithNew(FileSystem& fs, const std::string& target, std::string_view bytes, const Prepare& prepare) {
+    for (const bool unnamed : {true, false}) {
+        Beside b = unnamed ? Beside{fs.createUnnamed(folderOrHere(target)), {}} : createNamedBeside(fs, target);
+        if (b.file < 0) continue;
+        const auto drop = [&](int error) {
+            fs.close(b.file);
+            if (!b.temp.empty()) fs.remove(b.temp);
+            return error;
+        };
+        if (const int error = prepare ? prepare(b.file) : 0) return drop(error);
+        if (!(fs.writeAt(b.file, 0, bytes) && fs.sync(b.file))) return drop(lastError());
+        if (unnamed && !nameIt(fs, b, target)) {
+            drop(0);  // cannot be named here (no /proc): a named one instead
+            continue;
+        }
+        if (!fs.close(b.file) || !fs.rename(b.temp, target)) {
+            const int error = lastError();
+            fs.remove(b.temp);
             return error;
         }
-        return fillAndRenameOver(fs, named, target, bytes);
+        return syncFolderOf(fs, target) ? 0 : lastError();
     }
-    if (!fs.close(b.file) && !error) error = lastError();
-    if (!error && !fs.rename(b.temp, target)) error = lastError();
-    if (error) {
-        if (!b.temp.empty()) fs.remove(b.temp);
-        return error;
-    }
-    return syncFolderOf(fs, target) ? 0 : lastError();
+    return kInPlace;
 }
 
 // A new file beside the target, with the old one's owner, group and mode,
 // renamed over it; kInPlace where no such file could be made.
 int replaceBeside(FileSystem& fs, const std::string& target, const FileSystem::Status& old, std::string_view bytes) {
-    const Beside b = createBeside(fs, target);
-    if (b.file < 0) return kInPlace;
-    const auto drop = [&] {
-        fs.close(b.file);
-        if (!b.temp.empty()) fs.remove(b.temp);
-    };
-    if (!fs.setOwner(b.file, old.owner, old.group)) {
-        drop();
-        return kInPlace;
-    }
-    const auto modeOf = [&](Handle file) {
-        return fs.setOwner(file, old.owner, old.group) && fs.setMode(file, old.mode);
-    };
-    if (!fs.setMode(b.file, old.mode)) {
-        const int error = lastError();
-        drop();
-        return error;
-    }
-    return fillAndRenameOver(fs, b, target, bytes, modeOf);
+    return replaceWithNew(fs, target, bytes, [&](Handle file) {
+        if (!fs.setOwner(file, old.owner, old.group)) return kInPlace;
+        return fs.setMode(file, old.mode) ? 0 : lastError();
+    });
 }
 
 // Writes over an open file of `oldSize` bytes. What lies past the old end
@@ -243,15 +226,10 @@ std::optional<std::string> wholeOf(FileSystem& fs, const std::string& path, std:
 // The old bytes, whole and on the disk under the backup's name (made
 // under a temporary name and renamed, so that a backup there is whole).
 bool keepBackup(FileSystem& fs, const std::string& backup, std::string_view old) {
-    Beside b = createNamedBeside(fs, backup);
-    if (b.file < 0) return false;
-    const bool filled = fs.setMode(b.file, 0600) && fs.writeAt(b.file, 0, old) && fs.sync(b.file);
-    if (!fs.close(b.file) || !filled || !fs.rename(b.temp, backup)) {
-        fs.remove(b.temp);
-        return false;
-    }
-    if (syncFolderOf(fs, backup)) return true;
-    fs.remove(backup);  // one the disk may not keep is no backup
+    const int error =
+        replaceWithNew(fs, backup, old, [&](Handle file) { return fs.setMode(file, 0600) ? 0 : lastError(); });
+    if (error == 0) return true;
+    if (error != kInPlace) fs.remove(backup);  // one the disk may not keep is no backup
     return false;
 }
 
@@ -299,8 +277,7 @@ int writeKeepingOld(FileSystem& fs, Handle file, const std::string& target, cons
 
 // A file that did not exist: made beside and renamed, or made in its place.
 int writeNewFile(FileSystem& fs, const std::string& target, std::string_view bytes) {
-    const Beside b = createBeside(fs, target);
-    if (b.file >= 0) return fillAndRenameOver(fs, b, target, bytes);
+    if (const int error = replaceWithNew(fs, target, bytes, {}); error != kInPlace) return error;
     const Handle file = fs.createNew(target);
     if (file < 0) return lastError();
     int error = fs.writeAt(file, 0, bytes) && fs.sync(file) ? 0 : lastError();

@@ -187,9 +187,8 @@ bool FakeFileSystem::nameUnnamed(Handle h, const std::string& path) {
     return true;
 }
 
-bool FakeFileSystem::makeFolder(const std::string& folder) {
+bool FakeFileSystem::makeFolder(const std::string&) {
     change();
-    madeFolders.push_back(folder);
     return true;
 }
 

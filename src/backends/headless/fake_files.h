@@ -74,7 +74,6 @@ public:
     bool nameUnnamed(Handle file, const std::string& path) override;
     std::vector<std::string> namesIn(const std::string& folder) override;
     bool makeFolder(const std::string& folder) override;
-    std::vector<std::string> madeFolders;
 
     int openCount() const { return int(open_.size()); }
     // A file as a test puts it there, with an id of its own.
