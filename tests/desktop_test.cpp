@@ -126,6 +126,34 @@ TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
     EXPECT_NE(usage().find("  --scale N           a window N times 640x480"), std::string::npos) << usage();
 }
 
+// --help names the folders of the platform it runs on, and where they are.
+TEST(CommandLine, TheHelpNamesThisPlatformsFoldersAsFoundHere) {
+#ifdef _WIN32
+    const std::string help = usage();
+    const auto saves = help.find("  saved games with --user-saves: the Saved Games folder's Bytoman");
+    ASSERT_NE(saves, std::string::npos) << help;
+    EXPECT_NE(help.find("\\Saved Games\\Bytoman\n", saves), std::string::npos) << help;
+    EXPECT_NE(help.find("  the window's choices: %APPDATA%\\Bytoman\\settings\n    here: "), std::string::npos) << help;
+    EXPECT_EQ(help.find("XDG"), std::string::npos) << help;
+    EXPECT_EQ(help.find("~/"), std::string::npos) << help;
+#else
+    setenv("HOME", "/home/ann", 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+    setenv("XDG_PICTURES_DIR", "/home/ann/Bilder", 1);
+    EXPECT_NE(usage().find("Files:\n"
+                           "  saved games with --user-saves: $XDG_DATA_HOME/bytoman (~/.local/share/bytoman)\n"
+                           "    here: /home/ann/.local/share/bytoman\n"
+                           "  the window's choices: $XDG_CONFIG_HOME/bytoman/settings (~/.config/bytoman/settings)\n"
+                           "    here: /home/ann/.config/bytoman/settings\n"
+                           "  screenshots (F12): $XDG_PICTURES_DIR (~/Pictures), else the data folder\n"
+                           "    here: /home/ann/Bilder\n"),
+              std::string::npos)
+        << usage();
+    unsetenv("XDG_PICTURES_DIR");
+#endif
+}
+
 TEST(Settings, APersonsFileIsReadAndItsBrokenLinesAreToldOnceAndIgnored) {
     std::ostringstream warnings;
     const WindowChoices c = parseSettings(
@@ -138,17 +166,19 @@ TEST(Settings, APersonsFileIsReadAndItsBrokenLinesAreToldOnceAndIgnored) {
         "scale = huge\n"
         "fullscreen: no\n"
         "lang = en\n"
-        "lang = de\n",
+        "lang = de\n"
+        "window = 200x150\n",
         "settings", warnings);
     EXPECT_EQ(c.fullscreen, true);
     EXPECT_EQ(c.scale, 3) << "the broken scale line after it changes nothing";
-    EXPECT_EQ(c.size, (std::pair{1280, 960}));
+    EXPECT_EQ(c.size, (std::pair{1280, 960})) << "no window smaller than the game's picture";
     EXPECT_EQ(c.language, "en");
     EXPECT_EQ(warnings.str(),
               "bytoman: settings:6: ignored: colour = green\n"
               "bytoman: settings:7: ignored: scale = huge\n"
               "bytoman: settings:8: ignored: fullscreen: no\n"
-              "bytoman: settings:10: ignored: lang = de\n");
+              "bytoman: settings:10: ignored: lang = de\n"
+              "bytoman: settings:11: ignored: window = 200x150\n");
     std::ostringstream none;
     EXPECT_EQ(parseSettings(settingsText(c), "settings", none), c) << "what is written reads back";
     EXPECT_EQ(none.str(), "");
@@ -163,6 +193,20 @@ TEST(Settings, TheFoldersAreInTheRoamingApplicationData) {
     EXPECT_EQ(settings.substr(0, settings.size() - 8), saves.substr(0, saves.size() - 5)) << "one folder";
     EXPECT_TRUE(fs::is_directory(fs::path(settings).parent_path().parent_path())) << settings;
     EXPECT_TRUE(fs::is_directory(picturesFolder())) << picturesFolder();
+}
+
+// Saved games go where Windows games keep theirs, unless an earlier
+// version's --user-saves left games in the data folder: there they stay found.
+TEST(Settings, UserSavesAreInTheSavedGamesFolderUnlessOldOnesAreFound) {
+    const std::string saves = userSavesFolder();
+    EXPECT_TRUE(saves.ends_with("\\Saved Games\\Bytoman")) << saves;
+    const std::string data = userDataFolder();
+    const fs::path old = fs::path(std::u8string(data.begin(), data.end()));
+    fs::create_directories(old / "unfinished-saves");
+    EXPECT_EQ(userSavesFolder(), saves) << "the program's own folder is no saved game";
+    std::ofstream(old / "GAME.SAV") << "8000";
+    EXPECT_EQ(userSavesFolder(), userDataFolder());
+    fs::remove_all(old);
 }
 #else
 TEST(Settings, TheFoldersFollowTheXdgVariablesThenHome) {

@@ -320,7 +320,7 @@ TEST_F(SdlWindow, ASizeTheScreenCannotTakeGivesTheGamesOwnWindow) {
     };
     // clang-format off
     for (const Case c : {Case{32767, 32767, true, 640, 480}, Case{1025, 600, true, 640, 480},
-                         Case{800, 600, false, 800, 600}}) {
+                         Case{800, 600, false, 800, 600}, Case{200, 150, false, 640, 480}, Case{639, 480, false, 640, 480}}) {
         // clang-format on
         SdlBackend sized(WindowSetup{.width = c.w, .height = c.h});
         std::optional<std::pair<int, int>> told;
@@ -331,6 +331,14 @@ TEST_F(SdlWindow, ASizeTheScreenCannotTakeGivesTheGamesOwnWindow) {
         EXPECT_EQ(told.value_or(std::pair{1024, 768}), (std::pair{1024, 768})) << "the offscreen driver's screen";
         const WindowSetup now = sized.windowNow();
         EXPECT_EQ(std::pair(now.width, now.height), std::pair(c.openW, c.openH)) << c.w << "x" << c.h;
+        // The one window open, whatever number SDL gave it.
+        SDL_Window* open = nullptr;
+        for (Uint32 id = 1; id < 64 && !open; ++id) open = SDL_GetWindowFromID(id);
+        ASSERT_NE(open, nullptr);
+        SDL_SetWindowSize(open, 200, 150);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(open, &w, &h);
+        EXPECT_EQ(std::pair(w, h), std::pair(640, 480)) << "the window is never made smaller than the game";
         sized.closeSurface();
     }
 }

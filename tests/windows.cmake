@@ -21,7 +21,7 @@ target_link_libraries(bytoman_tests PRIVATE bytoman_testkit bytoman_scenes bytom
   bytoman_recording ZLIB::ZLIB gtest_main)
 
 # Its own code unoptimised, as on Linux: the game it calls is optimised.
-target_compile_options(bytoman_tests PRIVATE -O0)
+target_compile_options(bytoman_tests PRIVATE -O0 -U_FORTIFY_SOURCE)
 
 include(GoogleTest)
 # Found when ctest runs, under Wine: the build itself needs no Wine.

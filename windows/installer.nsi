@@ -6,6 +6,7 @@
 ; A 64-bit installer for a 64-bit program (and Wine without its 32-bit half runs it).
 Target amd64-unicode
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
 
 !define KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bytoman"
 Name "Bytoman"
@@ -14,6 +15,8 @@ RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Bytoman"
 InstallDirRegKey HKCU "${KEY}" "InstallLocation"
 SetCompressor /SOLID lzma
+; The game's name where NSIS would put its own.
+BrandingText "Bytoman ${VERSION}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1033 "ProductName" "Bytoman"
 VIAddVersionKey /LANG=1033 "FileDescription" "Bytoman installer"
@@ -22,7 +25,12 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GNU General Public License, version
 
 !define MUI_ICON "${FILES}\bytoman.ico"
 !define MUI_UNICON "${FILES}\bytoman.ico"
+; Cancel asks first: a slip of the hand does not end it.
+!define MUI_ABORTWARNING
+!define MUI_UNABORTWARNING
+; Started as from the Start menu: saved games in the Saved Games folder.
 !define MUI_FINISHPAGE_RUN "$INSTDIR\bytoman.exe"
+!define MUI_FINISHPAGE_RUN_PARAMETERS "--user-saves"
 !insertmacro MUI_PAGE_LICENSE "${FILES}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -39,7 +47,9 @@ Section "Bytoman"
   File "${FILES}\README.txt"
   File "${FILES}\LICENSE.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\Bytoman.lnk" "$INSTDIR\bytoman.exe"
+  ; A bare name typed in the game is saved where the player finds it,
+  ; not in this hidden folder.
+  CreateShortcut "$SMPROGRAMS\Bytoman.lnk" "$INSTDIR\bytoman.exe" "--user-saves"
   WriteRegStr HKCU "${KEY}" "DisplayName" "Bytoman"
   WriteRegStr HKCU "${KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${KEY}" "Publisher" "Bytoman developers"
@@ -47,11 +57,16 @@ Section "Bytoman"
   WriteRegStr HKCU "${KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  ; What the Apps list shows as its size, in KiB.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${KEY}" "EstimatedSize" "$0"
   WriteRegDWORD HKCU "${KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${KEY}" "NoRepair" 1
 SectionEnd
 
-; The player's saved games and settings stay: they are the player's.
+; The player's saved games (the Saved Games folder's Bytoman) and settings
+; stay: they are the player's.
 Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\Bytoman.lnk"

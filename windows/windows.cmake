@@ -9,8 +9,14 @@ set(BYTOMAN_ICON "" CACHE FILEPATH "bytoman.ico, drawn by icongen on the build m
 if(NOT EXISTS "${BYTOMAN_ICON}")
   message(FATAL_ERROR "The Windows build needs -DBYTOMAN_ICON=path/to/bytoman.ico")
 endif()
-# Windows' own protections: address randomisation, no executable data.
-add_link_options(-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
+# Windows' own protections: address randomisation, no executable data; and
+# the compiler's, as the Linux package has them: a guard on the stack and
+# fortified calls (libssp's, linked in). Built the same twice: no link time
+# in the header, no build folder in the program.
+add_compile_options(-fstack-protector-strong "-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=" "-ffile-prefix-map=${CMAKE_BINARY_DIR}/=")
+add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+add_link_options(-fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va -Wl,--tsaware
+  -Wl,--no-insert-timestamp)
 
 add_library(bytoman_png STATIC src/backends/png/png_zlib.cpp src/backends/png/png_frame.cpp)
 target_link_libraries(bytoman_png PUBLIC bytoman_platform ZLIB::ZLIB)
@@ -22,9 +28,11 @@ target_link_libraries(bytoman_win32 PUBLIC bytoman_platform bytoman_host_files u
 add_library(bytoman_options STATIC src/desktop/option_table.cpp)
 target_include_directories(bytoman_options PUBLIC src)
 add_library(bytoman_desktop STATIC src/desktop/command_line.cpp src/desktop/screenshot.cpp src/desktop/settings.cpp
+  src/desktop/named_files.cpp
   src/desktop/folders_windows.cpp)
 target_link_libraries(bytoman_desktop PUBLIC bytoman_png bytoman_options shell32 ole32)
 
+configure_file(windows/bytoman.manifest.in ${CMAKE_BINARY_DIR}/windows/bytoman.manifest @ONLY)
 configure_file(windows/bytoman.rc.in ${CMAKE_BINARY_DIR}/windows/bytoman.rc @ONLY)
 add_executable(bytoman WIN32 src/desktop/main.cpp ${CMAKE_BINARY_DIR}/windows/bytoman.rc)
 target_link_libraries(bytoman PRIVATE bytoman_desktop bytoman_game bytoman_win32 bytoman_recording)

@@ -25,7 +25,7 @@ std::pair<int, int> startingSize(WindowSetup& want, int areaW, int areaH,
     if (want.width > areaW || want.height > areaH) {
         // A size remembered from a larger screen: the game's own window.
         if (sizeRefused) sizeRefused(areaW, areaH);
-    } else if (want.width > 0 && want.height > 0) {
+    } else if (want.width >= kScreenWidth && want.height >= kScreenHeight) {
         return {want.width, want.height};
     }
     const int w = kScreenWidth * wholeScaleFor(areaW, areaH);

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "desktop/settings.h"
+
 namespace bytoman::desktop {
 
 namespace {
@@ -37,7 +39,7 @@ const std::array kOptions{
         "take a relative path typed in the save box from DIR\n(without it, from the folder the game started in)",
         [](Options& o, const Value& v) { o.saveDir = v.text; }},
     Row{"--user-saves", "", Kind::Flag, "",
-        "keep saved games in the user's data folder,\n$XDG_DATA_HOME/bytoman (~/.local/share/bytoman)",
+        "keep saved games in the user's folder for them (see\nFiles below)",
         [](Options& o, const Value&) { o.userSaves = true; }},
     Row{"--lang", "LANG", Kind::Language, "lang",
         "the game's texts in ru (Russian, the game's own) or en\n(English)",
@@ -83,10 +85,7 @@ std::string usage() {
            "Bytoman, the life of a young programmer: a mouse-driven game in a 640x480 window.\n"
            "With no options it is the game as it always was.\n"
            "\n" +
-           options::helpLines(gameOptions()) +
-           "\n"
-           "The window's choices are remembered in $XDG_CONFIG_HOME/bytoman/settings\n"
-           "(~/.config/bytoman/settings). F12 writes a screenshot to the pictures folder.\n";
+           options::helpLines(gameOptions()) + "\n" + folderHelp();
 }
 
 std::variant<Options, std::string> parseCommandLine(int argc, const char* const* argv) {

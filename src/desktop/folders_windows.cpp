@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the program keeps a player's files on Windows: the settings and the
-// saved games in the roaming application data folder, screenshots in the
-// Pictures folder.
+// Where the program keeps a player's files on Windows: the settings in the
+// roaming application data folder, saved games in the Saved Games folder,
+// screenshots in the Pictures folder.
 #include <windows.h>
 
 #include <knownfolders.h>
@@ -9,6 +9,7 @@
 
 #include "backends/win32/win32_text.h"
 #include "desktop/settings.h"
+#include "platform/file_system.h"
 
 namespace bytoman::desktop {
 
@@ -28,6 +29,14 @@ std::string underAppData(const char* below) {
     return appData.empty() ? appData : appData + "\\Bytoman" + below;
 }
 
+// A folder with a file of the player's in it (what the program keeps of
+// its own there does not count).
+bool holdsGames(const std::string& folder) {
+    for (const std::string& name : fileSystem().namesIn(folder))
+        if (name != "." && name != ".." && name != "unfinished-saves") return true;
+    return false;
+}
+
 }  // namespace
 
 std::string settingsPath() { return underAppData("\\settings"); }
@@ -36,6 +45,20 @@ std::string userDataFolder() { return underAppData("\\saves"); }
 std::string picturesFolder() {
     const std::string pictures = knownFolder(FOLDERID_Pictures);
     return pictures.empty() ? userDataFolder() : pictures;
+}
+
+// Earlier versions' --user-saves kept the games in the data folder.
+std::string userSavesFolder() {
+    if (const std::string old = userDataFolder(); !old.empty() && holdsGames(old)) return old;
+    const std::string savedGames = knownFolder(FOLDERID_SavedGames);
+    return savedGames.empty() ? savedGames : savedGames + "\\Bytoman";
+}
+
+std::string noFolderReason() { return "Windows names no Saved Games folder"; }
+
+FolderRules folderRules() {
+    return {"the Saved Games folder's Bytoman (%USERPROFILE%\\Saved Games\\Bytoman)", "%APPDATA%\\Bytoman\\settings",
+            "the Pictures folder"};
 }
 
 }  // namespace bytoman::desktop

@@ -5,10 +5,9 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "backends/recording/recording.h"
 #include "backends/window_mapping.h"
 #include "desktop/command_line.h"
+#include "desktop/named_files.h"
 #include "desktop/screenshot.h"
 #include "desktop/settings.h"
 #include "game/main_screen.h"
@@ -87,19 +87,8 @@ bool writeEnd(const desktop::Options& o) {
     return ok;
 }
 
-int replay(const desktop::Options& o, Backend& window) {
-    // A FIFO or a device would never end, or end the replay at its whim.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(*o.replay, error)) {
-        std::cerr << "bytoman: cannot read " << *o.replay << ": "
-                  << (error ? error.message() : std::string("not a regular file")) << "\n";
-        return 1;
-    }
-    std::ifstream in(*o.replay, std::ios::binary);
-    if (!in) {
-        std::cerr << "bytoman: cannot read " << *o.replay << ": " << errorText(errno) << "\n";
-        return 1;
-    }
+int replay(const desktop::Options& o, Backend& window, std::string recording) {
+    std::istringstream in(std::move(recording));
     std::optional<ReplayBackend> replay;
     try {
         replay.emplace(in, BYTOMAN_VERSION, o.headless ? nullptr : &window);
@@ -131,33 +120,13 @@ int replay(const desktop::Options& o, Backend& window) {
     return 1;
 }
 
-// What is there under a recording's name: nothing, an old recording (kept
-// until the new one is whole), or a file a typo would cost.
-bool mayRecordOver(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return true;
-    // Only a regular file is opened: a FIFO would wait for a writer.
-    constexpr std::string_view kStart = "bytoman-recording ";
-    std::string start(kStart.size(), '\0');
-    if (std::filesystem::is_regular_file(status) &&
-        std::ifstream(path, std::ios::binary).read(start.data(), std::streamsize(start.size())) && start == kStart)
-        return true;
-    std::cerr << "bytoman: " << path << " is there and is no recording: a recording does not replace it\n";
-    return false;
-}
+std::string recordingPart(const desktop::Options& o) { return *o.record + ".part"; }
 
 // The recording is written as NAME.part and takes its name only once the
 // game has ended: an old recording there is kept until then, and a game
 // that crashed leaves what it recorded in NAME.part.
-int record(const desktop::Options& o, Backend& window, const RecordedOptions& played) {
-    if (!mayRecordOver(*o.record)) return 1;
-    const std::string part = *o.record + ".part";
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        cannotWrite(part, errno);
-        return 1;
-    }
+int record(const desktop::Options& o, Backend& window, const RecordedOptions& played, desktop::FileOut& file) {
+    std::ostream out(&file);
     const auto start = std::chrono::steady_clock::now();
     RecordingBackend recorder(
         window, out, BYTOMAN_VERSION,
@@ -168,16 +137,15 @@ int record(const desktop::Options& o, Backend& window, const RecordedOptions& pl
         played);
     const int code = runProgram(recorder);
     recorder.finish();
-    out.close();
-    if (const int error = recorder.writeError() ? recorder.writeError() : out ? 0 : EIO) {
+    const int closed = file.close();
+    if (const int error = recorder.writeError() ? recorder.writeError() : closed) {
         std::cerr << "bytoman: the recording could not be written: " << errorText(error) << "\n";
         return 1;
     }
-    std::error_code renamed;
-    std::filesystem::rename(part, *o.record, renamed);
-    if (renamed) {
+    const std::string part = recordingPart(o);
+    if (!fileSystem().rename(part, *o.record)) {
         std::cerr << "bytoman: the recording is in " << part << ": it could not be named " << *o.record << ": "
-                  << renamed.message() << "\n";
+                  << errorText(errno) << "\n";
         return 1;
     }
     return code;
@@ -202,54 +170,48 @@ int print(const std::string& text) {
 }
 
 // --user-saves: the folder, made; nothing (and a line said) when there is none.
-std::optional<std::string> userSaveFolder() {
-    const std::string folder = desktop::userDataFolder();
+std::optional<std::string> userSaveFolder(std::ostream& told) {
+    const std::string folder = desktop::userSavesFolder();
     if (folder.empty()) {
-#ifdef _WIN32
-        std::cerr << "bytoman: '--user-saves' finds no data folder: Windows names no application data folder\n";
-#else
-        std::cerr << "bytoman: '--user-saves' finds no data folder: set HOME or XDG_DATA_HOME\n";
-#endif
+        told << "bytoman: '--user-saves' finds no data folder: " << desktop::noFolderReason() << "\n";
         return std::nullopt;
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::cerr << "bytoman: '--user-saves' cannot make " << folder << ": " << error.message() << "\n";
+    if (const auto problem = desktop::userSavesProblem(folder)) {
+        told << "bytoman: " << *problem << "\n";
         return std::nullopt;
     }
     return folder;
 }
 
-// --save-dir: a folder there, or a line said (every save would fail).
-bool saveFolderThere(const std::string& folder) {
-    std::error_code error;
-    const auto status = std::filesystem::status(folder, error);
-    if (std::filesystem::is_directory(status)) return true;
-    const bool missing = status.type() == std::filesystem::file_type::not_found;
-    std::cerr << "bytoman: '--save-dir' " << folder << ": "
-              << (missing ? "no such folder"
-                  : error ? error.message()
-                          : std::string("not a folder"))
-              << "\n";
-    return false;
+// What the program says before its window opens, gathered and said at
+// once: on stderr, and on Windows in a box as well where no console shows
+// stderr (a start from the Start menu or Explorer).
+std::ostringstream gTold;
+#ifdef _WIN32
+bool gStderrShown = true;
+#endif
+
+void sayTold() {
+    const std::string text = gTold.str();
+    gTold.str({});
+    if (text.empty()) return;
+    std::cerr << text << std::flush;
+#ifdef _WIN32
+    if (!gStderrShown) win32::showMessage(text);
+#endif
 }
 
-}  // namespace
-
-namespace {
-
-int run(int argc, char** argv) {
+int run(int argc, char** argv, std::ostream& told) {
     const auto parsed = desktop::parseCommandLine(argc, argv);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << *error << "\n" << desktop::usageHint() << "\n";
+        told << *error << "\n" << desktop::usageHint() << "\n";
         return 2;
     }
     const desktop::Options& o = std::get<desktop::Options>(parsed);
     if (o.help) return print(desktop::usage());
     if (o.version) return print("bytoman " BYTOMAN_VERSION "\n");
     // The command line over what was remembered, over the game's own window.
-    const desktop::SettingsFile settings = desktop::loadSettings(std::cerr);
+    const desktop::SettingsFile settings = desktop::loadSettings(told);
     const desktop::WindowChoices& remembered = settings.choices;
     WindowSetup setup;
     setup.fullscreen = o.fullscreen.value_or(remembered.fullscreen.value_or(false));
@@ -271,13 +233,37 @@ int run(int argc, char** argv) {
     const std::string language = o.language.value_or(remembered.language.value_or("ru"));
     if (language == "en") setLanguage(Language::English);
     if (o.saveDir) {
-        if (!saveFolderThere(*o.saveDir)) return 2;
+        if (const auto problem = desktop::saveFolderProblem(*o.saveDir)) {
+            told << "bytoman: " << *problem << "\n";
+            return 2;
+        }
         setRelativePathBase(*o.saveDir);
     }
     if (o.userSaves) {
-        const auto folder = userSaveFolder();
+        const auto folder = userSaveFolder(told);
         if (!folder) return 2;
         setRelativePathBase(*folder);
+    }
+    // The recording to replay, or the file to record into, before a window opens.
+    std::string recording;
+    if (o.replay) {
+        auto text = desktop::recordingText(*o.replay);
+        if (const auto* problem = std::get_if<desktop::Problem>(&text)) {
+            told << "bytoman: " << problem->line << "\n";
+            return 1;
+        }
+        recording = std::move(std::get<std::string>(text));
+    }
+    desktop::FileOut recordInto;
+    if (o.record) {
+        if (const auto problem = desktop::recordOverProblem(*o.record)) {
+            told << "bytoman: " << *problem << "\n";
+            return 1;
+        }
+        if (!recordInto.open(recordingPart(o))) {
+            told << "bytoman: cannot write " << recordingPart(o) << ": " << errorText(errno) << "\n";
+            return 1;
+        }
     }
     // A save written in place in a folder that takes no new file keeps the
     // old game here until the new one is on the disk (made only then).
@@ -298,9 +284,10 @@ int run(int argc, char** argv) {
                   << setup.width << "x" << setup.height << " does not fit the screen (" << screenW << "x" << screenH
                   << "); the game's own window is used\n";
     });
+    sayTold();
     if (!(o.replay && o.headless) && !windowShown(window)) return 1;
-    const int code = o.replay   ? replay(o, window)
-                     : o.record ? record(o, window, {language, responsive, withComforts})
+    const int code = o.replay   ? replay(o, window, std::move(recording))
+                     : o.record ? record(o, window, {language, responsive, withComforts}, recordInto)
                                 : runProgram(window);
 
     const WindowSetup left = window.windowNow();
@@ -310,7 +297,7 @@ int run(int argc, char** argv) {
     // The scale the window had, which a scale too large for the screen was
     // not; a window left at no whole scale is remembered by its size alone.
     if (left.scale > 0 && (o.scale || (remembered.scale && left.scale != *remembered.scale))) now.scale = left.scale;
-    if (left.width > 0) now.size = std::pair{left.width, left.height};
+    if (left.width >= kScreenWidth && left.height >= kScreenHeight) now.size = std::pair{left.width, left.height};
     if (!(now == remembered)) desktop::saveSettings(remembered, now, std::cerr);
     return code;
 }
@@ -320,13 +307,19 @@ int run(int argc, char** argv) {
 #ifdef _WIN32
 // The arguments in UTF-8 whatever the code page, and --help where it was asked.
 int main() {
-    win32::useParentConsole();
+    gStderrShown = win32::useParentConsole();
     std::vector<std::string> arguments = win32::utf8Arguments();
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
-    return run(int(arguments.size()), argv.data());
+    const int code = run(int(arguments.size()), argv.data(), gTold);
+    sayTold();
+    return code;
 }
 #else
-int main(int argc, char** argv) { return run(argc, argv); }
+int main(int argc, char** argv) {
+    const int code = run(argc, argv, gTold);
+    sayTold();
+    return code;
+}
 #endif

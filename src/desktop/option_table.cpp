@@ -35,9 +35,10 @@ std::variant<Value, std::string> readValue(Kind kind, std::string_view text) {
         case Kind::File: return v;
         case Kind::Size: {
             const auto x = text.find('x');
-            const auto w = wholeNumber(text.substr(0, x), 1, 100000);
-            const auto h = x == std::string_view::npos ? std::nullopt : wholeNumber(text.substr(x + 1), 1, 100000);
-            if (!w || !h) return std::string("no size: give WIDTHxHEIGHT");
+            // A window smaller than the game's picture shows none of it whole.
+            const auto w = wholeNumber(text.substr(0, x), 640, 100000);
+            const auto h = x == std::string_view::npos ? std::nullopt : wholeNumber(text.substr(x + 1), 480, 100000);
+            if (!w || !h) return std::string("no size: give WIDTHxHEIGHT, at least 640x480");
             v.size = {int(*w), int(*h)};
             return v;
         }

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/screenshot.h"
 
-#include <filesystem>
-
 #include "backends/png/png_image.h"
+#include "platform/file_system.h"
+#include "platform/files.h"
 
 namespace bytoman::desktop {
-
-namespace fs = std::filesystem;
 
 std::string screenshotName(const std::tm& t) {
     char name[64];
@@ -17,12 +15,17 @@ std::string screenshotName(const std::tm& t) {
 
 std::optional<std::string> writeScreenshot(const Framebuffer& frame, const std::string& folder, const std::tm& local) {
     if (folder.empty()) return std::nullopt;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const std::string stem = (fs::path(folder) / screenshotName(local)).string();
+    fileSystem().makeFolder(folder);
+    const bool slashed = folder.back() == '/' || folder.back() == '\\';
+#ifdef _WIN32
+    const std::string stem = folder + (slashed ? "" : "\\") + screenshotName(local);
+#else
+    const std::string stem = folder + (slashed ? "" : "/") + screenshotName(local);
+#endif
+    const auto taken = [](const std::string& path) { return fileSystem().status(path).exists; };
     std::string path = stem + ".png";
-    for (int n = 2; fs::exists(path, error) && n < 100; ++n) path = stem + "-" + std::to_string(n) + ".png";
-    if (fs::exists(path, error) || !writePng(frame, path)) return std::nullopt;
+    for (int n = 2; taken(path) && n < 100; ++n) path = stem + "-" + std::to_string(n) + ".png";
+    if (taken(path) || !writePng(frame, path)) return std::nullopt;
     return path;
 }
 

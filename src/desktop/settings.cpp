@@ -2,16 +2,14 @@
 #include "desktop/settings.h"
 
 #include "desktop/command_line.h"
+#include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/printable.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 namespace bytoman::desktop {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -103,8 +101,9 @@ std::vector<std::string_view> linesOf(std::string_view text) {
 // The folders of a Linux desktop (XDG); Windows' are in folders_windows.cpp.
 #ifndef _WIN32
 std::string fromEnvironment(const char* variable, const char* orUnderHome, const char* below) {
-    if (const char* v = std::getenv(variable); v && *v == '/') return (fs::path(v) / below).string();
-    if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / orUnderHome / below).string();
+    if (const char* v = std::getenv(variable); v && *v == '/') return std::string(v) + "/" + below;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/" + orUnderHome + "/" + below;
     return {};
 }
 
@@ -193,10 +192,19 @@ std::string userDataFolder() { return fromEnvironment("XDG_DATA_HOME", ".local/s
 
 std::string picturesFolder() {
     if (const char* v = std::getenv("XDG_PICTURES_DIR"); v && *v == '/') return v;
-    if (std::string p = picturesFromUserDirs(); !p.empty() && fs::is_directory(p)) return p;
-    if (const char* home = std::getenv("HOME"); home && fs::is_directory(fs::path(home) / "Pictures"))
-        return (fs::path(home) / "Pictures").string();
+    if (std::string p = picturesFromUserDirs(); !p.empty() && whatIsAt(p).folder) return p;
+    if (const char* home = std::getenv("HOME"); home && whatIsAt(std::string(home) + "/Pictures").folder)
+        return std::string(home) + "/Pictures";
     return userDataFolder();
+}
+
+std::string userSavesFolder() { return userDataFolder(); }
+std::string noFolderReason() { return "set HOME or XDG_DATA_HOME"; }
+
+FolderRules folderRules() {
+    return {"$XDG_DATA_HOME/bytoman (~/.local/share/bytoman)",
+            "$XDG_CONFIG_HOME/bytoman/settings (~/.config/bytoman/settings)",
+            "$XDG_PICTURES_DIR (~/Pictures), else the data folder"};
 }
 #endif
 
@@ -224,12 +232,21 @@ bool saveSettings(const WindowChoices& before, const WindowChoices& now, std::os
     if (!read.ok() && read.problem != FileRead::Problem::Missing) {
         error = problemText(read, kLargestSettingsFile);
     } else {
-        std::error_code made;
-        fs::create_directories(fs::path(path).parent_path(), made);
+        if (const std::string folder = folderPartOf(path); !folder.empty()) fileSystem().makeFolder(folder);
         if (const int e = writeFile(path, updatedSettingsText(read.bytes, before, now)); e != 0) error = errorText(e);
     }
     if (!error.empty()) warnings << "bytoman: the settings could not be written to " << path << ": " << error << "\n";
     return error.empty();
+}
+
+std::string folderHelp() {
+    const FolderRules rules = folderRules();
+    const auto row = [](const char* what, const char* rule, const std::string& here) {
+        return std::string("  ") + what + ": " + rule + "\n    here: " + (here.empty() ? "none" : here) + "\n";
+    };
+    return "Files:\n" + row("saved games with --user-saves", rules.saves, userSavesFolder()) +
+           row("the window's choices", rules.settings, settingsPath()) +
+           row("screenshots (F12)", rules.pictures, picturesFolder());
 }
 
 }  // namespace bytoman::desktop

@@ -42,6 +42,19 @@ std::string userDataFolder();
 // Pictures folder.
 std::string picturesFolder();
 
+// Where --user-saves keeps saved games: the data folder; on Windows the
+// player's Saved Games folder (Bytoman in it), unless an older version's
+// folder, %APPDATA%\Bytoman\saves, holds games: they stay found.
+std::string userSavesFolder();
+// Why there is no such folder, for a line.
+std::string noFolderReason();
+// Where each folder is looked for, in words, beside the code that looks.
+struct FolderRules {
+    const char *saves, *settings, *pictures;
+};
+FolderRules folderRules();
+// The folders for --help: where each is looked for, and where it is here.
+std::string folderHelp();
 // The settings file as it was read: its text and what it chose.
 struct SettingsFile {
     std::string path;

@@ -384,6 +384,17 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t li
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) { return writeFile(fromBase(path), bytes) == 0; }
 
+PathFound whatIsAt(const std::string& path) {
+    FileSystem& fs = fileSystem();
+    errno = 0;
+    const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
+    if (!target) return {.error = path.empty() ? 0 : lastError()};
+    const FileSystem::Status s = fs.status(*target);
+    return {s.exists, s.folder, s.regular, s.error};
+}
+
+std::string folderPartOf(const std::string& path) { return folderOf(path); }
+
 bool pathTaken(const std::string& path) { return fileSystem().status(fromBase(path)).exists; }
 
 }  // namespace bytoman

@@ -48,6 +48,18 @@ std::string errorText(int error);
 // made when it is first needed.
 void setSpareFolder(std::string folder);
 
+// What a path leads to, symbolic links followed; why it could not be
+// looked at (an errno value: a loop of links is ELOOP), where not because
+// nothing is there.
+struct PathFound {
+    bool exists = false, folder = false, regular = false;
+    int error = 0;
+};
+PathFound whatIsAt(const std::string& path);
+// The folder part of a path, with its final slash (either slash on
+// Windows); empty for a bare name.
+std::string folderPartOf(const std::string& path);
+
 // The game's own paths: one that does not start with '/' is taken from
 // this folder; with none set (the default), from the working directory.
 void setRelativePathBase(std::string folder);

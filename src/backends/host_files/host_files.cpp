@@ -121,7 +121,14 @@ public:
         for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
             const std::string part = folder.substr(0, slash);
             if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-            if (slash == std::string::npos) return true;
+            if (slash != std::string::npos) continue;
+            // What was there already must be a folder (or a link to one).
+            struct stat there {};
+            if (errno == EEXIST && (::stat(part.c_str(), &there) != 0 || !S_ISDIR(there.st_mode))) {
+                errno = ENOTDIR;
+                return false;
+            }
+            return true;
         }
     }
     std::vector<std::string> namesIn(const std::string& folder) override {

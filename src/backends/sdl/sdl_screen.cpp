@@ -84,6 +84,7 @@ bool SdlScreen::open(WindowSetup& want, const std::function<void(int, int)>& siz
         close();
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     want_ = &want;
     desk_ = desk;
     updateCursor();

@@ -106,6 +106,8 @@ struct Win32Backend::Impl {
             case WM_SYSKEYDOWN: return key(wp, lp, true);
             case WM_SYSCHAR: return wp == '\r';  // Alt+Enter: no beep
             case WM_SIZE: window.resized(LOWORD(lp), HIWORD(lp)); return true;
+            case WM_GETMINMAXINFO: window.limitSize(*reinterpret_cast<MINMAXINFO*>(lp)); return true;
+            case WM_DPICHANGED: window.dpiChanged(LOWORD(wp), *reinterpret_cast<const RECT*>(lp)); return true;
             case WM_ERASEBKGND: result = 1; return true;
             case WM_SETCURSOR:
                 if (LOWORD(lp) != HTCLIENT) return false;

@@ -20,16 +20,22 @@ std::vector<std::string> utf8Arguments() {
     return arguments;
 }
 
-void useParentConsole() {
+bool useParentConsole() {
     const auto nowhere = [](DWORD which) {
         const HANDLE h = GetStdHandle(which);
         return h == nullptr || h == INVALID_HANDLE_VALUE;
     };
-    if (!nowhere(STD_OUTPUT_HANDLE) && !nowhere(STD_ERROR_HANDLE)) return;
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (!nowhere(STD_OUTPUT_HANDLE) && !nowhere(STD_ERROR_HANDLE)) return true;
+    const bool stderrNowhere = nowhere(STD_ERROR_HANDLE);
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return !stderrNowhere;
     SetConsoleOutputCP(CP_UTF8);
     if (nowhere(STD_OUTPUT_HANDLE)) std::freopen("CONOUT$", "w", stdout);
-    if (nowhere(STD_ERROR_HANDLE)) std::freopen("CONOUT$", "w", stderr);
+    if (stderrNowhere) std::freopen("CONOUT$", "w", stderr);
+    return true;
+}
+
+void showMessage(const std::string& text) {
+    MessageBoxW(nullptr, widen(text).c_str(), L"Bytoman", MB_ICONWARNING | MB_OK);
 }
 
 }  // namespace bytoman::win32

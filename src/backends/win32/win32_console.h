@@ -12,7 +12,10 @@ namespace bytoman::win32 {
 std::vector<std::string> utf8Arguments();
 // Standard output and error to the console of the program that started
 // this one, where they lead nowhere (a program started from a console
-// window); left as they are when redirected or under Wine.
-void useParentConsole();
+// window); left as they are when redirected or under Wine. Whether what
+// is written to standard error is seen anywhere.
+bool useParentConsole();
+// A box with the text, for a player who sees no console.
+void showMessage(const std::string& text);
 
 }  // namespace bytoman::win32

@@ -131,6 +131,30 @@ public:
     bool remove(const std::string& path) override { return DeleteFileW(win32::widen(path).c_str()) || failed(); }
     // The rename above is written through: there is no folder to sync.
     bool syncFolder(const std::string&) override { return true; }
+    // Each folder on the way is made where it is missing ("C:" and a
+    // share's name are never made); the last must be a folder at the end.
+    bool makeFolder(const std::string& folder) override {
+        const std::wstring wide = win32::widen(folder);
+        for (std::size_t at = wide.find_first_of(L"\\/", 1); at != std::wstring::npos;
+             at = wide.find_first_of(L"\\/", at + 1))
+            CreateDirectoryW(wide.substr(0, at).c_str(), nullptr);
+        if (CreateDirectoryW(wide.c_str(), nullptr)) return true;
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesW(wide.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return true;
+        SetLastError(error == ERROR_ALREADY_EXISTS ? ERROR_DIRECTORY : error);
+        return failed();
+    }
+    std::vector<std::string> namesIn(const std::string& folder) override {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAW found;
+        const HANDLE search = FindFirstFileW(win32::widen(folder + "\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return names;
+        do names.push_back(win32::narrow(found.cFileName));
+        while (FindNextFileW(search, &found));
+        FindClose(search);
+        return names;
+    }
 
 private:
     static bool failed() {

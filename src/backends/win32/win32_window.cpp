@@ -89,6 +89,29 @@ bool registerClass(WNDPROC handler) {
     return RegisterClassExW(&c) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+// The window's frame around a client area, at a DPI where Windows can
+// say (Windows 10 and later), else at the system's.
+RECT framed(int w, int h, int dpi) {
+    using ForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto forDpi = reinterpret_cast<ForDpi>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT r{0, 0, w, h};
+    if (!forDpi || !forDpi(&r, kWindowed, FALSE, 0, UINT(dpi))) AdjustWindowRectEx(&r, kWindowed, FALSE, 0);
+    return r;
+}
+
+// The DPI of the monitor the window is on, where Windows says.
+int dpiOf(HWND window) {
+    using Dpi = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow = reinterpret_cast<Dpi>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (const UINT dpi = dpiForWindow ? dpiForWindow(window) : 0) return int(dpi);
+    const HDC dc = GetDC(window);
+    const int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSX) : 0;
+    if (dc) ReleaseDC(window, dc);
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
 RECT workArea() {
     RECT work{0, 0, kScreenWidth, kScreenHeight};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -99,8 +122,8 @@ RECT workArea() {
 
 bool Win32Window::open(WindowSetup& want, const std::function<void(int, int)>& sizeRefused, WNDPROC handler,
                        void* owner, std::string& error) {
-    // The game's pixels are the screen's: Windows must not blur them larger.
-    SetProcessDPIAware();
+    // The game's pixels are the screen's, per monitor, as the manifest says:
+    // Windows does not blur them larger.
     const RECT work = workArea();
     RECT frame{0, 0, 0, 0};
     AdjustWindowRectEx(&frame, kWindowed, FALSE, 0);
@@ -120,6 +143,7 @@ bool Win32Window::open(WindowSetup& want, const std::function<void(int, int)>& s
         error = noWindowReason(GetLastError());
         return false;
     }
+    dpi_ = dpiOf(window_);
     ShowWindow(window_, SW_SHOWNORMAL);
     if (want.fullscreen) toggleFullscreen();
     updateCursor();
@@ -168,12 +192,34 @@ void Win32Window::fillBars(HDC dc, const RECT& c, const Viewport& v) const {
 }
 
 void Win32Window::resized(int w, int h) {
-    if (!fullscreen_ && w > 0 && h > 0) {
+    if (!fullscreen_ && w >= kScreenWidth && h >= kScreenHeight) {
         windowedW_ = w;
         windowedH_ = h;
     }
     updateCursor();
     InvalidateRect(window_, nullptr, FALSE);
+}
+
+// No window smaller than the game's picture: it would show none of it whole.
+void Win32Window::limitSize(MINMAXINFO& limits) const {
+    if (fullscreen_) return;
+    const RECT r = framed(kScreenWidth, kScreenHeight, dpi_);
+    limits.ptMinTrackSize = {r.right - r.left, r.bottom - r.top};
+}
+
+// Moved to a monitor of another DPI: the picture keeps its size on the
+// desk, at the whole scale nearest to it (at least 1), where Windows put it.
+void Win32Window::dpiChanged(int dpi, const RECT& suggested) {
+    const int before = dpi_;
+    dpi_ = dpi > 0 ? dpi : before;
+    if (fullscreen_ || before <= 0) return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int scale = std::max(1, letterbox(client.right, client.bottom).w / kScreenWidth);
+    const int next = std::max(1, (scale * dpi_ + before / 2) / before);
+    const RECT r = framed(kScreenWidth * next, kScreenHeight * next, dpi_);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Alt+Enter: the whole monitor without borders, and back to the window as it was.

@@ -28,6 +28,9 @@ public:
     void paint(HDC dc);
     void resized(int w, int h);
     void toggleFullscreen();
+    // WM_GETMINMAXINFO and WM_DPICHANGED.
+    void limitSize(MINMAXINFO& limits) const;
+    void dpiChanged(int dpi, const RECT& suggested);
 
     void showPointer(bool visible);
     void showBusy(bool on);
@@ -50,6 +53,7 @@ private:
     bool fullscreen_ = false;
     WINDOWPLACEMENT placement_{};  // where the window was before full screen
     int windowedW_ = 0, windowedH_ = 0;
+    int dpi_ = USER_DEFAULT_SCREEN_DPI;
     HCURSOR arrow_ = nullptr;
     int cursorScale_ = 0;
     bool pointerVisible_ = false;

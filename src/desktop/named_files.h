@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The files and folders the command line names, looked at before the game
+// starts, and the recording written as the game goes: all through the file
+// service, so that a path reaches the system as the player typed it (on
+// Windows too, where a narrow path would be read in the ANSI code page).
+// Each check gives the line to tell the player, or nothing when all is well.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <streambuf>
+#include <string>
+#include <variant>
+
+#include "platform/file_system.h"
+
+namespace bytoman::desktop {
+
+// --save-dir: the folder is there.
+std::optional<std::string> saveFolderProblem(const std::string& folder);
+// --user-saves: the folder is there, made where it was not.
+std::optional<std::string> userSavesProblem(const std::string& folder);
+// A recording is a few lines a second; anything past this is no game's.
+inline constexpr std::size_t kLargestRecording = std::size_t(256) << 20;
+// --replay: the recording's text, or the line that says why there is none.
+struct Problem {
+    std::string line;
+};
+std::variant<std::string, Problem> recordingText(const std::string& path);
+// --record: nothing there under the name, or an old recording (a file a
+// typo would cost is not replaced).
+std::optional<std::string> recordOverProblem(const std::string& path);
+
+// A file written from its start as the bytes come, through the file
+// service: what --record writes its recording into.
+class FileOut : public std::streambuf {
+public:
+    ~FileOut() override;
+    // Opens the file anew, cut to nothing; false with errno set when not.
+    bool open(const std::string& path);
+    // Writes what is left, syncs and closes: 0, or why not (an errno value).
+    int close();
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+
+private:
+    bool flushBuffer();
+
+    FileSystem::Handle file_ = -1;
+    std::uint64_t written_ = 0;
+    std::string buffer_;
+    int error_ = 0;
+};
+
+}  // namespace bytoman::desktop

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The files and folders the command line names, in folders with Cyrillic
+// names, as a player whose user name is "Иван" has them: each reaches the
+// disk as typed (on Windows, through the wide calls). The fixtures are made
+// and looked at through std::filesystem's UTF-8 paths, not the program's.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "desktop/named_files.h"
+#include "desktop/screenshot.h"
+#include "desktop/settings.h"
+#include "platform/graphics.h"
+#include "testkit/scratch_folder.h"
+
+using namespace bytoman;
+using namespace bytoman::desktop;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path fromUtf8(const std::string& s) { return fs::path(std::u8string(s.begin(), s.end())); }
+std::string utf8(const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+std::string bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+// A scratch folder with the user's folders below it: "Иван" and "Игры".
+class CyrillicFolders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base = fs::absolute(testkit::scratchFolder("bytoman_named"));
+        fs::remove_all(base);
+        fs::create_directories(base / u8"Игры" / u8"Сохранения");
+    }
+    void TearDown() override { fs::remove_all(base); }
+    std::string at(const char8_t* below) const { return utf8(base / below); }
+    fs::path base;
+};
+
+}  // namespace
+
+TEST_F(CyrillicFolders, TheSaveFolderIsFoundOrWhyNotIsSaid) {
+    put(base / u8"Игры" / u8"игра.sav", "x");
+    const std::string there = at(u8"Игры/Сохранения"), missing = at(u8"Игры/Нет"), file = at(u8"Игры/игра.sav");
+    EXPECT_EQ(saveFolderProblem(there), std::nullopt);
+    EXPECT_EQ(saveFolderProblem(missing), "'--save-dir' " + missing + ": no such folder");
+    EXPECT_EQ(saveFolderProblem(file), "'--save-dir' " + file + ": not a folder");
+}
+
+TEST_F(CyrillicFolders, TheUserSavesFolderIsMadeWithEveryFolderAboveIt) {
+    const std::string folder = at(u8"Иван/Saved Games/Bytoman");
+    EXPECT_EQ(userSavesProblem(folder), std::nullopt);
+    EXPECT_TRUE(fs::is_directory(fromUtf8(folder))) << folder;
+    EXPECT_EQ(userSavesProblem(folder), std::nullopt) << "a folder already there";
+    put(base / u8"Иван" / u8"файл", "x");
+    EXPECT_NE(userSavesProblem(at(u8"Иван/файл")), std::nullopt) << "a file is no folder";
+}
+
+TEST_F(CyrillicFolders, ARecordingIsReadAndOnlyARecordingIsRecordedOver) {
+    const std::string recording = "bytoman-recording 1 1.1.0\r\np 0 1 2 0\r\nend 5\r\n";
+    put(base / u8"Игры" / u8"запись.rec", recording);
+    put(base / u8"Игры" / u8"письмо.txt", "Дорогой друг");
+    const auto read = recordingText(at(u8"Игры/запись.rec"));
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), recording);
+    const auto folder = recordingText(at(u8"Игры/Сохранения"));
+    ASSERT_TRUE(std::holds_alternative<Problem>(folder));
+    EXPECT_EQ(std::get<Problem>(folder).line, "cannot read " + at(u8"Игры/Сохранения") + ": not a regular file");
+
+    EXPECT_EQ(recordOverProblem(at(u8"Игры/запись.rec")), std::nullopt) << "an old recording";
+    EXPECT_EQ(recordOverProblem(at(u8"Игры/новая.rec")), std::nullopt) << "nothing there";
+    EXPECT_EQ(recordOverProblem(at(u8"Игры/письмо.txt")),
+              at(u8"Игры/письмо.txt") + " is there and is no recording: a recording does not replace it");
+    EXPECT_EQ(bytesOf(base / u8"Игры" / u8"письмо.txt"), "Дорогой друг");
+}
+
+TEST_F(CyrillicFolders, ARecordingIsWrittenAsItGoesAndCutWhenOpenedAgain) {
+    const fs::path part = base / u8"Игры" / u8"запись.rec.part";
+    put(part, std::string(100, 'o'));
+    FileOut file;
+    ASSERT_TRUE(file.open(utf8(part)));
+    std::ostream out(&file);
+    out << "bytoman-recording 1 1.1.0\n" << std::flush;
+    EXPECT_EQ(bytesOf(part), "bytoman-recording 1 1.1.0\n") << "a flushed line is on the disk, the old bytes gone";
+    out << "end 5\n";
+    EXPECT_EQ(file.close(), 0);
+    EXPECT_EQ(bytesOf(part), "bytoman-recording 1 1.1.0\nend 5\n");
+    EXPECT_FALSE(file.open(at(u8"Нет/запись.rec.part"))) << "no such folder";
+}
+
+TEST_F(CyrillicFolders, AScreenshotGoesIntoThePicturesFolderMadeAsNeeded) {
+    Framebuffer frame;
+    frame.fillSpan(7, 0, 9, White);
+    std::tm t{};
+    t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 25, t.tm_hour = 18;
+    const auto path = writeScreenshot(frame, at(u8"Иван/Pictures"), t);
+    ASSERT_TRUE(path.has_value());
+    const fs::path expected = base / u8"Иван" / u8"Pictures" / u8"bytoman-2026-12-25-18-00-00.png";
+    EXPECT_EQ(fromUtf8(*path), expected);
+    EXPECT_TRUE(fs::is_regular_file(expected)) << *path;
+    EXPECT_TRUE(bytesOf(expected).starts_with("\x89PNG"));
+}
+
+// On Linux the settings folder comes from XDG_CONFIG_HOME; on Windows from
+// Windows itself, which tests/windows/run points at a Cyrillic folder.
+#ifndef _WIN32
+TEST_F(CyrillicFolders, TheSettingsAreWrittenIntoAFolderMadeForThem) {
+    setenv("XDG_CONFIG_HOME", at(u8"Иван/.config").c_str(), 1);
+    WindowChoices now;
+    now.scale = 2;
+    std::ostringstream warnings;
+    EXPECT_TRUE(saveSettings({}, now, warnings)) << warnings.str();
+    EXPECT_EQ(bytesOf(base / u8"Иван" / u8".config" / u8"bytoman" / u8"settings"), settingsText(now));
+    unsetenv("XDG_CONFIG_HOME");
+}
+#endif
