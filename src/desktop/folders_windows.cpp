@@ -15,10 +15,12 @@ namespace bytoman::desktop {
 
 namespace {
 
+// Where Windows keeps the folder, whether or not it is there yet: ours are
+// made when first needed.
 std::string knownFolder(REFKNOWNFOLDERID id) {
     wchar_t* path = nullptr;
     std::string folder;
-    if (SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path) == S_OK) folder = win32::narrow(path);
+    if (SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, &path) == S_OK) folder = win32::narrow(path);
     CoTaskMemFree(path);
     return folder;
 }

@@ -35,7 +35,9 @@ bool useParentConsole() {
 }
 
 void showMessage(const std::string& text) {
-    MessageBoxW(nullptr, widen(text).c_str(), L"Bytoman", MB_ICONWARNING | MB_OK);
+    std::string_view shown = text;
+    while (shown.ends_with('\n')) shown.remove_suffix(1);
+    MessageBoxW(nullptr, widen(shown).c_str(), L"Bytoman", MB_ICONWARNING | MB_OK);
 }
 
 }  // namespace bytoman::win32

@@ -208,7 +208,8 @@ void Win32Window::limitSize(MINMAXINFO& limits) const {
 }
 
 // Moved to a monitor of another DPI: the picture keeps its size on the
-// desk, at the whole scale nearest to it (at least 1), where Windows put it.
+// desk, at the whole scale nearest to it that the monitor takes (at least
+// 1), where Windows put it.
 void Win32Window::dpiChanged(int dpi, const RECT& suggested) {
     const int before = dpi_;
     dpi_ = dpi > 0 ? dpi : before;
@@ -216,10 +217,25 @@ void Win32Window::dpiChanged(int dpi, const RECT& suggested) {
     RECT client{};
     GetClientRect(window_, &client);
     const int scale = std::max(1, letterbox(client.right, client.bottom).w / kScreenWidth);
-    const int next = std::max(1, (scale * dpi_ + before / 2) / before);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const RECT frame = framed(0, 0, dpi_);
+    const int next = scaleThatFits(std::max(1, (scale * dpi_ + before / 2) / before),
+                                   work.right - work.left - (frame.right - frame.left),
+                                   work.bottom - work.top - (frame.bottom - frame.top));
     const RECT r = framed(kScreenWidth * next, kScreenHeight * next, dpi_);
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame as it came out, where it is not the one reckoned with.
+    GetClientRect(window_, &client);
+    const int moreW = kScreenWidth * next - client.right, moreH = kScreenHeight * next - client.bottom;
+    if (moreW == 0 && moreH == 0) return;
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + moreW, outer.bottom - outer.top + moreH,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Alt+Enter: the whole monitor without borders, and back to the window as it was.
