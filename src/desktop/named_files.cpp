@@ -20,7 +20,9 @@ std::optional<std::string> saveFolderProblem(const std::string& folder) {
     const PathFound s = whatIsAt(folder);  // a link to a folder is the folder
     if (s.folder) return std::nullopt;
     return "'--save-dir' " + folder + ": " +
-           (s.error ? errorText(s.error) : s.exists ? std::string("not a folder") : std::string("no such folder"));
+           (s.error    ? errorText(s.error)
+            : s.exists ? std::string("not a folder")
+                       : std::string("no such folder"));
 }
 
 std::optional<std::string> userSavesProblem(const std::string& folder) {

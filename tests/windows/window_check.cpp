@@ -108,7 +108,8 @@ std::string textOf(HWND window) {
     wchar_t text[1024] = {};
     GetWindowTextW(window, text, 1024);
     std::string utf8(4 * 1024, '\0');
-    utf8.resize(std::size_t(WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), int(utf8.size()), nullptr, nullptr)));
+    utf8.resize(
+        std::size_t(WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), int(utf8.size()), nullptr, nullptr)));
     if (!utf8.empty()) utf8.pop_back();  // the terminating zero
     std::erase(utf8, '&');  // a button's key letter
     while (!utf8.empty() && utf8.back() == ' ') utf8.pop_back();  // NSIS's titles end in one
