@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "rules/comforts.h"
 #include "save/saved_games.h"
 #include "testkit/game_fixture.h"
@@ -130,11 +132,48 @@ TEST_F(Comforts, OverGameOffersToSaveFirst) {
     script.clickAt(2400, kPathField.x, kPathField.y, 300).typeAt(2600, file.string()).keyAt(2700, kEnter);
     EXPECT_EQ(runWholeProgram(), 0);
     EXPECT_TRUE(fs::exists(file));
-    // "Да", then Cancel: no save, so the game goes on.
+    // "Да", then Esc in the path box: no save, so the game goes on.
+    fs::remove(file);
     fresh(true);
     script.clickAt(0, kOverGame.x, kOverGame.y, 10).clickAt(1500, kYes.x, kYes.y, 10);
-    script.clickAt(2400, 319, 85, 300).endAt(6000);
+    script.keyAt(2400, kEscape).endAt(6000);
     EXPECT_THROW(runWholeProgram(), ScriptExhausted) << "the game goes on";
+    EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey)) << "on the main screen, the boxes gone";
+    EXPECT_FALSE(fs::exists(file));
+}
+
+// Keys typed while no box reads them (a name typed too early, an Enter)
+// come out in the next path box: the game's rule. With the comforts the
+// box reads keys from the moment it opens, and only those typed from then.
+TEST_F(Comforts, ThePathBoxReadsOnlyTheKeysTypedSinceItOpened) {
+    for (bool on : {false, true}) {
+        fresh(on);
+        fs::remove(dir / "OLDGAME.SAV");
+        setRelativePathBase(dir.string());
+        script.typeAt(0, "OLD").clickAt(600, kPathField.x, kPathField.y, 1500);
+        script.typeAt(800, "GAME.SAV").keyAt(900, kEnter).endAt(5000);
+        delay(500);  // the keys wait in the buffer
+        runSaveGame(state);
+        setRelativePathBase({});
+        EXPECT_EQ(fs::exists(dir / "OLDGAME.SAV"), !on) << way(on);
+        EXPECT_EQ(fs::exists(dir / "GAME.SAV"), on) << way(on);
+    }
+}
+
+TEST_F(Comforts, ThePathBoxTakesKeysAtOnceAndEscFromTheFirstMoment) {
+    for (bool on : {false, true}) {
+        fresh(on);
+        script.typeAt(100, "A").endAt(2500);  // no click into the field
+        EXPECT_THROW(runSaveGame(state), ScriptExhausted);
+        EXPECT_EQ(bool(textAt("A_", 186, 62, Anchor::TopLeft)), on) << way(on) << ": the field is active";
+        if (!on) {
+            EXPECT_TRUE(allPixels({181, 61, 461, 69}, DarkGrey)) << "nothing typed without a click";
+        }
+    }
+    fresh(true);
+    script.keyAt(1, kEscape).endAt(2500);
+    runSaveGame(state);
+    EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey)) << "Esc at once closes the box";
 }
 
 // The question is asked on the main screen before it ends.

@@ -50,8 +50,10 @@ const std::array kOptions{
         [](Options& o, const Value& v) { o.responsive = v.yes; },
         [](const Options& o) { return yesNo(o.responsive); }},
     Row{"--comforts", "", Kind::Flag, "comforts",
-        "comforts of today: Esc, a cursor and the end of a long\npath in the path box; a question before a save\n"
-        "replaces a file and before Over Game; a loaded game's\nsalary row filled in",
+        "comforts of today: a path box that takes keys at once,\n"
+        "with Esc, a cursor and the end of a long path; a\n"
+        "question before a save replaces a file and before Over\n"
+        "Game; a loaded game's salary row filled in",
         [](Options& o, const Value& v) { o.comforts = v.yes; },
         [](const Options& o) { return yesNo(o.comforts); }},
     Row{"--record", "FILE", Kind::File, "",

@@ -38,6 +38,9 @@ public:
     virtual void waitMs(int ms) = 0;
     // Blocks until a key is typed; returns its CP866 code.
     virtual int readKey() = 0;
+    // Forgets the keys typed and not read yet (a comfort: a box that starts
+    // afresh). A replay has only the keys that were read.
+    virtual void dropTypedKeys() {}
 
     // For responsive clicks, a comfort that is off unless the player asks:
     // the presses of the left button since the last call, each where it was

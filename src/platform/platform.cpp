@@ -49,4 +49,6 @@ int readKey() {
     return backend().readKey();
 }
 
+void dropTypedKeys() { backend().dropTypedKeys(); }
+
 }  // namespace bytoman

@@ -30,5 +30,7 @@ void presentIfChanged();
 void delay(int ms);
 // Blocks until a key is typed and returns its CP866 code (the game's ReadKey).
 int readKey();
+// Forgets the keys typed and not read yet.
+void dropTypedKeys();
 
 }  // namespace bytoman

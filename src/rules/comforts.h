@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Comforts a player may turn on (--comforts), off unless asked: Esc, a
-// cursor and the end of a long path in the path box, a question before a
+// Comforts a player may turn on (--comforts), off unless asked: a path box
+// that takes the keys typed since it opened at once, Esc, a cursor and the
+// end of a long path in it, a question before a
 // save replaces a file and before "Over Game" leaves an unsaved game, and
 // the salary row of a loaded game. None changes a rule of play or the save
 // file; without them the game is as it always was.

@@ -85,6 +85,15 @@ bool typePath(std::string& path) {
 PathAnswer askFilePath(std::string_view prompt) {
     drawBox(prompt);
     PathAnswer answer;
+    // With the comforts the field takes keys at once, and only those typed
+    // from now on: no name typed too early, no Enter or Esc left over.
+    if (comforts()) {
+        dropTypedKeys();
+        answer.confirmed = typePath(answer.path);
+        eraseFrame(kMessageFrame);
+        setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+        return answer;
+    }
     for (;;) {
         mousePoll();
         bool escaped = false;

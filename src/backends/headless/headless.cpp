@@ -112,6 +112,8 @@ void HeadlessBackend::waitMsOrPress(int ms) {
     waitedSincePoll_ = true;
 }
 
+void HeadlessBackend::dropTypedKeys() { keys_.erase(keys_.begin(), keys_.upper_bound(now_)); }
+
 int HeadlessBackend::readKey() {
     while (keys_.empty() && extendScript(true)) {
     }

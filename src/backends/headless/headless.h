@@ -68,6 +68,7 @@ public:
     PointerReading readPointer() override;
     void waitMs(int ms) override;
     int readKey() override;
+    void dropTypedKeys() override;
     void keepPresses(bool on) override {
         keepPresses_ = on;
         pressesTakenTo_ = now_;

@@ -94,6 +94,9 @@ int RecordingBackend::readKey() {
     return code;
 }
 
+// The keys dropped were never read: the recording has none of them.
+void RecordingBackend::dropTypedKeys() { inner_.dropTypedKeys(); }
+
 void RecordingBackend::finish() {
     out_ << "end " << clock_() << "\n" << std::flush;
     check();

@@ -58,6 +58,7 @@ public:
     PointerReading readPointer() override { return inner_.readPointer(); }
     void waitMs(int ms) override { inner_.waitMs(ms); }
     int readKey() override;
+    void dropTypedKeys() override;
     void keepPresses(bool on) override { inner_.keepPresses(on); }
     std::vector<PointerReading> takePresses() override { return inner_.takePresses(); }
     void waitMsOrPress(int ms) override { inner_.waitMsOrPress(ms); }

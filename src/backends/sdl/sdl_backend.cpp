@@ -138,6 +138,12 @@ void SdlBackend::waitMsOrPress(int ms) { impl_->wait(ms, true); }
 void SdlBackend::pressTaken() { impl_->screen.showBusy(true); }
 bool SdlBackend::pointerBusy() const { return impl_->screen.busy(); }
 
+void SdlBackend::dropTypedKeys() {
+    impl_->drain();
+    while (impl_->input.keys.pop()) {
+    }
+}
+
 int SdlBackend::readKey() {
     Impl& m = *impl_;
     m.drain();

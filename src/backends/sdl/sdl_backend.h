@@ -28,6 +28,7 @@ public:
     PointerReading readPointer() override;
     void waitMs(int ms) override;
     int readKey() override;
+    void dropTypedKeys() override;
     void keepPresses(bool on) override;
     std::vector<PointerReading> takePresses() override;
     void waitMsOrPress(int ms) override;

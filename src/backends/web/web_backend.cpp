@@ -172,6 +172,12 @@ int WebBackend::readKey() {
     return *m.keys.pop();
 }
 
+void WebBackend::dropTypedKeys() {
+    impl_->drain();
+    while (impl_->keys.pop()) {
+    }
+}
+
 void WebBackend::keepPresses(bool on) {
     impl_->keepPresses = on;
     impl_->presses.clear();

@@ -218,6 +218,12 @@ int Win32Backend::readKey() {
     return *m.keys.pop();
 }
 
+void Win32Backend::dropTypedKeys() {
+    impl_->drain();
+    while (impl_->keys.pop()) {
+    }
+}
+
 void Win32Backend::keepPresses(bool on) {
     impl_->keepPresses = on;
     impl_->presses.clear();
