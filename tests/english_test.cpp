@@ -16,6 +16,7 @@
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/comforts.h"
 #include "rules/employers.h"
 #include "rules/software_ladders.h"
 #include "save/save_file.h"
@@ -24,6 +25,7 @@
 #include "screens/internet/dating_site.h"
 #include "screens/internet/internet_menu.h"
 #include "screens/internet/job_site.h"
+#include "screens/internet/mail_site.h"
 #include "screens/leisure/game_club.h"
 #include "screens/next_day.h"
 #include "screens/shops/hardware_shop.h"
@@ -185,8 +187,18 @@ TEST_F(InEnglish, ThePathBoxAndItsFailuresFit) {
         typed("NO/SUCH/FOLDER/A.SAV"), [](PlayerState&) {}, [](PlayerState& s) { runSaveGame(s); });
     play(
         typed("NO/SUCH/FOLDER/A.SAV"), [](PlayerState&) {}, runLoadGame);
-    for (const Text* t : {&txt::kSavePrompt, &txt::kLoadPrompt, &txt::kCancel, &txt::kNotSaved1, &txt::kNotSaved2,
-                          &txt::kNotLoaded1, &txt::kNotLoaded2})
+    // With the comforts: a save over a file there asks first.
+    const std::filesystem::path folder = scratchFolder("bytoman_en_there");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "A.SAV") << "there";
+    setComforts(true);
+    play(
+        typed((folder / "A.SAV").string()), [](PlayerState&) {}, [](PlayerState& s) { runSaveGame(s); });
+    setComforts(false);
+    std::filesystem::remove_all(folder);
+    for (const Text* t :
+         {&txt::kSavePrompt, &txt::kLoadPrompt, &txt::kCancel, &txt::kNotSaved1, &txt::kNotSaved2, &txt::kNotLoaded1,
+          &txt::kNotLoaded2, &txt::kSaveTitle, &txt::kLoadTitle, &txt::kFileThere, &txt::kReplaceIt})
         EXPECT_TRUE(drawn(t->english())) << t->english();
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
@@ -211,11 +223,44 @@ TEST_F(InEnglish, AGameSavedInRussianLoadsInEnglish) {
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(state.modemText, "2400");
-    EXPECT_TRUE(textAt("2400 kb/s", kModemValue));
+    EXPECT_TRUE(textAt("2400 bit/s", kModemValue));
     EXPECT_TRUE(textAt("None", kAcceleratorValue));
-    EXPECT_TRUE(textAt("200\\sysadmin", kSalaryValue));
-    EXPECT_TRUE(textAt("1234$", kMoneyValue));
+    EXPECT_TRUE(textAt("$200 as a sysadmin", kSalaryValue));
+    EXPECT_TRUE(textAt("$1234", kMoneyValue));
     EXPECT_TRUE(textAt("Modem:", kModemValue.x, kModemValue.y - 10));
+}
+
+// The English writes money with the sign before it, a modem's speed in
+// bits a second, the card as "Voodoo" (its save file keeps the game's
+// "Voodo"), a job's row as a salary at a company, and the labels with the
+// colons the other rows have; the mail site's button only goes back.
+TEST_F(InEnglish, MoneyUnitsAndNamesAreWrittenAsEnglishWritesThem) {
+    EXPECT_TRUE(textAt("Quit Game", 510, 170, Anchor::TopLeft, LightGrey, Font::Simplex)) << "a menu word";
+    const auto panelOf = [&](PlayerState& s) {
+        s.acceleratorName = "3dfx Voodo 2", s.money = -15, s.moneyText = "-15", s.modemText = "9600";
+    };
+    play(restingOn({319, 300}), panelOf, [](PlayerState& s) { drawFullPanel(s); });
+    for (const char* t : {"3dfx Voodoo 2", "-$15", "9600 bit/s", "$200 as a sysadmin", "Salary:", "Fun:"})
+        EXPECT_TRUE(drawn(t)) << t;
+    EXPECT_EQ(state.acceleratorName, "3dfx Voodo 2") << "the game's own text stays in the game";
+
+    play(
+        restingOn({319, 140}), [](PlayerState&) {}, runHardwareShop);  // over the card
+    EXPECT_TRUE(drawn("Upgrade to 3dfx Voodoo") && drawn("$2000"));
+    play(
+        restingOn({319, 160}), [](PlayerState& s) { s.modemText = "2400"; }, runHardwareShop);
+    EXPECT_TRUE(drawn("Upgrade to 9600 bit/s") && drawn("$250"));
+    play(
+        restingOn({319, 300}), [](PlayerState&) {}, runJobSite);
+    for (const char* t : {"$500", "$1000", "$3000", "$4000", "$5000", "$6500", "$7000", "$9600"})
+        EXPECT_TRUE(drawn(t)) << t;
+    play(
+        clickOn(employer(0)), [](PlayerState& s) { s.skillText = "5"; }, runJobSite);
+    EXPECT_TRUE(drawn("$500 at NewSoft"));
+    play(
+        restingOn({319, 300}), [](PlayerState&) {}, runMailSite);
+    EXPECT_TRUE(drawn("Back"));
+    EXPECT_FALSE(drawn("Disconnect"));
 }
 
 // The question counts its hours in English ("1 hour", "2 hours"); the

@@ -20,7 +20,7 @@ struct Employer {
     std::int32_t atLeast;
     Text refusal;
     std::string_view salary;
-    std::string_view salaryRow;
+    Text salaryRow;
     int yFrom, yTo;  // the row's hit box; x runs from 180 to 310
     Text invitation = Text("");  // the next day's line when the career reaches atLeast days
 };
@@ -29,16 +29,48 @@ struct Employer {
 inline constexpr std::string_view kZelkosoftSalary = "4500";
 
 inline constexpr Employer kEmployers[] = {
-    {"NewSoft", "500$", Needs::Skill, 5, txt::kNoQBasic, "500", "500\\NewSoft", 41, 53},
-    {"Buka", "1000$", Needs::Skill, 10, txt::kNoAssembler, "1000", "1000\\Buka", 55, 68},
-    {"Fargus", "3000$", Needs::Skill, 18, txt::kNoDelphi, "3000", "3000\\Fargus", 70, 83},
-    {"Zelkosoft", "4000$", Needs::Skill, 40, txt::kNoCpp, kZelkosoftSalary, "4500\\Zelkosoft", 85, 98},
-    {"Nikita", "5000$", Needs::Contact, 0, txt::kNoConnections, "5000", "5000\\Nikita", 100, 113},
-    {"Microprose", "6500$", Needs::CareerDays, 50, txt::kTooLittleExperience, "6500", "6500\\Microprose", 115, 128,
+    {"NewSoft", "500$", Needs::Skill, 5, txt::kNoQBasic, "500", {"500\\NewSoft", "$500 at NewSoft"}, 41, 53},
+    {"Buka", "1000$", Needs::Skill, 10, txt::kNoAssembler, "1000", {"1000\\Buka", "$1000 at Buka"}, 55, 68},
+    {"Fargus", "3000$", Needs::Skill, 18, txt::kNoDelphi, "3000", {"3000\\Fargus", "$3000 at Fargus"}, 70, 83},
+    {"Zelkosoft",
+     "4000$",
+     Needs::Skill,
+     40,
+     txt::kNoCpp,
+     kZelkosoftSalary,
+     {"4500\\Zelkosoft", "$4500 at Zelkosoft"},
+     85,
+     98},
+    {"Nikita", "5000$", Needs::Contact, 0, txt::kNoConnections, "5000", {"5000\\Nikita", "$5000 at Nikita"}, 100, 113},
+    {"Microprose",
+     "6500$",
+     Needs::CareerDays,
+     50,
+     txt::kTooLittleExperience,
+     "6500",
+     {"6500\\Microprose", "$6500 at Microprose"},
+     115,
+     128,
      txt::kAtMicroprose},
-    {"Electronic Arts", "7000$", Needs::CareerDays, 100, txt::kTooLittleExperience, "7000", "7000\\EA", 130, 143,
+    {"Electronic Arts",
+     "7000$",
+     Needs::CareerDays,
+     100,
+     txt::kTooLittleExperience,
+     "7000",
+     {"7000\\EA", "$7000 at EA"},
+     130,
+     143,
      txt::kAtElectronicArts},
-    {"Microsoft", "9600$", Needs::CareerDays, 150, txt::kTooLittleExperience, "9600", "9600\\Microsoft", 145, 158,
+    {"Microsoft",
+     "9600$",
+     Needs::CareerDays,
+     150,
+     txt::kTooLittleExperience,
+     "9600",
+     {"9600\\Microsoft", "$9600 at Microsoft"},
+     145,
+     158,
      txt::kAtMicrosoft},
 };
 

@@ -61,19 +61,19 @@ constexpr UpgradeStep kVideoMemory[] = {
     {"2 mb", {"Обновить до 4 mb"_cp, "Upgrade to 4 mb"}, "4000$", 4000, "4 mb"},
 };
 constexpr UpgradeStep kAccelerator[] = {
-    {"", {"Обновить до 3dfx Voodo"_cp, "Upgrade to 3dfx Voodo"}, "2000$", 2000, "3dfx Voodo"},
-    {"3dfx Voodo", {"Обновить до 3dfx Voodo 2"_cp, "Upgrade to 3dfx Voodo 2"}, "4000$", 4000, "3dfx Voodo 2"},
+    {"", {"Обновить до 3dfx Voodo"_cp, "Upgrade to 3dfx Voodoo"}, "2000$", 2000, "3dfx Voodo"},
+    {"3dfx Voodo", {"Обновить до 3dfx Voodo 2"_cp, "Upgrade to 3dfx Voodoo 2"}, "4000$", 4000, "3dfx Voodo 2"},
     {"3dfx Voodo 2", {"Обновить до TNT"_cp, "Upgrade to TNT"}, "6000$", 6000, "TNT"},
     {"TNT", {"Обновить до Riva TNT 2"_cp, "Upgrade to Riva TNT 2"}, "8000$", 8000, "Riva TNT 2"},
 };
 // "Обновить 1800kb" stores "18000": the offer line's slip is the game's.
 constexpr UpgradeStep kModem[] = {
-    {"", {"Обновить 2400kb"_cp, "Upgrade to 2400kb"}, "125$", 125, "2400"},
-    {"2400", {"Обновить 9600kb"_cp, "Upgrade to 9600kb"}, "250$", 250, "9600"},
-    {"9600", {"Обновить 1800kb"_cp, "Upgrade to 18000kb"}, "500$", 500, "18000"},
-    {"18000", {"Обновить 36600kb"_cp, "Upgrade to 36600kb"}, "1000$", 1000, "36600"},
-    {"36600", {"Обновить 57000kb"_cp, "Upgrade to 57000kb"}, "2000$", 2000, "57000"},
-    {"57000", {"Обновить 115200kb"_cp, "Upgrade to 115200kb"}, "4000$", 4000, "115200"},
+    {"", {"Обновить 2400kb"_cp, "Upgrade to 2400 bit/s"}, "125$", 125, "2400"},
+    {"2400", {"Обновить 9600kb"_cp, "Upgrade to 9600 bit/s"}, "250$", 250, "9600"},
+    {"9600", {"Обновить 1800kb"_cp, "Upgrade to 18000 bit/s"}, "500$", 500, "18000"},
+    {"18000", {"Обновить 36600kb"_cp, "Upgrade to 36600 bit/s"}, "1000$", 1000, "36600"},
+    {"36600", {"Обновить 57000kb"_cp, "Upgrade to 57000 bit/s"}, "2000$", 2000, "57000"},
+    {"57000", {"Обновить 115200kb"_cp, "Upgrade to 115200 bit/s"}, "4000$", 4000, "115200"},
 };
 constexpr UpgradeStep kMonitor[] = {
     {"CGI", {"Обновить VGA"_cp, "Upgrade to VGA"}, "2000$", 2000, "VGA"},

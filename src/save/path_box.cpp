@@ -21,9 +21,9 @@ constexpr int kEnter = 13, kBackspace = 8, kEscape = 27;
 // the 35th character. A quirk of the game, kept.
 constexpr std::size_t kLastFullStopAt = 34;
 
-void drawBox(std::string_view prompt) {
+void drawBox(std::string_view prompt, std::string_view title) {
     outlineBox(kMessageFrame);
-    outTextXY(kCentreX, 30, txt::kSaveTitle);
+    outTextXY(kCentreX, 30, title.empty() ? std::string_view(txt::kSaveTitle) : title);
     outTextXY(kCentreX, 40, prompt);
     outlineBox(kField);
     outTextXY(kCentreX, 86, txt::kCancel);
@@ -82,8 +82,8 @@ bool typePath(std::string& path) {
 
 }  // namespace
 
-PathAnswer askFilePath(std::string_view prompt) {
-    drawBox(prompt);
+PathAnswer askFilePath(std::string_view prompt, std::string_view title) {
+    drawBox(prompt, title);
     PathAnswer answer;
     // With the comforts the field takes keys at once, and only those typed
     // from now on: no name typed too early, no Enter or Esc left over.

@@ -18,6 +18,7 @@ struct PathAnswer {
     std::string path;  // as typed
 };
 
-PathAnswer askFilePath(std::string_view prompt);
+// The box titled "Save" unless told otherwise (the English Load box).
+PathAnswer askFilePath(std::string_view prompt, std::string_view title = {});
 
 }  // namespace bytoman

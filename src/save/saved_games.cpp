@@ -48,7 +48,7 @@ bool saveGameAsked(const PlayerState& state) {
 }
 
 void runLoadGame(PlayerState& state) {
-    const PathAnswer answer = askFilePath(txt::kLoadPrompt);
+    const PathAnswer answer = askFilePath(txt::kLoadPrompt, txt::kLoadTitle);
     if (!answer.confirmed || readSaveFile(answer.path, state)) return;
     runMessageBox({.title = {}, .lines = {txt::kNotLoaded1, txt::kNotLoaded2}});
 }

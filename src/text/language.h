@@ -4,6 +4,7 @@
 // player's state and the save files keep the game's own texts.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace bytoman {
@@ -12,6 +13,10 @@ enum class Language { Russian, English };
 
 void setLanguage(Language language);
 Language language();
+
+// A price as the game's tables write it ("200$", "-15$"), as the language
+// writes it: so in Russian, "$200" and "-$15" in English.
+std::string dollars(std::string_view price);
 
 // A text of the game in both languages, side by side in the tables, so that
 // a row without its English does not compile. A Latin text that reads the

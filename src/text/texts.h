@@ -22,9 +22,10 @@ inline constexpr Text kLogo{"Bytoman"};
 inline constexpr Text kPanelHeading{"ЖЕЛЕЗО, СОФТ, СТАТУС"_cp, "PC, SOFT, STATUS"};
 inline constexpr Text kNextDay{"Следующий день"_cp, "Next day"};
 inline constexpr Text kNone{"Нет"_cp, "None"};
-inline constexpr Text kModemSpeedSuffix{" kb в с"_cp, " kb/s"};
-inline constexpr Text kModemSpeedShort{" kb"};
-inline constexpr Text kUnemployedSalary{"200\\системщик"_cp, "200\\sysadmin"};
+// A modem's speed is in bits a second; the Russian says "kb".
+inline constexpr Text kModemSpeedSuffix{" kb в с"_cp, " bit/s"};
+inline constexpr Text kModemSpeedShort{" kb", " bit/s"};
+inline constexpr Text kUnemployedSalary{"200\\системщик"_cp, "$200 as a sysadmin"};
 inline constexpr Text kDollar{"$"};
 inline constexpr Text kPercent{"%"};
 inline constexpr Text kNoModem1{"У вас нет модема!"_cp, "You have no modem!"};
@@ -34,7 +35,7 @@ inline constexpr Text kNoModem2{"Вы  неможете выйти в интер
 inline constexpr Text kMenuNewGame{"New Game"};
 inline constexpr Text kMenuSaveGame{"Save Game"};
 inline constexpr Text kMenuLoadGame{"Load Game"};
-inline constexpr Text kMenuOverGame{"Over Game"};
+inline constexpr Text kMenuOverGame{"Over Game", "Quit Game"};
 inline constexpr Text kMenuGameClub{"Game club"};
 inline constexpr Text kMenuPC{"PC"};
 inline constexpr Text kMenuSoft{"Soft"};
@@ -55,8 +56,8 @@ inline constexpr Text kOsLabel{"Оп. система:"_cp, "OS:"};
 inline constexpr Text kExperienceLabel{"Опыт:"_cp, "Experience:"};
 inline constexpr Text kProgrammingLabel{"Программирование:"_cp, "Programming:"};
 inline constexpr Text kMoneyLabel{"Кол-во денег:"_cp, "Money:"};
-inline constexpr Text kSalaryLabel{"Зарплата"_cp, "Salary"};
-inline constexpr Text kFunLabel{"Веселость"_cp, "Fun"};
+inline constexpr Text kSalaryLabel{"Зарплата"_cp, "Salary:"};
+inline constexpr Text kFunLabel{"Веселость"_cp, "Fun:"};
 
 // Dialogs
 inline constexpr Text kOkBar{"Оk"_cp, "Ok"};  // Cyrillic О, Latin k
@@ -64,17 +65,19 @@ inline constexpr Text kOkButton{"Ок"_cp, "Ok"};  // both Cyrillic
 inline constexpr Text kBack{"Назад"_cp, "Back"};
 inline constexpr Text kCancel{"Отмена"_cp, "Cancel"};
 inline constexpr Text kDisconnect{"Отключение"_cp, "Disconnect"};
+// The mail site's "Отключение" only goes back to the Internet menu.
+inline constexpr Text kMailSiteBack{"Отключение"_cp, "Back"};
 
 // Next day
 inline constexpr Text kLossTitle{"Проигрыш"_cp, "Game over"};
 inline constexpr Text kLossByDebt{"Вы поуши в долгах!"_cp, "You drowned in debt!"};
-inline constexpr Text kLossByFun{"Вы спалили свой комп!"_cp, "You burnt out your PC!"};
+inline constexpr Text kLossByFun{"Вы спалили свой комп!"_cp, "You burnt yourself out!"};
 inline constexpr Text kYouLost{"Вы проиграли!"_cp, "You lost!"};
 inline constexpr Text kInvitationTitle{"Приглашение"_cp, "Invitation"};
-inline constexpr Text kYouMayWork{"Вы можете работать"_cp, "You may work"};
-inline constexpr Text kAtMicroprose{"в Microprose"_cp, "at Microprose"};
-inline constexpr Text kAtElectronicArts{"в Electronic Arts"_cp, "at Electronic Arts"};
-inline constexpr Text kAtMicrosoft{"в Microsoft"_cp, "at Microsoft"};
+inline constexpr Text kYouMayWork{"Вы можете работать"_cp, "You are welcome to work"};
+inline constexpr Text kAtMicroprose{"в Microprose"_cp, "at Microprose."};
+inline constexpr Text kAtElectronicArts{"в Electronic Arts"_cp, "at Electronic Arts."};
+inline constexpr Text kAtMicrosoft{"в Microsoft"_cp, "at Microsoft."};
 
 // Hardware shop
 inline constexpr Text kPcTitle{"PC"};
@@ -92,12 +95,12 @@ inline constexpr Text kSoftTitle{"Soft"};
 inline constexpr Text kStudyTitle{"Study"};
 inline constexpr Text kOsButton{"Операционная система"_cp, "Operating system"};
 inline constexpr Text kLanguageButton{"Язык программирования"_cp, "Programming language"};
-inline constexpr Text kWeakHardware{"Железо хилое"_cp, "Hardware too weak"};
+inline constexpr Text kWeakHardware{"Железо хилое"_cp, "Your hardware is too weak."};
 
 // Game club
 inline constexpr Text kGameClubTitle{"Game Club"};
 inline constexpr Text kHowManyHours{"Сколько часов вы хотите поиграть?"_cp, "How many hours will you play?"};
-inline constexpr Text kHourPrice{"(1 час - пять долларов)"_cp, "(5 dollars an hour)"};
+inline constexpr Text kHourPrice{"(1 час - пять долларов)"_cp, "($5 an hour)"};
 inline constexpr Text kReady{"Готово!"_cp, "Done!"};
 inline constexpr Text kReallyPlay{"Вы действительно хотите проиграть"_cp, "Do you really want to play for"};
 inline constexpr Text kHoursQuestion{" час?"_cp, " hours?"};
@@ -106,7 +109,7 @@ inline constexpr Text kHourQuestion{" час?"_cp, " hour?"};
 inline constexpr Text kYes{"Да"_cp, "Yes"};
 inline constexpr Text kNo{"Нет"_cp, "No"};
 // The comforts' questions (--comforts).
-inline constexpr Text kFileThere{"Такой файл уже есть."_cp, "That file is there already."};
+inline constexpr Text kFileThere{"Такой файл уже есть."_cp, "A file with that name already exists."};
 inline constexpr Text kReplaceIt{"Заменить его?"_cp, "Replace it?"};
 inline constexpr Text kSaveFirst{"Сохранить игру"_cp, "Save the game"};
 inline constexpr Text kBeforeLeaving{"перед выходом?"_cp, "before you leave?"};
@@ -139,11 +142,11 @@ inline constexpr Text kRegister{"Зарегистрироваться"_cp, "Regi
 inline constexpr Text kGrumbix1{"Вы познокомились с Grumbix,"_cp, "You met Grumbix. He heard"};
 inline constexpr Text kGrumbix2{"он узнал о вашем таланте,"_cp, "about your talent and"};
 inline constexpr Text kGrumbix3{"пообещал что он поможет"_cp, "promised to help you get"};
-inline constexpr Text kGrumbix4{"утроить Вас в \"Nikita\""_cp, "a job at \"Nikita\""};
+inline constexpr Text kGrumbix4{"утроить Вас в \"Nikita\""_cp, "a job at \"Nikita\"."};
 inline constexpr Text kSpam1{"Вы познокомились с Бримом,"_cp, "You met Brim and swapped"};
 inline constexpr Text kSpam2{"обменялись почтовыми ящиками"_cp, "mail addresses, and now"};
-inline constexpr Text kSpam3{"и твой ящик заспамили"_cp, "your mailbox is all spam"};
-inline constexpr Text kSpam4{"У Вас упало настроение"_cp, "Your mood dropped"};
+inline constexpr Text kSpam3{"и твой ящик заспамили"_cp, "your mailbox is all spam."};
+inline constexpr Text kSpam4{"У Вас упало настроение"_cp, "Your fun dropped."};
 inline constexpr Text kRefused{"вам откзали!"_cp, "You were turned down!"};
 inline constexpr Text kNoQBasic{"Вы не знаете QBasic!"_cp, "You don't know QBasic!"};
 inline constexpr Text kNoAssembler{"Вы не знаете Assembler!"_cp, "You don't know Assembler!"};
@@ -155,6 +158,8 @@ inline constexpr Text kTooLittleExperience{"У Вас недостаточно �
 // Saved games. The two failure boxes are ours: the game said nothing when a
 // file could not be written or read.
 inline constexpr Text kSaveTitle{"Save"};
+// The Load box has the Save box's title in Russian.
+inline constexpr Text kLoadTitle{"Save", "Load"};
 inline constexpr Text kSavePrompt{"Введите путь сохранения файла:"_cp, "Enter the path to save to:"};
 inline constexpr Text kLoadPrompt{"Введите путь загрузки файла:"_cp, "Enter the path to load from:"};
 inline constexpr Text kNotSaved1{"Игра не сохранена!"_cp, "The game was not saved!"};

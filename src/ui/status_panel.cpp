@@ -17,7 +17,7 @@ namespace {
 std::string comfortsSalaryRow(const PlayerState& s) {
     if (!comforts()) return {};
     for (const Employer& e : kEmployers)
-        if (e.salary == s.salaryText) return std::string(e.salaryRow);
+        if (e.salary == s.salaryText) return std::string(e.salaryRow.shown());
     return {};
 }
 }  // namespace
@@ -49,7 +49,13 @@ int panelValueY(PanelRow row) { return panelLabelY(row) + 10; }
 std::string_view panelLabel(PanelRow row) { return kLabels[static_cast<int>(row)]; }
 Box panelValueStrip(PanelRow row) { return {2, panelValueY(row) - 6, 161, panelValueY(row) + 6}; }
 
-std::string moneyRowText(const PlayerState& s) { return s.moneyText + std::string(txt::kDollar); }
+std::string moneyRowText(const PlayerState& s) { return dollars(s.moneyText + std::string(txt::kDollar)); }
+std::string acceleratorRowText(const std::string& name) {
+    constexpr std::string_view kGames = "3dfx Voodo";
+    if (language() != Language::English || !name.starts_with(kGames) || name.starts_with("3dfx Voodoo")) return name;
+    return "3dfx Voodoo" + name.substr(kGames.size());
+}
+
 std::string funRowText(const PlayerState& s) { return s.funText + std::string(txt::kPercent); }
 
 std::string panelValue(const PlayerState& s, PanelRow row) {
@@ -58,7 +64,7 @@ std::string panelValue(const PlayerState& s, PanelRow row) {
         case PanelRow::HardDisk: return s.hddText;
         case PanelRow::Memory: return s.ramText;
         case PanelRow::VideoMemory: return s.videoRamText;
-        case PanelRow::Accelerator: return orNone(s.acceleratorName);
+        case PanelRow::Accelerator: return orNone(acceleratorRowText(s.acceleratorName));
         case PanelRow::Modem:
             return s.modemText.empty() ? std::string(txt::kNone) : s.modemText + std::string(txt::kModemSpeedSuffix);
         case PanelRow::Monitor: return s.monitorName;

@@ -47,6 +47,9 @@ void refreshPanelRow(PanelRow row, std::string_view text);
 void refreshFunAndMoneyRows(const PlayerState& state);
 void refreshFunRow(const PlayerState& state);
 std::string moneyRowText(const PlayerState& state);
+// The card as the panel names it: the English spells "Voodoo", where the
+// game and its save files keep "Voodo".
+std::string acceleratorRowText(const std::string& name);
 std::string funRowText(const PlayerState& state);
 
 // All thirteen rows, the two pointer shows and the next-day button.

@@ -28,7 +28,7 @@ void drawSite() {
     for (int k = 0; k < 8; ++k) outTextXY(185, 44 + 15 * k, kEmployers[k].name);
     line(310, 40, 310, 160);
     for (int k = 0; k < 7; ++k) line(180, 54 + 15 * k, 462, 54 + 15 * k);
-    for (int k = 0; k < 8; ++k) outTextXY(315, 44 + 15 * k, kEmployers[k].shownSalary);
+    for (int k = 0; k < 8; ++k) outTextXY(315, 44 + 15 * k, dollars(kEmployers[k].shownSalary));
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);
     mouseShow();
 }

@@ -16,7 +16,7 @@ void runMailSite(PlayerState& s) {
     mouseHide();
     drawSiteFrame(txt::kMailAddress);
     drawBarButton(kRegisterTop, txt::kRegister);
-    drawBarButton(kDisconnectTop, txt::kDisconnect);
+    drawBarButton(kDisconnectTop, txt::kMailSiteBack);
     mouseShow();
     for (;;) {
         mousePoll();

@@ -73,7 +73,7 @@ void showOffer(const PlayerState& s, std::optional<int> part) {
         outTextXY(kCentreX, 225, txt::kHint);
     } else if (const UpgradeStep* step = stepFor(s, kParts[*part])) {
         outTextXY(kCentreX, 220, step->offer);
-        outTextXY(kCentreX, 230, step->price);
+        outTextXY(kCentreX, 230, dollars(step->price));
     }
     mouseShow();
 }
@@ -81,6 +81,7 @@ void showOffer(const PlayerState& s, std::optional<int> part) {
 std::string rowText(const PlayerState& s, const PartButton& p) {
     // The shop writes the short " kb" after the modem speed, not the panel's " kb в с".
     if (p.part == HardwarePart::Modem) return s.modemText + std::string(txt::kModemSpeedShort);
+    if (p.part == HardwarePart::Accelerator) return acceleratorRowText(s.*p.field);
     return s.*p.field;
 }
 

@@ -21,7 +21,7 @@ void preview(std::span<const Course> courses, const std::string& value) {
     clearSoftwareOffer();
     if (const Course* c = rowFor(courses, value)) {
         outTextXY(kCentreX, 162, c->offer);
-        outTextXY(kCentreX, 175, c->price);
+        outTextXY(kCentreX, 175, dollars(c->price));
     }
 }
 
