@@ -86,6 +86,7 @@ TEST_F(Comforts, ThePathBoxShowsACursorAndTheEndOfALongPath) {
         EXPECT_THROW(runSaveGame(state), ScriptExhausted);
         const std::string shown = on ? longPath.substr(40 - 33) + "_" : longPath.substr(0, 34);
         EXPECT_TRUE(textAt(shown, 186, 62, Anchor::TopLeft)) << way(on) << ": " << shown;
+        EXPECT_TRUE(allPixels({463, 61, 471, 69}, DarkGrey)) << way(on) << ": nothing past the field's edge";
     }
 }
 

@@ -195,6 +195,37 @@ TEST(WindowMapping, AScaleTooLargeForTheScreenIsTheLargestThatFits) {
     EXPECT_EQ(scaleThatFits(4, 800, 600), 1);
 }
 
+// A window manager's frame, known once the window is shown, leaves less
+// room than the usable area: the window becomes the scale that fits it, and
+// a player who chose the scale or the size is told the room there is (the
+// game's own window shrinks unsaid).
+TEST(WindowMapping, AFrameThatLeavesNoRoomGivesAndSaysTheScaleThatFits) {
+    struct Case {
+        WindowSetup want;
+        int w, h;  // the window as opened
+        int areaW, areaH;  // the usable area less the frame
+        std::optional<std::pair<int, int>> now;
+        bool told;
+        int scaleNow;
+    };
+    const Case cases[] = {
+        {{.scale = 2}, 1280, 960, 1276, 936, std::pair{640, 480}, true, 1},  // --scale 3 on 1280x1024, after 2
+        {{.scale = 2}, 1280, 960, 1280, 990, std::nullopt, false, 2},
+        {{}, 1280, 960, 1276, 936, std::pair{640, 480}, false, 0},
+        {{.width = 1200, .height = 950}, 1200, 950, 1276, 936, std::pair{640, 480}, true, 0},
+        {{.width = 1000, .height = 800}, 1000, 800, 1276, 936, std::nullopt, false, 0},
+    };
+    for (const Case& c : cases) {
+        WindowSetup want = c.want;
+        std::optional<std::pair<int, int>> told;
+        const auto now = sizeInFrame(want, c.w, c.h, c.areaW, c.areaH, [&](int w, int h) { told = std::pair{w, h}; });
+        EXPECT_EQ(now, c.now) << c.w << "x" << c.h << " in " << c.areaW << "x" << c.areaH;
+        EXPECT_EQ(told.has_value(), c.told) << c.w << "x" << c.h;
+        EXPECT_EQ(told.value_or(std::pair{c.areaW, c.areaH}), (std::pair{c.areaW, c.areaH}));
+        EXPECT_EQ(want.scale, c.scaleNow);
+    }
+}
+
 TEST(WindowMapping, PointerMapsBackToSurfacePixels) {
     struct Case {
         int px, py, winW, winH, x, y;

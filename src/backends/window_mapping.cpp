@@ -32,6 +32,16 @@ std::pair<int, int> startingSize(WindowSetup& want, int areaW, int areaH,
     return {w, w * kScreenHeight / kScreenWidth};
 }
 
+std::optional<std::pair<int, int>> sizeInFrame(WindowSetup& want, int w, int h, int areaW, int areaH,
+                                               const std::function<void(int, int)>& sizeRefused) {
+    if (w <= areaW && h <= areaH) return std::nullopt;
+    const int scale = wholeScaleFor(areaW, areaH);
+    const bool chosen = want.scale > 0 || want.width > 0;
+    if (want.scale > 0) want.scale = scale;
+    if (chosen && sizeRefused) sizeRefused(areaW, areaH);
+    return std::pair{kScreenWidth * scale, kScreenHeight * scale};
+}
+
 std::vector<std::uint32_t> arrowPixels(int scale) {
     const int w = kArrowWidth * scale, h = kArrowHeight * scale;
     std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));

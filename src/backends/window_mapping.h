@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,15 @@ int scaleThatFits(int wanted, int areaW, int areaH);
 // the area's size when what was asked does not fit.
 std::pair<int, int> startingSize(WindowSetup& want, int areaW, int areaH,
                                  const std::function<void(int, int)>& sizeRefused);
+
+// The window again once a window manager's frame is known, which takes
+// room of the usable area too: a window of w by h that does not fit the
+// area left becomes the largest whole scale that does (kept in `want`
+// where a scale was given). `sizeRefused` is told that area when the
+// player chose the scale or the size; the game's own window shrinks
+// unsaid. Nothing when the window fits.
+std::optional<std::pair<int, int>> sizeInFrame(WindowSetup& want, int w, int h, int areaW, int areaH,
+                                               const std::function<void(int, int)>& sizeRefused);
 
 // Where the surface goes in an output of the given size.
 Viewport letterbox(int outW, int outH);

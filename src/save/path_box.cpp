@@ -72,7 +72,9 @@ bool typePath(std::string& path) {
             redrawField(path);
         } else if (typable(c, path.size()) && path.size() < kMaxTextLength) {
             path.push_back(static_cast<char>(c));
-            if (path.size() <= kPathFieldChars) outText(std::string(1, static_cast<char>(c)));
+            // With the comforts the field is drawn again below: a letter put
+            // after the cursor would stand past the field's edge.
+            if (!comforts() && path.size() <= kPathFieldChars) outText(std::string(1, static_cast<char>(c)));
         }
         if (comforts()) redrawFieldWithCursor(path);
     }

@@ -87,6 +87,7 @@ bool SdlScreen::open(WindowSetup& want, const std::function<void(int, int)>& siz
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     want_ = &want;
     desk_ = desk;
+    sizeRefused_ = sizeRefused;
     updateCursor();
     SDL_ShowCursor(pointerVisible_ ? SDL_ENABLE : SDL_DISABLE);
     return true;
@@ -104,12 +105,10 @@ void SdlScreen::exposed() {
 void SdlScreen::fitFrame(WindowSetup& want, const SDL_Rect& desk) {
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
-    const int areaW = desk.w - left - right, areaH = desk.h - top - bottom;
-    if (windowedW_ <= areaW && windowedH_ <= areaH) return;
-    const int scale = wholeScaleFor(areaW, areaH);
-    windowedW_ = kScreenWidth * scale;
-    windowedH_ = kScreenHeight * scale;
-    if (want.scale > 0) want.scale = scale;
+    const auto size =
+        sizeInFrame(want, windowedW_, windowedH_, desk.w - left - right, desk.h - top - bottom, sizeRefused_);
+    if (!size) return;
+    std::tie(windowedW_, windowedH_) = *size;
     SDL_SetWindowSize(window_, windowedW_, windowedH_);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

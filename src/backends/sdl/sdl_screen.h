@@ -64,6 +64,7 @@ private:
     int windowedW_ = 0, windowedH_ = 0;
     WindowSetup* want_ = nullptr;  // the setup opened with, told the scale a frame leaves
     SDL_Rect desk_{};
+    std::function<void(int, int)> sizeRefused_;  // told again of a frame that leaves less room
     bool frameFitted_ = false;
     SDL_Cursor* cursor_ = nullptr;
     int cursorScale_ = 0;
