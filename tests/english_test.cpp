@@ -263,6 +263,24 @@ TEST_F(InEnglish, MoneyUnitsAndNamesAreWrittenAsEnglishWritesThem) {
     EXPECT_FALSE(drawn("Disconnect"));
 }
 
+// The encounters' lines, touching in the game, stand a row apart in
+// English; the refusal of weak hardware is on the offer area's middle line,
+// not on its bottom edge.
+TEST_F(InEnglish, TheEncountersLinesAndTheRefusalHaveRoom) {
+    for (const char* salary : {"4500", "200"}) {
+        play(
+            restingOn({319, 300}), [&](PlayerState& s) { s.salaryText = salary; }, runDatingSite);
+        for (int y : {61, 70, 79, 88, 97})
+            EXPECT_TRUE(allPixels({181, y, 461, y}, DarkGrey)) << "the blank row " << y << " for salary " << salary;
+    }
+    EXPECT_TRUE(textAt(txt::kGrumbix1.english(), 319, 66) || textAt(txt::kSpam1.english(), 319, 66));
+    // A 286 wants Win3.1: the refusal, before the next reading's preview.
+    play([](HeadlessBackend& s) { s.clickAt(0, kOsButton.x, kOsButton.y, 500).endAt(900); }, [](PlayerState&) {},
+         runSoftwareShop);
+    EXPECT_TRUE(textAt("Your hardware is too weak.", 319, 171));
+    EXPECT_TRUE(allPixels({181, 176, 461, 184}, DarkGrey)) << "nothing on the bottom line";
+}
+
 // The question counts its hours in English ("1 hour", "2 hours"); the
 // Russian says "час" whatever the count, as it always did.
 TEST_F(InEnglish, TheHoursQuestionSaysHourOrHours) {

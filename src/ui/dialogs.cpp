@@ -80,10 +80,13 @@ bool askYesNo(std::string_view first, std::string_view second) {
 void drawNoticeBox(std::initializer_list<std::string_view> lines) {
     outlineBox(kNoticeFrame);
     outlineBox(kNoticeOk);
-    int y = 70;
+    // The game's lines stand 8 pixels apart and touch; the English, its
+    // own text, leaves a row between them.
+    const bool english = language() == Language::English;
+    int y = english && lines.size() > 3 ? 66 : 70;
     for (std::string_view line : lines) {
         outTextXY(kCentreX, y, line);
-        y += 8;
+        y += english ? 9 : 8;
     }
     outTextXY(kCentreX, 108, txt::kOkButton);
 }

@@ -37,7 +37,9 @@ void buyOperatingSystem(PlayerState& s) {
     const SoftwareStep* step = rowFor<SoftwareStep>(kOperatingSystems, s.osName);
     if (!step) return;
     if (hardwareRefuses(s, *step)) {
-        outTextXY(kCentreX, 180, txt::kWeakHardware);
+        // The game's third line lies a pixel above the area's edge; the
+        // English says it on the middle line.
+        outTextXY(kCentreX, language() == Language::English ? 171 : 180, txt::kWeakHardware);
         return;
     }
     s.osName = std::string(step->next);
