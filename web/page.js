@@ -27,14 +27,14 @@ const RUSSIAN_IN_LATIN = {
 
 // The page's options: what the player chose in the options (kept in the
 // page's storage, as the desktop keeps its settings file), unless the
-// address says otherwise (?lang=en, ?responsive, ?size=fill). Off by
+// address says otherwise (?lang=en, ?responsive, ?comforts, ?size=fill). Off by
 // default: the default page is the game as it is.
 const PageOptions = {
     defaults() {
         // A phone or tablet shows the game as large as it fits; a desktop
         // by whole factors.
         const touchOnly = matchMedia("(pointer: coarse)").matches && !matchMedia("(any-pointer: fine)").matches;
-        return { lang: "ru", responsive: false, size: touchOnly ? "fill" : "whole" };
+        return { lang: "ru", responsive: false, comforts: false, size: touchOnly ? "fill" : "whole" };
     },
     chosen() {
         try {
@@ -47,13 +47,14 @@ const PageOptions = {
         const q = new URLSearchParams(location.search), o = {};
         if (["ru", "en"].includes(q.get("lang"))) o.lang = q.get("lang");
         if (q.has("responsive")) o.responsive = q.get("responsive") !== "no";
+        if (q.has("comforts")) o.comforts = q.get("comforts") !== "no";
         if (["whole", "fill"].includes(q.get("size"))) o.size = q.get("size");
         return o;
     },
     load() {
         const d = this.defaults(), c = this.chosen();
         const valid = { lang: ["ru", "en"].includes(c.lang), responsive: typeof c.responsive === "boolean",
-                        size: ["whole", "fill"].includes(c.size) };
+                        comforts: typeof c.comforts === "boolean", size: ["whole", "fill"].includes(c.size) };
         const kept = Object.fromEntries(Object.entries(c).filter(([k]) => valid[k]));
         return { ...d, ...kept, ...this.fromAddress() };
     },
@@ -136,6 +137,9 @@ const BytomanPage = {
     },
     wantsResponsive() {
         return this.options.responsive;
+    },
+    wantsComforts() {
+        return this.options.comforts;
     },
     // The game reads keys from now on, or no longer: a text field takes
     // them then, so that a phone shows its keyboard; the game gets the
@@ -296,6 +300,8 @@ const BytomanPage = {
             if (e.ctrlKey || e.metaKey || e.altKey || !onGame) return;
             if (e.key === "Enter") this.push(["keyCode", 13]);
             else if (e.key === "Backspace") this.push(["keyCode", 8]);
+            // Esc, while the game reads keys: with the comforts it cancels the path box.
+            else if (e.key === "Escape" && this.keysWanted) this.push(["keyCode", 27]);
             else if ([...e.key].length === 1) this.push(["character", e.key.codePointAt(0)]);
             else return;
             e.preventDefault();
@@ -384,14 +390,21 @@ const BytomanPage = {
         for (const e of document.querySelectorAll("[data-label]")) e.setAttribute("aria-label", this.text(e.dataset.label));
     },
     listenToOptions() {
-        const responsive = $("option-responsive"), size = $("option-size"), lang = $("option-lang");
+        const responsive = $("option-responsive"), comforts = $("option-comforts"), size = $("option-size"),
+              lang = $("option-lang");
         responsive.checked = this.options.responsive;
+        comforts.checked = this.options.comforts;
         size.value = this.options.size;
         lang.value = this.options.lang;
         responsive.addEventListener("change", () => {
             this.options.responsive = responsive.checked;
             PageOptions.remember("responsive", responsive.checked);
             if (this.ready) Module._bytoman_set_responsive(responsive.checked ? 1 : 0);
+        });
+        comforts.addEventListener("change", () => {
+            this.options.comforts = comforts.checked;
+            PageOptions.remember("comforts", comforts.checked);
+            if (this.ready) Module._bytoman_set_comforts(comforts.checked ? 1 : 0);
         });
         size.addEventListener("change", () => {
             this.options.size = size.value;

@@ -9,7 +9,8 @@ const PAGE_TEXTS = {
         title: "Байтоман",
         how: "Жизнь молодого программиста, игра мышью. <strong>Держите кнопку нажатой, пока экран не "
             + "откликнется</strong>: игра смотрит на мышь лишь время от времени, как в DOS. Где игра просит "
-            + "имя, наберите его и нажмите Enter.",
+            + "имя, наберите его и нажмите Enter. В настройках — удобства наших дней: щелчки, которые "
+            + "засчитываются сразу, и окно пути, которое сразу принимает клавиши.",
         howTouch: "На телефоне: ведите пальцем, чтобы навести указатель; коснитесь, чтобы нажать.",
         canvasLabel: "Байтоман, игра: картинка её экрана, играют мышью",
         noCanvas: "Этой странице нужен браузер, который показывает canvas.",
@@ -35,6 +36,8 @@ const PAGE_TEXTS = {
         lastRecording: "Запись прошлой игры",
         options: "Настройки",
         responsive: "Каждый щелчок засчитывается сразу и один раз",
+        comforts: "Удобства: окно пути сразу принимает клавиши, Esc отменяет, вопросы перед заменой "
+            + "и выходом",
         size: "Размер",
         sizeWhole: "чёткий, целые множители",
         sizeFill: "на всё окно",
@@ -56,7 +59,8 @@ const PAGE_TEXTS = {
         title: "Bytoman",
         how: "The life of a young programmer, played with the mouse. <strong>Hold a button down until the "
             + "screen reacts</strong>: the game looks at the mouse only now and then, as it did on DOS. Type "
-            + "where it asks for a name, and press Enter.",
+            + "where it asks for a name, and press Enter. The options hold comforts of today: clicks that "
+            + "count at once, and a path box that takes keys at once.",
         howTouch: "On a phone: slide a finger to move the pointer, tap to press.",
         canvasLabel: "Bytoman, the game: a picture of its screen, played with the mouse",
         noCanvas: "This page needs a browser that shows a canvas.",
@@ -82,6 +86,8 @@ const PAGE_TEXTS = {
         lastRecording: "Last game's recording",
         options: "Options",
         responsive: "Responsive clicks: each click counts once, at once",
+        comforts: "Comforts: the path box takes keys at once, Esc cancels, questions before a save replaces "
+            + "a file and before Quit Game",
         size: "Size",
         sizeWhole: "crisp, whole factors",
         sizeFill: "fill the window",

@@ -16,6 +16,7 @@
 #include "game/program.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
+#include "rules/comforts.h"
 #include "save/path_box.h"
 #include "save/save_file.h"
 #include "save/saved_games.h"
@@ -29,6 +30,7 @@ EM_JS(void, web_unsaved, (int unsaved), { BytomanPage.unsaved = unsaved != 0; })
 EM_JS(int, web_wants_recording, (), { return BytomanPage.wantsRecording() ? 1 : 0; });
 EM_JS(int, web_wants_english, (), { return BytomanPage.wantsEnglish() ? 1 : 0; });
 EM_JS(int, web_wants_responsive, (), { return BytomanPage.wantsResponsive() ? 1 : 0; });
+EM_JS(int, web_wants_comforts, (), { return BytomanPage.wantsComforts() ? 1 : 0; });
 // clang-format on
 
 namespace {
@@ -61,6 +63,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bytoman_recording() {
 
 // The page's option of responsive clicks, changed while the game runs.
 extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_responsive(int on) { mouseSetResponsive(on != 0); }
+// And of the comforts, each looked at as it is used; a recording keeps
+// those it began with (they change what the game does), the next game
+// takes the new choice.
+extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_comforts(int on) {
+    if (!web_wants_recording()) setComforts(on != 0);
+}
 
 // What the page needs to know of the game, so that it keeps no copies: the
 // largest file the loader takes, and how much of a name the path box shows.
@@ -80,6 +88,7 @@ int main() {
     watchForUnsavedGames(saves);
     if (web_wants_english()) setLanguage(Language::English);
     if (web_wants_responsive()) mouseSetResponsive(true);
+    setComforts(web_wants_comforts() != 0);
 
     WebBackend page;
     int code;
@@ -87,7 +96,8 @@ int main() {
         const double start = WebBackend::nowMs();
         RecordingBackend recorder(page, gRecording, BYTOMAN_VERSION,
                                   [start] { return std::int64_t(WebBackend::nowMs() - start); },
-                                  {web_wants_english() ? "en" : "ru", web_wants_responsive() != 0});
+                                  {web_wants_english() ? "en" : "ru", web_wants_responsive() != 0,
+                                   web_wants_comforts() != 0});
         code = runProgram(recorder);
         recorder.finish();
     } else {

@@ -280,6 +280,28 @@ test("a game saved in the path box outlives a reload, and downloads as the deskt
     assert.deepEqual(page.errors, []);
 });
 
+// The page's comforts, as --comforts: the path box takes keys the moment it
+// opens (no click into its field), and Esc cancels it.
+test("with the page's comforts the path box takes keys at once, and Esc cancels it", async (t) => {
+    const page = await openGame(t, "?comforts");
+    const mainScreen = await digest(page, WHOLE);
+    const opened = () => !BytomanPage.pointerShown;  // the field takes keys with the pointer hidden
+    await holdClick(page, SAVE_GAME, opened, false);
+    await page.keyboard.type("COMF.SAV");
+    await page.keyboard.press("Enter");
+    await settled(page);
+    assert.match((await download(page, "COMF.SAV")).toString("latin1"), /^8000\r\n/, "saved with no click in the field");
+
+    await holdClick(page, SAVE_GAME, opened, false);
+    await page.keyboard.type("NOT.SAV");
+    await page.keyboard.press("Escape");
+    await settled(page);
+    const names = await page.$$eval("#saves option", (options) => options.map((o) => o.value));
+    assert.ok(!names.includes("NOT.SAV"), `Esc saved nothing: ${names}`);
+    assert.equal(await digest(page, WHOLE), mainScreen, "Esc closed the box");
+    assert.deepEqual(page.errors, []);
+});
+
 // Only the kept folder lasts: a path the box can type that leads out of it
 // must be told as no save, not shown as saved and lost at the next reload.
 test("a path out of the saved games' folder is no save", async (t) => {
@@ -819,17 +841,20 @@ test("the page's options are off at first, and remembered once chosen", async (t
 });
 
 async function chooseOptions(page) {
-    const chosen = () => page.evaluate(() => ({ responsive: $("option-responsive").checked, size: $("option-size").value,
+    const chosen = () => page.evaluate(() => ({ responsive: $("option-responsive").checked,
+                                                comforts: $("option-comforts").checked, size: $("option-size").value,
                                                 lang: $("option-lang").value,
                                                 width: $("screen").getBoundingClientRect().width }));
-    assert.deepEqual(await chosen(), { responsive: false, size: "whole", lang: "ru", width: 1280 });
+    assert.deepEqual(await chosen(), { responsive: false, comforts: false, size: "whole", lang: "ru", width: 1280 });
     await page.click("#options summary");
     await page.click("#option-responsive");
+    await page.click("#option-comforts");
     await page.select("#option-size", "fill");
     await page.reload();
     await firstFrame(page);
     const now = await chosen();
     assert.equal(now.responsive, true);
+    assert.equal(now.comforts, true);
     assert.equal(now.size, "fill");
     assert.ok(now.width > 1300, `filling, the game is ${now.width} px wide`);
 
