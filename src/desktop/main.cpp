@@ -286,6 +286,12 @@ int run(int argc, char** argv, std::ostream& told) {
     });
     sayTold();
     if (!(o.replay && o.headless) && !windowShown(window)) return 1;
+    // A player who never reads --help learns of the comforts once, the
+    // first time the game opens here.
+    if (settings.missing && !o.replay && !o.responsive && !o.comforts)
+        std::cout << "bytoman: comforts of today are there when asked for: --responsive (each click counts at "
+                     "once) and --comforts (see bytoman --help)"
+                  << std::endl;
     const int code = o.replay   ? replay(o, window, std::move(recording))
                      : o.record ? record(o, window, {language, responsive, withComforts}, recordInto)
                                 : runProgram(window);

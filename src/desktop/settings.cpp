@@ -212,7 +212,8 @@ SettingsFile loadSettings(std::ostream& warnings) {
     SettingsFile file{settingsPath(), {}, {}};
     if (file.path.empty()) return file;
     FileRead read = readFile(file.path, kLargestSettingsFile);
-    if (read.problem == FileRead::Problem::Missing) return file;
+    file.missing = read.problem == FileRead::Problem::Missing;
+    if (file.missing) return file;
     if (!read.ok()) {
         warnings << "bytoman: " << file.path << ": not read (" << problemText(read, kLargestSettingsFile)
                  << "); the game's own window is used\n";

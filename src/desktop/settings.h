@@ -60,6 +60,7 @@ struct SettingsFile {
     std::string path;
     std::string text;
     WindowChoices choices;
+    bool missing = false;  // there was none yet: the program's first start here
 };
 // Reads the settings file: nothing when it is missing; one line on
 // `warnings` when it cannot be read, is no regular file or is too large.

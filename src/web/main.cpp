@@ -94,10 +94,9 @@ int main() {
     int code;
     if (web_wants_recording()) {
         const double start = WebBackend::nowMs();
-        RecordingBackend recorder(page, gRecording, BYTOMAN_VERSION,
-                                  [start] { return std::int64_t(WebBackend::nowMs() - start); },
-                                  {web_wants_english() ? "en" : "ru", web_wants_responsive() != 0,
-                                   web_wants_comforts() != 0});
+        RecordingBackend recorder(
+            page, gRecording, BYTOMAN_VERSION, [start] { return std::int64_t(WebBackend::nowMs() - start); },
+            {web_wants_english() ? "en" : "ru", web_wants_responsive() != 0, web_wants_comforts() != 0});
         code = runProgram(recorder);
         recorder.finish();
     } else {
