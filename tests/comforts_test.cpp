@@ -8,12 +8,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "rules/comforts.h"
 #include "save/saved_games.h"
+#include "screens/internet/internet_menu.h"
+#include "screens/internet/job_site.h"
+#include "screens/internet/mail_site.h"
+#include "screens/shops/software_shop.h"
 #include "testkit/game_fixture.h"
 #include "testkit/scratch_folder.h"
 #include "text/cp866_literal.h"
@@ -25,6 +30,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr Point kYes{280, 80}, kNo{360, 80};
+// The Ok bar of the comforts' "saved" box.
+constexpr Point kOk{319, 80};
 constexpr int kEscape = 27, kEnter = 13;
 
 std::string contents(const fs::path& p) {
@@ -102,6 +109,7 @@ TEST_F(Comforts, ASaveOverAFileAsksFirst) {
         std::ofstream(file, std::ios::binary) << "an old file\r\n";
         script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, file.string()).keyAt(200, kEnter);
         if (c.on) script.clickAt(1500, c.answer.x, c.answer.y, 10);
+        if (c.on && c.replaced) script.clickAt(2500, kOk.x, kOk.y, 10);  // the word that it is saved
         script.endAt(4000);
         runSaveGame(state);
         EXPECT_EQ(contents(file) != "an old file\r\n", c.replaced) << way(c.on) << " at " << c.answer.x;
@@ -110,7 +118,8 @@ TEST_F(Comforts, ASaveOverAFileAsksFirst) {
     // A new file is not asked about.
     fresh(true);
     const fs::path fresh = dir / "NEW.SAV";
-    script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, fresh.string()).keyAt(200, kEnter).endAt(4000);
+    script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, fresh.string()).keyAt(200, kEnter);
+    script.clickAt(1000, kOk.x, kOk.y, 10).endAt(4000);
     runSaveGame(state);
     EXPECT_TRUE(fs::exists(fresh));
 }
@@ -131,6 +140,7 @@ TEST_F(Comforts, OverGameOffersToSaveFirst) {
     fresh(true);
     script.clickAt(0, kOverGame.x, kOverGame.y, 10).clickAt(1500, kYes.x, kYes.y, 10);
     script.clickAt(2400, kPathField.x, kPathField.y, 300).typeAt(2600, file.string()).keyAt(2700, kEnter);
+    script.clickAt(3000, kOk.x, kOk.y, 10);
     EXPECT_EQ(runWholeProgram(), 0);
     EXPECT_TRUE(fs::exists(file));
     // "Да", then Esc in the path box: no save, so the game goes on.
@@ -153,6 +163,7 @@ TEST_F(Comforts, ThePathBoxReadsOnlyTheKeysTypedSinceItOpened) {
         setRelativePathBase(dir.string());
         script.typeAt(0, "OLD").clickAt(600, kPathField.x, kPathField.y, 1500);
         script.typeAt(800, "GAME.SAV").keyAt(900, kEnter).endAt(5000);
+        if (on) script.clickAt(1200, kOk.x, kOk.y, 10);  // the word that it is saved
         delay(500);  // the keys wait in the buffer
         runSaveGame(state);
         setRelativePathBase({});
@@ -175,6 +186,63 @@ TEST_F(Comforts, ThePathBoxTakesKeysAtOnceAndEscFromTheFirstMoment) {
     script.keyAt(1, kEscape).endAt(2500);
     runSaveGame(state);
     EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey)) << "Esc at once closes the box";
+}
+
+// What the game does silently, said with the comforts in a short box (or
+// the offer area): a save and where it went, a hire, a mailbox made, the
+// dating site's need of one, and the course a bought system waits for.
+TEST_F(Comforts, WhatHappenedIsSaid) {
+    const fs::path saved = dir / "SAID.SAV";
+    struct Case {
+        const char* what;
+        std::function<void(PlayerState&, HeadlessBackend&)> prepare;
+        void (*screen)(PlayerState&);
+        std::vector<std::pair<std::string_view, Point>> said;
+    };
+    const Case cases[] = {
+        {"a save",
+         [&](PlayerState&, HeadlessBackend& s) { s.typeAt(100, saved.string() + "\r"); },
+         [](PlayerState& st) { runSaveGame(st); },
+         {{"Игра сохранена:"_cp, {319, 40}}}},
+        {"a hire",
+         [](PlayerState& st, HeadlessBackend& s) {
+             st.skillText = "5";
+             s.clickAt(0, employer(0).x, employer(0).y, 500);
+         },
+         runJobSite,
+         {{"Вас взяли на работу!"_cp, {319, 40}}, {"NewSoft", {319, 50}}, {"Зарплата 500$"_cp, {319, 60}}}},
+        {"a mailbox",
+         [](PlayerState&, HeadlessBackend& s) { s.clickAt(0, 319, 66, 500); },
+         runMailSite,
+         {{"Почтовый ящик заведён!"_cp, {319, 40}}, {"Теперь можно знакомиться."_cp, {319, 50}}}},
+        {"the dating site without a mailbox",
+         [](PlayerState& st, HeadlessBackend& s) {
+             st.modemText = "2400";
+             s.clickAt(0, 319, 66, 500);
+         },
+         runInternetMenu,
+         {{"Без почтового ящика"_cp, {319, 40}}, {"заведите его на www.bytomail.su"_cp, {319, 60}}}},
+        {"a bought system",
+         [](PlayerState& st, HeadlessBackend& s) {
+             st.cpuName = "386";
+             s.clickAt(0, kOsButton.x, kOsButton.y, 500);
+         },
+         runSoftwareShop,
+         {{"Теперь изучите её в Study"_cp, {319, 171}}}},
+    };
+    for (const Case& c : cases)
+        for (bool on : {false, true}) {
+            fresh(on);
+            fs::remove(saved);
+            c.prepare(state, script);
+            script.endAt(2500);
+            try {
+                c.screen(state);
+            } catch (const ScriptExhausted&) {
+            }
+            for (const auto& [text, at] : c.said)
+                EXPECT_EQ(bool(textAt(text, at.x, at.y)), on) << way(on) << ": " << c.what << ", at y " << at.y;
+        }
 }
 
 // The question is asked on the main screen before it ends.

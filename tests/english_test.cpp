@@ -281,6 +281,33 @@ TEST_F(InEnglish, TheEncountersLinesAndTheRefusalHaveRoom) {
     EXPECT_TRUE(allPixels({181, 176, 461, 184}, DarkGrey)) << "nothing on the bottom line";
 }
 
+// The comforts' words of what happened fit their boxes in English too.
+TEST_F(InEnglish, TheComfortsWordsFit) {
+    setComforts(true);
+    play(
+        clickOn(employer(0)), [](PlayerState& s) { s.skillText = "5"; }, runJobSite);
+    play(
+        clickOn({319, 66}), [](PlayerState&) {}, runMailSite);
+    play(
+        clickOn({319, 66}), [](PlayerState& s) { s.modemText = "2400"; }, runInternetMenu);
+    play(
+        clickOn(kOsButton), [](PlayerState& s) { s.cpuName = "386"; }, runSoftwareShop);
+    const std::filesystem::path folder = scratchFolder("bytoman_en_said");
+    std::filesystem::create_directories(folder);
+    play(
+        [&](HeadlessBackend& s) {
+            s.typeAt(100, (folder / "A_LONG_NAME_OF_A_SAVED_GAME.SAV").string() + "\r").endAt(2500);
+        },
+        [](PlayerState&) {}, [](PlayerState& s) { runSaveGame(s); });
+    std::filesystem::remove_all(folder);
+    setComforts(false);
+    for (const Text* t : {&txt::kHired, &txt::kMailboxMade1, &txt::kMailboxMade2, &txt::kNeedMailbox1,
+                          &txt::kNeedMailbox2, &txt::kNeedMailbox3, &txt::kLearnItInStudy, &txt::kSaved})
+        EXPECT_TRUE(drawn(t->english())) << t->english();
+    EXPECT_TRUE(drawn("Salary: $500"));
+    EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
+}
+
 // The question counts its hours in English ("1 hour", "2 hours"); the
 // Russian says "час" whatever the count, as it always did.
 TEST_F(InEnglish, TheHoursQuestionSaysHourOrHours) {

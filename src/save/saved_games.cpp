@@ -33,6 +33,13 @@ bool dosName(const std::string& path) {
     return !name.starts_with('.');
 }
 
+// The comforts say where the game went: a long path by its end.
+void sayWhereSaved(const std::string& path) {
+    constexpr std::size_t kLineChars = 36;
+    const std::string shown = path.size() <= kLineChars ? path : "..." + path.substr(path.size() - (kLineChars - 3));
+    runMessageBox({.title = {}, .lines = {txt::kSaved, shown}});
+}
+
 }  // namespace
 
 void runSaveGame(const PlayerState& state) { saveGameAsked(state); }
@@ -42,7 +49,10 @@ bool saveGameAsked(const PlayerState& state) {
     if (!answer.confirmed) return false;
     // The comforts ask before a save takes the place of a file.
     if (comforts() && pathTaken(answer.path) && !askYesNo(txt::kFileThere, txt::kReplaceIt)) return false;
-    if (dosName(answer.path) && writeSaveFile(answer.path, state)) return true;
+    if (dosName(answer.path) && writeSaveFile(answer.path, state)) {
+        if (comforts()) sayWhereSaved(answer.path);
+        return true;
+    }
     runMessageBox({.title = {}, .lines = {txt::kNotSaved1, txt::kNotSaved2}});
     return false;
 }

@@ -113,6 +113,15 @@ inline constexpr Text kFileThere{"Такой файл уже есть."_cp, "A f
 inline constexpr Text kReplaceIt{"Заменить его?"_cp, "Replace it?"};
 inline constexpr Text kSaveFirst{"Сохранить игру"_cp, "Save the game"};
 inline constexpr Text kBeforeLeaving{"перед выходом?"_cp, "before you leave?"};
+// The comforts' word of what happened, where the game did it silently.
+inline constexpr Text kSaved{"Игра сохранена:"_cp, "The game is saved:"};
+inline constexpr Text kHired{"Вас взяли на работу!"_cp, "You are hired!"};
+inline constexpr Text kMailboxMade1{"Почтовый ящик заведён!"_cp, "Your mailbox is registered."};
+inline constexpr Text kMailboxMade2{"Теперь можно знакомиться."_cp, "Now you can meet people."};
+inline constexpr Text kNeedMailbox1{"Без почтового ящика"_cp, "Without a mailbox"};
+inline constexpr Text kNeedMailbox2{"знакомств не бывает:"_cp, "you meet nobody:"};
+inline constexpr Text kNeedMailbox3{"заведите его на www.bytomail.su"_cp, "register one at www.bytomail.su."};
+inline constexpr Text kLearnItInStudy{"Теперь изучите её в Study"_cp, "Now learn it in Study."};
 
 // Dance club
 inline constexpr Text kDanceClubTitle{"Dance Club"};

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/comforts.h"
 #include "screens/internet/dating_site.h"
 #include "screens/internet/job_site.h"
 #include "screens/internet/mail_site.h"
@@ -43,9 +44,14 @@ void showMailboxExists() {
 
 // Runs the site behind a clicked button; false when no site was clicked.
 bool visitSite(PlayerState& s) {
-    // Without a mailbox the dating button does nothing at all.
+    // Without a mailbox the dating button does nothing at all; the comforts say why.
     if (clicked(barButton(kDatingTop)) && s.mailboxRegistered) {
         runDatingSite(s);
+    } else if (clicked(barButton(kDatingTop)) && comforts()) {
+        runMessageBox({.title = {},
+                       .lines = {txt::kNeedMailbox1, txt::kNeedMailbox2, txt::kNeedMailbox3},
+                       .clearedFirst = true,
+                       .pauseAfterClick = true});
     } else if (clicked(barButton(kJobTop))) {
         runJobSite(s);
     } else if (clicked(barButton(kMailTop))) {

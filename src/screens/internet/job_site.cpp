@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/comforts.h"
 #include "rules/employers.h"
 #include "rules/numbers.h"
 #include "screens/internet/site_frame.h"
@@ -49,6 +50,12 @@ void hire(PlayerState& s, const Employer& e) {
     if (e.needs == Needs::Contact) s.careerDays = 1;
 }
 
+// The comforts say the hire the panel's row shows: the company, its pay.
+void sayHired(const Employer& e) {
+    const std::string pay = std::string(txt::kSalaryLabel) + " " + dollars(std::string(e.salary) + "$");
+    runMessageBox({.title = {}, .lines = {txt::kHired, e.name, pay}, .clearedFirst = true, .pauseAfterClick = true});
+}
+
 }  // namespace
 
 void runJobSite(PlayerState& s) {
@@ -61,7 +68,11 @@ void runJobSite(PlayerState& s) {
             if (!clicked({180, e.yFrom, 310, e.yTo})) continue;
             if (meets(s, skill, e)) {
                 hire(s, e);
-                continue;
+                if (!comforts()) continue;
+                sayHired(e);
+                drawSite();
+                refused = true;  // the site is drawn again: the next reading decides
+                break;
             }
             runMessageBox(
                 {.title = {}, .lines = {e.refusal, txt::kRefused}, .clearedFirst = true, .pauseAfterClick = true});

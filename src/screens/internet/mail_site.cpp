@@ -3,6 +3,7 @@
 
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/comforts.h"
 #include "screens/internet/site_frame.h"
 #include "text/texts.h"
 
@@ -26,6 +27,11 @@ void runMailSite(PlayerState& s) {
         if (clicked(barButton(kDisconnectTop))) return;
     }
     s.mailboxRegistered = true;
+    if (comforts())
+        runMessageBox({.title = {},
+                       .lines = {txt::kMailboxMade1, txt::kMailboxMade2},
+                       .clearedFirst = true,
+                       .pauseAfterClick = true});
 }
 
 }  // namespace bytoman

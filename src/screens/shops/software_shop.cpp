@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "rules/comforts.h"
 #include "rules/ladder.h"
 #include "rules/software_ladders.h"
 #include "screens/shops/software_counter.h"
@@ -26,10 +27,15 @@ bool hardwareRefuses(const PlayerState& s, const SoftwareStep& step) {
     return false;
 }
 
+// A bought system waits as "<name> st" for its course.
+bool waitsForItsCourse(const std::string& osName) { return osName.ends_with(" st"); }
+
 void preview(std::span<const SoftwareStep> steps, const std::string& value) {
     clearSoftwareOffer();
     if (const SoftwareStep* step = rowFor(steps, value))
         for (int i = 0; i < 3; ++i) outTextXY(kCentreX, 162 + 9 * i, step->lines[i]);
+    else if (comforts() && steps.data() == kOperatingSystems && waitsForItsCourse(value))
+        outTextXY(kCentreX, 171, txt::kLearnItInStudy);  // the comforts say what it waits for
 }
 
 void buyOperatingSystem(PlayerState& s) {
@@ -45,6 +51,7 @@ void buyOperatingSystem(PlayerState& s) {
     s.osName = std::string(step->next);
     chargeAndShowMoney(s, step->charged);
     // The panel keeps the old system until its course is taken.
+    if (comforts()) outTextXY(kCentreX, 171, txt::kLearnItInStudy);
 }
 
 void buyLanguage(PlayerState& s) {
