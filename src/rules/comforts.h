@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Comforts a player may turn on (--comforts), off unless asked: a path box
-// that takes the keys typed since it opened at once, Esc, a cursor and the
-// end of a long path in it, a question before a
-// save replaces a file and before "Over Game" leaves an unsaved game, the
-// salary row of a loaded game, and a word of what the game did silently
-// (saved, hired, a mailbox made, why the dating site waits, a course due). None changes a rule of play or the save
-// file; without them the game is as it always was.
+// that takes the keys typed since it opened at once, with Esc, a cursor and
+// the end of a long path; a question before a save replaces a file and
+// before "Over Game" leaves an unsaved game; the salary row of a loaded
+// game; and a word of what the game did silently (saved, hired, a mailbox
+// made, why the dating site waits, a course due). None changes a rule of
+// play or the save file; without them the game is as it always was.
 #pragma once
 
 namespace bytoman {
