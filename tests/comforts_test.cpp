@@ -245,6 +245,48 @@ TEST_F(Comforts, WhatHappenedIsSaid) {
         }
 }
 
+// A loss ends the program; with the comforts the player chooses what
+// follows: a new game, a saved one, or the end.
+TEST_F(Comforts, AfterALossThePlayerChoosesWhatFollows) {
+    const fs::path file = dir / "BEFORE.SAV";
+    PlayerState before;
+    before.money = 1234, before.moneyText = "1234";
+    ASSERT_TRUE(writeSaveFile(file.string(), before));
+    constexpr Point kNewGameBar{319, 45}, kLoadBar{319, 63}, kQuitBar{319, 81};
+    enum class Then { Ends, NewGame, Loaded };
+    struct Case {
+        bool on;
+        Point choice;
+        Then then;
+    };
+    for (const Case& c : {Case{false, {}, Then::Ends}, Case{true, kQuitBar, Then::Ends},
+                          Case{true, kNewGameBar, Then::NewGame}, Case{true, kLoadBar, Then::Loaded}}) {
+        fresh(c.on);
+        state.money = -50000, state.moneyText = "-50000";
+        script.clickAt(0, kNextDay.x, kNextDay.y, 500).clickAt(1000, 319, 80, 100);  // the loss box's Ok
+        if (c.on) script.clickAt(2000, c.choice.x, c.choice.y, 100);
+        if (c.then == Then::Loaded) script.typeAt(3000, file.string() + "\r");
+        script.endAt(6000);
+        if (c.then == Then::Ends) {
+            EXPECT_THROW(runDispatchLoop(state), ProgramExit) << way(c.on);
+            continue;
+        }
+        EXPECT_THROW(runDispatchLoop(state), ScriptExhausted) << "the game goes on";
+        const int money = c.then == Then::NewGame ? 8000 : 1234;
+        EXPECT_EQ(state.money, money);
+        EXPECT_TRUE(textAt(std::to_string(money) + "$", kMoneyValue)) << "the panel shows the game played on";
+        EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey)) << "no box is left";
+    }
+    // The choice, as it is asked.
+    fresh(true);
+    state.money = -50000, state.moneyText = "-50000";
+    script.clickAt(0, kNextDay.x, kNextDay.y, 500).clickAt(1000, 319, 80, 100).endAt(2000);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    for (const auto& [text, y] : {std::pair{"Что дальше?"_cp, 29}, std::pair{"Новая игра"_cp, 45},
+                                  std::pair{"Загрузить игру"_cp, 63}, std::pair{"Выйти"_cp, 81}})
+        EXPECT_TRUE(textAt(text, 319, y)) << y;
+}
+
 // The question is asked on the main screen before it ends.
 TEST_F(Comforts, TheQuestionsReadInTheirBox) {
     fresh(true);

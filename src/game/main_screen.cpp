@@ -173,11 +173,35 @@ void gameClubFollowUp(PlayerState& state) {
     refreshFunAndMoneyRows(state);
 }
 
+namespace {
+
+// With the comforts a lost game ends in a choice: a new game, a saved one
+// (until one loads), or the end.
+void playOnAfterALoss(PlayerState& state) {
+    for (;;) {
+        const int chosen = askOneOf(txt::kWhatNext, {txt::kPlayAgain, txt::kLoadAGame, txt::kQuit});
+        if (chosen == 2) throw ProgramExit{0};
+        if (chosen == 0) return startNewGame(state);
+        if (loadGameAsked(state)) {
+            setFillStyle(FillPattern::Solid, DarkGrey);
+            bar(1, 37, 161, getMaxY() - 1);
+            drawFullPanel(state);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void runDispatchLoop(PlayerState& state) {
     for (;;) {
         mousePoll();
         if (clicked(kNextDayButton)) {
-            runNextDay(state);
+            try {
+                runNextDay(state);
+            } catch (const GameLost&) {
+                playOnAfterALoss(state);
+            }
             screenReturned(Entry::NextDay, state);
         }
         // The entries below "Over Game" are tested first, top to bottom, then those above it.

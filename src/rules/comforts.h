@@ -3,8 +3,9 @@
 // that takes the keys typed since it opened at once, with Esc, a cursor and
 // the end of a long path; a question before a save replaces a file and
 // before "Over Game" leaves an unsaved game; the salary row of a loaded
-// game; and a word of what the game did silently (saved, hired, a mailbox
-// made, why the dating site waits, a course due). None changes a rule of
+// game; a word of what the game did silently (saved, hired, a mailbox
+// made, why the dating site waits, a course due); and after a loss, a new
+// game, a saved one or the end. None changes a rule of
 // play or the save file; without them the game is as it always was.
 #pragma once
 

@@ -57,10 +57,14 @@ bool saveGameAsked(const PlayerState& state) {
     return false;
 }
 
-void runLoadGame(PlayerState& state) {
+void runLoadGame(PlayerState& state) { loadGameAsked(state); }
+
+bool loadGameAsked(PlayerState& state) {
     const PathAnswer answer = askFilePath(txt::kLoadPrompt, txt::kLoadTitle);
-    if (!answer.confirmed || readSaveFile(answer.path, state)) return;
+    if (!answer.confirmed) return false;
+    if (readSaveFile(answer.path, state)) return true;
     runMessageBox({.title = {}, .lines = {txt::kNotLoaded1, txt::kNotLoaded2}});
+    return false;
 }
 
 }  // namespace bytoman

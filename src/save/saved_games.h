@@ -20,6 +20,8 @@ bool saveGameAsked(const PlayerState& state);
 // Reads a game from the typed path; a file that cannot be read or is no
 // saved game changes nothing and says so in a message box.
 void runLoadGame(PlayerState& state);
+// Load Game, and whether a game was loaded.
+bool loadGameAsked(PlayerState& state);
 
 // The file side of the two commands, without the boxes.
 bool writeSaveFile(const std::string& path, const PlayerState& state);

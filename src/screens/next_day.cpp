@@ -2,6 +2,7 @@
 #include "screens/next_day.h"
 
 #include "platform/platform.h"
+#include "rules/comforts.h"
 #include "rules/employers.h"
 #include "rules/numbers.h"
 #include "text/texts.h"
@@ -17,6 +18,7 @@ constexpr int kDailyFunLoss = 5;
 
 [[noreturn]] void lose(std::string_view reason) {
     runMessageBox({.title = txt::kLossTitle, .lines = {reason, txt::kYouLost}});
+    if (comforts()) throw GameLost{};
     throw ProgramExit{0};
 }
 

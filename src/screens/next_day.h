@@ -6,8 +6,13 @@
 
 namespace bytoman {
 
+// With the comforts a day that loses the game throws this after its box,
+// for the player to choose what follows.
+struct GameLost {};
+
 // Pays the salary, counts experience while employed, takes 5 fun and counts
-// the career on. Does not return when the day loses the game.
+// the career on. A day that loses the game says so and ends the program
+// (with the comforts, throws GameLost instead).
 void runNextDay(PlayerState& state);
 
 }  // namespace bytoman

@@ -121,6 +121,10 @@ inline constexpr Text kMailboxMade2{"Теперь можно знакомить�
 inline constexpr Text kNeedMailbox1{"Без почтового ящика"_cp, "Without a mailbox"};
 inline constexpr Text kNeedMailbox2{"знакомств не бывает:"_cp, "you meet nobody:"};
 inline constexpr Text kNeedMailbox3{"заведите его на www.bytomail.su"_cp, "register one at www.bytomail.su."};
+inline constexpr Text kWhatNext{"Что дальше?"_cp, "What next?"};
+inline constexpr Text kPlayAgain{"Новая игра"_cp, "A new game"};
+inline constexpr Text kLoadAGame{"Загрузить игру"_cp, "Load a game"};
+inline constexpr Text kQuit{"Выйти"_cp, "Quit"};
 inline constexpr Text kLearnItInStudy{"Теперь изучите её в Study"_cp, "Now learn it in Study."};
 
 // Dance club

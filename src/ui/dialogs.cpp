@@ -77,6 +77,33 @@ bool askYesNo(std::string_view first, std::string_view second) {
     return yes;
 }
 
+int askOneOf(std::string_view question, const std::string_view (&answers)[3]) {
+    constexpr Box kAnswers[3] = {{180, 38, 462, 52}, {180, 56, 462, 70}, {180, 74, 462, 88}};
+    mouseHide();
+    clearBox(kMessageFrame);
+    outlineBox(kMessageFrame);
+    outTextXY(kCentreX, 29, question);
+    for (int i = 0; i < 3; ++i) {
+        outlineBox(kAnswers[i]);
+        outTextXY(kCentreX, kAnswers[i].y1 + 7, answers[i]);
+    }
+    mouseShow();
+    // A press still held from the box before (its Ok lies over the last bar) answers nothing.
+    do mousePoll();
+    while (mouseState().left);
+    int chosen = -1;
+    while (chosen < 0) {
+        mousePoll();
+        for (int i = 0; i < 3 && chosen < 0; ++i)
+            if (clicked(kAnswers[i])) chosen = i;
+    }
+    // The answer's press must not press what lies under it next.
+    do mousePoll();
+    while (mouseState().left);
+    eraseFrame(kMessageFrame);
+    return chosen;
+}
+
 void drawNoticeBox(std::initializer_list<std::string_view> lines) {
     outlineBox(kNoticeFrame);
     outlineBox(kNoticeOk);

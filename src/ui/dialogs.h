@@ -54,6 +54,9 @@ void runMessageBox(const MessageBox& box);
 // comforts ask it): true for "Да". Polls without pause until one is
 // clicked and the button is let go; erases the frame.
 bool askYesNo(std::string_view first, std::string_view second);
+// A question with three answers on bars, one under another; the index of
+// the one clicked.
+int askOneOf(std::string_view question, const std::string_view (&answers)[3]);
 inline constexpr Box kQuestionYes{250, 70, 310, 90};
 inline constexpr Box kQuestionNo{330, 70, 390, 90};
 
