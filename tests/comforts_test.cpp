@@ -10,10 +10,14 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
+#include "backends/recording/recording.h"
+#include "game/program.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "rules/comforts.h"
+#include "save/save_file.h"
 #include "save/saved_games.h"
 #include "screens/internet/internet_menu.h"
 #include "screens/internet/job_site.h"
@@ -285,6 +289,118 @@ TEST_F(Comforts, AfterALossThePlayerChoosesWhatFollows) {
     for (const auto& [text, y] : {std::pair{"Что дальше?"_cp, 29}, std::pair{"Новая игра"_cp, 45},
                                   std::pair{"Загрузить игру"_cp, 63}, std::pair{"Выйти"_cp, 81}})
         EXPECT_TRUE(textAt(text, 319, y)) << y;
+}
+
+// With the comforts New Game and closing the window ask before a game is
+// dropped that differs from the one last saved, loaded or begun: Да saves
+// first, Нет (or Esc) drops it, Назад goes back to it. A game as it was
+// begun is dropped unasked, as without the comforts.
+TEST_F(Comforts, NewGameAndClosingTheWindowAskBeforeAGameIsDropped) {
+    constexpr Point kBackToIt{430, 80};
+    const fs::path file = dir / "FIRST.SAV";
+    enum class Then { Dropped, Kept, Saved };
+    struct Case {
+        bool on, changed;
+        std::function<void(HeadlessBackend&)> answer;  // from 2000 on
+        Then then;
+    };
+    const auto click = [](Point p) { return [p](HeadlessBackend& s) { s.clickAt(2000, p.x, p.y, 10); }; };
+    const auto none = [](HeadlessBackend&) {};
+    const Case cases[] = {
+        {false, true, none, Then::Dropped},
+        {true, false, none, Then::Dropped},
+        {true, true, click(kNo), Then::Dropped},
+        {true, true, [](HeadlessBackend& s) { s.keyAt(2000, kEscape); }, Then::Dropped},
+        {true, true, click(kBackToIt), Then::Kept},
+        {true, true,
+         [&](HeadlessBackend& s) {
+             s.clickAt(2000, kYes.x, kYes.y, 10).typeAt(2500, file.string() + "\r").clickAt(3500, kOk.x, kOk.y, 10);
+         },
+         Then::Saved},
+    };
+    for (const bool closing : {false, true})
+        for (const Case& c : cases) {
+            fresh(c.on);
+            script.askBeforeClosing(c.on);
+            fs::remove(file);
+            startNewGame(state);
+            if (c.changed) {
+                state.money = 7000, state.moneyText = "7000";
+                refreshFunAndMoneyRows(state);
+            }
+            if (closing)
+                script.closeAt(500);
+            else
+                script.clickAt(0, kNewGame.x, kNewGame.y, 500);
+            c.answer(script);
+            script.endAt(6000);
+            const std::string how = std::string(closing ? "closing" : "New Game") + ", " + way(c.on) +
+                                    (c.changed ? ", changed" : ", as begun");
+            if (closing && !c.on) {
+                EXPECT_THROW(runDispatchLoop(state), ProgramExit) << how << ": the program ends at once";
+            } else if (closing && c.then != Then::Kept) {
+                runDispatchLoop(state);  // the game ends
+            } else {
+                EXPECT_THROW(runDispatchLoop(state), ScriptExhausted) << how;
+            }
+            const bool newGame = !closing && c.then != Then::Kept;
+            EXPECT_EQ(state.money, newGame || !c.changed ? 8000 : 7000) << how;
+            EXPECT_EQ(fs::exists(file), c.then == Then::Saved) << how;
+            if (c.then == Then::Kept) {
+                EXPECT_TRUE(textAt("7000$", kMoneyValue)) << how << ": back on the main screen";
+                EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey)) << how;
+            }
+        }
+}
+
+TEST_F(Comforts, TheQuestionBeforeANewGameReadsInItsBox) {
+    fresh(true);
+    startNewGame(state);
+    state.money = 7000, state.moneyText = "7000";
+    script.clickAt(0, kNewGame.x, kNewGame.y, 500).endAt(1500);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    for (const auto& [text, x, y] :
+         {std::tuple{"Сохранить игру"_cp, 319, 35}, std::tuple{"перед новой игрой?"_cp, 319, 50},
+          std::tuple{"Да"_cp, 280, 80}, std::tuple{"Нет"_cp, 360, 80}, std::tuple{"Назад"_cp, 430, 80}})
+        EXPECT_TRUE(textAt(text, x, y)) << x << "," << y;
+}
+
+// A window closed while a shop is open: the main screen again, and its question.
+TEST_F(Comforts, AWindowClosedInAShopAsksOnTheMainScreen) {
+    fresh(true);
+    script.askBeforeClosing(true);
+    startNewGame(state);
+    state.money = 7000, state.moneyText = "7000";
+    refreshFunAndMoneyRows(state);
+    script.clickAt(0, kPC.x, kPC.y, 500).closeAt(1500).endAt(3000);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    EXPECT_TRUE(textAt("перед выходом?"_cp, 319, 50)) << "the question, on the main screen";
+    EXPECT_TRUE(allPixels({170, 101, 472, 300}, DarkGrey)) << "nothing left of the shop";
+    EXPECT_TRUE(textAt("7000$", kMoneyValue));
+}
+
+// A close the player asked for, in a wait and in a reading, and the
+// answers after it, replay as they were played.
+TEST_F(Comforts, AClosedWindowAndWhatFollowedReplayAsPlayed) {
+    fresh(true);
+    script.askBeforeClosing(true);
+    script.clickAt(0, kNextDay.x, kNextDay.y, 500).closeAt(1500).clickAt(3000, 430, 80, 10);  // Назад
+    script.closeAt(5000).closeAt(6000).endAt(9000);  // the second close while it is asked
+    std::ostringstream text;
+    RecordingBackend recorder(script, text, "1.1.0", [this] { return script.now(); }, {"ru", false, true});
+    EXPECT_EQ(runProgram(recorder), 0);
+    recorder.finish();
+    ASSERT_NE(runningGame(), nullptr);
+    const std::string played = saveFileBytes(*runningGame());
+    EXPECT_NE(played, saveFileBytes(PlayerState{})) << "the day's pay is in the game";
+    EXPECT_NE(text.str().find(" 257\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find(" 256\n"), std::string::npos) << text.str();
+
+    std::istringstream in(text.str());
+    ReplayBackend replay(in, "1.1.0");
+    setComforts(replay.played().comforts);
+    EXPECT_EQ(runProgram(replay), 0);
+    EXPECT_EQ(saveFileBytes(*runningGame()), played);
 }
 
 // The question is asked on the main screen before it ends.

@@ -485,6 +485,25 @@ void pushButton(SDL_Window* w, Uint32 type, Uint8 button, int x, int y) {
 void pressAt(SDL_Window* w, int x, int y) { pushButton(w, SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y); }
 }  // namespace
 
+// With the comforts a closed window is a question for the game (CloseAsked);
+// a quit from elsewhere (a signal, the session ending) still ends it.
+TEST_F(SdlWindow, AClosedWindowAsksWithTheComfortsAndAQuitEnds) {
+    ASSERT_NE(openWindow(), nullptr);
+    window.askBeforeClosing(true);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(SDL_GetWindowFromID(1));
+    SDL_PushEvent(&close);
+    EXPECT_THROW(for (int i = 0; i < 20; ++i) window.readPointer(), CloseAsked);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    // A busy poll takes one event at a time: the quit comes within a few.
+    EXPECT_THROW(for (int i = 0; i < 20; ++i) window.readPointer(), ProgramExit);
+    window.askBeforeClosing(false);
+}
+
 TEST_F(SdlWindow, APressAndItsReleaseAreBothRead) {
     SDL_Window* w = openWindow();
     ASSERT_NE(w, nullptr);

@@ -51,9 +51,11 @@ const std::array kOptions{
         [](const Options& o) { return yesNo(o.responsive); }},
     Row{"--comforts", "", Kind::Flag, "comforts",
         "comforts of today: a path box that takes keys at once,\n"
-        "with Esc, a cursor and the end of a long path; a\n"
-        "question before a save replaces a file and before Over\n"
-        "Game; a loaded game's salary row filled in",
+        "with Esc, a cursor and the end of a long path; questions\n"
+        "before a save replaces a file and before Over Game, New\n"
+        "Game and closing the window drop a game; a word of what\n"
+        "the game did silently; a choice after a loss; a loaded\n"
+        "game's salary row filled in",
         [](Options& o, const Value& v) { o.comforts = v.yes; },
         [](const Options& o) { return yesNo(o.comforts); }},
     Row{"--record", "FILE", Kind::File, "",

@@ -270,6 +270,7 @@ int run(int argc, char** argv, std::ostream& told) {
     if (const std::string data = desktop::userDataFolder(); !data.empty()) setSpareFolder(data + "/unfinished-saves");
     GameWindow window(setup);
     window.takeEscape(withComforts);
+    window.askBeforeClosing(withComforts);
     window.onScreenshotKey(takeScreenshot);
     window.onSizeRefused([&](int screenW, int screenH) {
         std::cerr << "bytoman: ";

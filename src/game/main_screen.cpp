@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "rules/comforts.h"
 #include "rules/numbers.h"
+#include "save/save_file.h"
 #include "save/saved_games.h"
 #include "screens/internet/internet_menu.h"
 #include "screens/leisure/about_box.h"
@@ -39,25 +40,39 @@ void screenReturned(Entry e, const PlayerState& state) {
     if (watcher()) watcher()(e, state);
 }
 
-// "Over Game": the comforts offer to save first; a save not made (cancelled
-// or failed) keeps the game going. Without them the game ends at once.
-bool leaveWithComforts(const PlayerState& s) {
-    if (!comforts() || !askYesNo(txt::kSaveFirst, txt::kBeforeLeaving)) return true;
-    return saveGameAsked(s);
+// The game as its save file holds it, as it was last saved, loaded or
+// begun: the comforts ask before a game that differs is dropped.
+std::string& keptGame() {
+    static std::string kept;
+    return kept;
 }
+void keep(const PlayerState& s) { keptGame() = saveFileBytes(s); }
+bool differsFromKept(const PlayerState& s) { return saveFileBytes(s) != keptGame(); }
+
+// The comforts' question before the game is dropped: true when it may go
+// (saved first, or not); "Назад", or a save not made, keeps it.
+bool mayDrop(const PlayerState& s, std::string_view before) {
+    const std::optional<bool> saveFirst = askYesNoOrBack(txt::kSaveFirst, before);
+    if (!saveFirst) return false;
+    return !*saveFirst || saveGameAsked(s);
+}
+
+// "Over Game": the comforts offer to save first. Without them the game ends at once.
+bool leaveWithComforts(const PlayerState& s) { return !comforts() || mayDrop(s, txt::kBeforeLeaving); }
 
 // What the entries do; true when the pass is left at once.
 bool newGame(PlayerState& s) {
+    if (comforts() && differsFromKept(s) && !mayDrop(s, txt::kBeforeNewGame)) return false;
     startNewGame(s);
     return true;
 }
 bool saveGame(PlayerState& s) {
-    runSaveGame(s);
+    if (saveGameAsked(s)) keep(s);
     return false;
 }
 bool loadGame(PlayerState& s) {
     // Whatever the load did, the panel is drawn again from the state.
-    runLoadGame(s);
+    if (loadGameAsked(s)) keep(s);
     setFillStyle(FillPattern::Solid, DarkGrey);
     bar(1, 37, 161, getMaxY() - 1);
     drawFullPanel(s);
@@ -162,6 +177,7 @@ void watchScreenReturns(ScreenReturnWatcher w) { watcher() = std::move(w); }
 void startNewGame(PlayerState& state) {
     drawMainScreen();
     state = PlayerState{};
+    keep(state);
     drawFullPanel(state);
 }
 
@@ -183,6 +199,7 @@ void playOnAfterALoss(PlayerState& state) {
         if (chosen == 2) throw ProgramExit{0};
         if (chosen == 0) return startNewGame(state);
         if (loadGameAsked(state)) {
+            keep(state);
             setFillStyle(FillPattern::Solid, DarkGrey);
             bar(1, 37, 161, getMaxY() - 1);
             drawFullPanel(state);
@@ -191,30 +208,55 @@ void playOnAfterALoss(PlayerState& state) {
     }
 }
 
+// The window closed, with the comforts: wherever the game was, the main
+// screen again, and the question when the game would be lost. A second
+// close while it is asked ends the game.
+bool leaveOnClose(PlayerState& state) {
+    try {
+        mouseReset();
+        drawMainScreen();
+        drawFullPanel(state);
+        return !differsFromKept(state) || mayDrop(state, txt::kBeforeLeaving);
+    } catch (const CloseAsked&) {
+        return true;
+    }
+}
+
+// One pass of the main screen; true when the game ends.
+bool dispatchPass(PlayerState& state) {
+    mousePoll();
+    if (clicked(kNextDayButton)) {
+        try {
+            runNextDay(state);
+        } catch (const GameLost&) {
+            playOnAfterALoss(state);
+        }
+        screenReturned(Entry::NextDay, state);
+    }
+    // The entries below "Over Game" are tested first, top to bottom, then those above it.
+    for (int k = 1; k < kEntries; ++k) {
+        const MenuEntry& m = kMenu[(kOverGame + k) % kEntries];
+        if (!entryClicked(m)) continue;
+        const bool leavePass = m.run(state);
+        screenReturned(m.button, state);
+        if (leavePass) return false;
+    }
+    delay(1000);
+    if (entryClicked(kMenu[kOverGame]) && leaveWithComforts(state)) {
+        mouseHide();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void runDispatchLoop(PlayerState& state) {
     for (;;) {
-        mousePoll();
-        if (clicked(kNextDayButton)) {
-            try {
-                runNextDay(state);
-            } catch (const GameLost&) {
-                playOnAfterALoss(state);
-            }
-            screenReturned(Entry::NextDay, state);
-        }
-        // The entries below "Over Game" are tested first, top to bottom, then those above it.
-        bool leavePass = false;
-        for (int k = 1; k < kEntries && !leavePass; ++k) {
-            const MenuEntry& m = kMenu[(kOverGame + k) % kEntries];
-            if (!entryClicked(m)) continue;
-            leavePass = m.run(state);
-            screenReturned(m.button, state);
-        }
-        if (leavePass) continue;
-        delay(1000);
-        if (entryClicked(kMenu[kOverGame]) && leaveWithComforts(state)) {
+        try {
+            if (dispatchPass(state)) return;
+        } catch (const CloseAsked&) {
+            if (!leaveOnClose(state)) continue;
             mouseHide();
             return;
         }

@@ -17,6 +17,7 @@ int runProgram(Backend& b) {
         runMainScreen();
     } catch (const ProgramExit& end) {
         code = end.code;
+    } catch (const CloseAsked&) {  // closed before the main screen could ask
     }
     closeGraph();
     return code;

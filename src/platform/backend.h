@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     // Forgets the keys typed and not read yet (a comfort: a box that starts
     // afresh). A replay has only the keys that were read.
     virtual void dropTypedKeys() {}
+    // A key typed and not read yet, taken without waiting; none when none is.
+    virtual std::optional<int> takeTypedKey() { return std::nullopt; }
+    // With it on (a comfort), closing the window throws CloseAsked
+    // (platform.h) instead of ending the program.
+    virtual void askBeforeClosing(bool /*on*/) {}
 
     // For responsive clicks, a comfort that is off unless the player asks:
     // the presses of the left button since the last call, each where it was

@@ -51,4 +51,6 @@ int readKey() {
 
 void dropTypedKeys() { backend().dropTypedKeys(); }
 
+std::optional<int> typedKey() { return backend().takeTypedKey(); }
+
 }  // namespace bytoman

@@ -3,6 +3,7 @@
 // the millisecond wait, key reading and ending the program.
 #pragma once
 
+#include <optional>
 #include <ostream>
 
 #include "platform/backend.h"
@@ -14,6 +15,10 @@ namespace bytoman {
 struct ProgramExit {
     int code;
 };
+
+// Thrown, with the comforts, where the player closed the window: the main
+// screen asks before the game is dropped.
+struct CloseAsked {};
 
 void attachBackend(Backend* backend);
 Backend& backend();
@@ -32,5 +37,7 @@ void delay(int ms);
 int readKey();
 // Forgets the keys typed and not read yet.
 void dropTypedKeys();
+// A key typed and not read yet, taken without waiting; none when none is.
+std::optional<int> typedKey();
 
 }  // namespace bytoman

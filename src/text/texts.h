@@ -113,6 +113,7 @@ inline constexpr Text kFileThere{"Такой файл уже есть."_cp, "A f
 inline constexpr Text kReplaceIt{"Заменить его?"_cp, "Replace it?"};
 inline constexpr Text kSaveFirst{"Сохранить игру"_cp, "Save the game"};
 inline constexpr Text kBeforeLeaving{"перед выходом?"_cp, "before you leave?"};
+inline constexpr Text kBeforeNewGame{"перед новой игрой?"_cp, "before a new one?"};
 // The comforts' word of what happened, where the game did it silently.
 inline constexpr Text kSaved{"Игра сохранена:"_cp, "The game is saved:"};
 inline constexpr Text kHired{"Вас взяли на работу!"_cp, "You are hired!"};

@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/comforts.h"
 #include "text/texts.h"
 
 namespace bytoman {
@@ -54,7 +55,13 @@ void runMessageBox(const MessageBox& box) {
     eraseFrame(kMessageFrame);
 }
 
-bool askYesNo(std::string_view first, std::string_view second) {
+namespace {
+
+constexpr int kEscape = 27;
+
+// Yes, No, or (where there is one) Back: nothing. Esc, with the comforts,
+// answers No.
+std::optional<bool> askQuestion(std::string_view first, std::string_view second, bool withBack) {
     mouseHide();
     clearBox(kMessageFrame);
     outlineBox(kMessageFrame);
@@ -64,17 +71,35 @@ bool askYesNo(std::string_view first, std::string_view second) {
     outTextXY(280, 80, txt::kYes);
     outlineBox(kQuestionNo);
     outTextXY(360, 80, txt::kNo);
+    if (withBack) {
+        outlineBox(kQuestionBack);
+        outTextXY(430, 80, txt::kBack);
+    }
     mouseShow();
-    bool yes = false;
-    for (;;) {
+    std::optional<bool> answer;
+    for (bool answered = false; !answered;) {
         mousePoll();
-        if ((yes = clicked(kQuestionYes)) || clicked(kQuestionNo)) break;
+        if (comforts() && typedKey() == kEscape)
+            answer = false;
+        else if (clicked(kQuestionYes) || clicked(kQuestionNo))
+            answer = clicked(kQuestionYes);
+        else if (!(withBack && clicked(kQuestionBack)))
+            continue;
+        answered = true;
     }
     // The answer's press must not press what lies under it next.
     do mousePoll();
     while (mouseState().left);
     eraseFrame(kMessageFrame);
-    return yes;
+    return answer;
+}
+
+}  // namespace
+
+bool askYesNo(std::string_view first, std::string_view second) { return *askQuestion(first, second, false); }
+
+std::optional<bool> askYesNoOrBack(std::string_view first, std::string_view second) {
+    return askQuestion(first, second, true);
 }
 
 int askOneOf(std::string_view question, const std::string_view (&answers)[3]) {

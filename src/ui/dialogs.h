@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "ui/box.h"
@@ -53,12 +54,17 @@ void runMessageBox(const MessageBox& box);
 // A question of two lines in the message frame, with "Да" and "Нет" (the
 // comforts ask it): true for "Да". Polls without pause until one is
 // clicked and the button is let go; erases the frame.
+// With the comforts Esc answers No.
 bool askYesNo(std::string_view first, std::string_view second);
+// The comforts' question before a game is dropped: Yes, No, or back to the
+// game (nothing); Esc answers No.
+std::optional<bool> askYesNoOrBack(std::string_view first, std::string_view second);
 // A question with three answers on bars, one under another; the index of
 // the one clicked.
 int askOneOf(std::string_view question, const std::string_view (&answers)[3]);
 inline constexpr Box kQuestionYes{250, 70, 310, 90};
 inline constexpr Box kQuestionNo{330, 70, 390, 90};
+inline constexpr Box kQuestionBack{400, 70, 460, 90};
 
 // Draws the small notice box (outline, up to four lines, its "Ок" button)
 // over an area the caller has cleared.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/headless/headless.h"
 
+#include "platform/platform.h"
+
 #include <algorithm>
 
 namespace bytoman {
@@ -68,6 +70,11 @@ void HeadlessBackend::advanceTo(std::int64_t t, const char* what) {
         throw ScriptExhausted("the game " + std::string(what) + " at " + std::to_string(t) +
                               " ms, past the end of its script at " + std::to_string(scriptEnd()) + " ms");
     now_ = t;
+    if (!closes_.empty() && now_ >= *closes_.begin()) {
+        closes_.erase(closes_.begin());
+        if (askBeforeClosing_) throw CloseAsked{};
+        throw ProgramExit{0};
+    }
 }
 
 PointerReading HeadlessBackend::readPointer() {
@@ -110,6 +117,13 @@ void HeadlessBackend::waitMsOrPress(int ms) {
     const auto presses = pressesBetween(now_, now_ + std::max(ms, 0));
     advanceTo(presses.empty() ? now_ + std::max(ms, 0) : presses.front().first, "waited");
     waitedSincePoll_ = true;
+}
+
+std::optional<int> HeadlessBackend::takeTypedKey() {
+    if (keys_.empty() || keys_.begin()->first > now_) return std::nullopt;
+    const int code = keys_.begin()->second;
+    keys_.erase(keys_.begin());
+    return code;
 }
 
 void HeadlessBackend::dropTypedKeys() { keys_.erase(keys_.begin(), keys_.upper_bound(now_)); }

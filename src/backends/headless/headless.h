@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -39,6 +40,11 @@ public:
     // Types the CP866 text one key per millisecond from `t`.
     HeadlessBackend& typeAt(std::int64_t t, const std::string& cp866);
     HeadlessBackend& endAt(std::int64_t t);
+    // The player closes the window at time `t`.
+    HeadlessBackend& closeAt(std::int64_t t) {
+        closes_.insert(t);
+        return *this;
+    }
     // Drops the pointer entries that can no longer be read, so that an
     // endless script keeps to bounded memory.
     void forgetPast();
@@ -69,6 +75,8 @@ public:
     void waitMs(int ms) override;
     int readKey() override;
     void dropTypedKeys() override;
+    std::optional<int> takeTypedKey() override;
+    void askBeforeClosing(bool on) override { askBeforeClosing_ = on; }
     void keepPresses(bool on) override {
         keepPresses_ = on;
         pressesTakenTo_ = now_;
@@ -84,6 +92,8 @@ private:
     std::map<std::int64_t, PointerReading> pointer_;
     std::multimap<std::int64_t, int> keys_;
     std::int64_t explicitEnd_ = -1;
+    std::set<std::int64_t> closes_;
+    bool askBeforeClosing_ = false;
     std::int64_t now_ = 0;
     bool waitedSincePoll_ = true;
     bool pointingDevice_ = true;

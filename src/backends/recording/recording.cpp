@@ -20,6 +20,9 @@ namespace {
 // game would read the same lines otherwise. The version that recorded it
 // is said, not asked for: another release with the same format replays it.
 constexpr std::string_view kFormat = "1";
+// A close the player asked for (with the comforts), written down as a key
+// no keyboard types: in a reading, or in a wait.
+constexpr int kCloseInAReading = 256, kCloseInAWait = 257;
 
 std::string headerOptions(const RecordedOptions& o) {
     std::string text;
@@ -87,10 +90,45 @@ void RecordingBackend::readingGiven(const PointerReading& r) {
     check();
 }
 
+template <class Call>
+auto RecordingBackend::closeWrittenDown(bool inAWait, Call call) {
+    try {
+        return call();
+    } catch (const CloseAsked&) {
+        out_ << "k " << clock_() << " " << (inAWait ? kCloseInAWait : kCloseInAReading) << "\n" << std::flush;
+        check();
+        throw;
+    }
+}
+
+PointerReading RecordingBackend::readPointer() {
+    return closeWrittenDown(false, [&] { return inner_.readPointer(); });
+}
+void RecordingBackend::waitMs(int ms) {
+    closeWrittenDown(true, [&] { inner_.waitMs(ms); });
+}
+void RecordingBackend::waitMsOrPress(int ms) {
+    closeWrittenDown(true, [&] { inner_.waitMsOrPress(ms); });
+}
+std::vector<PointerReading> RecordingBackend::takePresses() {
+    return closeWrittenDown(false, [&] { return inner_.takePresses(); });
+}
+
 int RecordingBackend::readKey() {
-    const int code = inner_.readKey();
+    const int code = closeWrittenDown(false, [&] { return inner_.readKey(); });
     out_ << "k " << clock_() << " " << code << "\n" << std::flush;
     check();
+    return code;
+}
+
+// A key taken without waiting is written down only when there was one: a
+// replay that finds none where it looks has none to give.
+std::optional<int> RecordingBackend::takeTypedKey() {
+    const auto code = closeWrittenDown(false, [&] { return inner_.takeTypedKey(); });
+    if (code) {
+        out_ << "k " << clock_() << " " << *code << "\n" << std::flush;
+        check();
+    }
     return code;
 }
 
@@ -234,6 +272,11 @@ ReplayBackend::Entry ReplayBackend::take(char kind) {
         if (atEnd_) atEnd_();
         throw ReplayRanOut("the recording stops after " + std::to_string(taken_) + " readings, and the game reads on");
     }
+    if (next->kind == 'k' && next->key == kCloseInAReading) {
+        ahead_.reset();
+        ++taken_;
+        throw CloseAsked{};
+    }
     if (next->kind != kind) {
         if (atEnd_) atEnd_();
         throw ReplayRanOut("the game asks for a " + name(kind) + " where the recording has a " + name(next->kind) +
@@ -252,6 +295,18 @@ int ReplayBackend::readKey() { return take('k').key; }
 // The pace is the readings'; a window still hears its own events (a close).
 void ReplayBackend::waitMs(int) {
     if (window_) window_->waitMs(0);
+    if (const Entry* next = peek(); next && next->kind == 'k' && next->key == kCloseInAWait) {
+        ahead_.reset();
+        ++taken_;
+        throw CloseAsked{};
+    }
+}
+
+// Only a key written down where the game looked for one is there to take.
+std::optional<int> ReplayBackend::takeTypedKey() {
+    const Entry* next = peek();
+    if (!next || next->kind != 'k' || next->key == kCloseInAWait) return std::nullopt;
+    return take('k').key;
 }
 
 }  // namespace bytoman

@@ -55,18 +55,24 @@ public:
     void closeSurface() override { inner_.closeSurface(); }
     void present(const Framebuffer& frame) override { inner_.present(frame); }
     void setPointerVisible(bool visible) override { inner_.setPointerVisible(visible); }
-    PointerReading readPointer() override { return inner_.readPointer(); }
-    void waitMs(int ms) override { inner_.waitMs(ms); }
+    PointerReading readPointer() override;
+    void waitMs(int ms) override;
     int readKey() override;
     void dropTypedKeys() override;
+    std::optional<int> takeTypedKey() override;
+    void askBeforeClosing(bool on) override { inner_.askBeforeClosing(on); }
     void keepPresses(bool on) override { inner_.keepPresses(on); }
-    std::vector<PointerReading> takePresses() override { return inner_.takePresses(); }
-    void waitMsOrPress(int ms) override { inner_.waitMsOrPress(ms); }
+    std::vector<PointerReading> takePresses() override;
+    void waitMsOrPress(int ms) override;
     void pressTaken() override { inner_.pressTaken(); }
     void readingGiven(const PointerReading& r) override;
 
 private:
     void check();
+    // Runs a call of the window's, writing down a close the player asked
+    // for there: in a reading, or in a wait.
+    template <class Call>
+    auto closeWrittenDown(bool inAWait, Call call);
 
     Backend& inner_;
     std::ostream& out_;
@@ -111,6 +117,7 @@ public:
     PointerReading readPointer() override;
     void waitMs(int ms) override;
     int readKey() override;
+    std::optional<int> takeTypedKey() override;
 
 private:
     const Entry* peek();

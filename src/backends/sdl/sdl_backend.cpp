@@ -34,6 +34,7 @@ struct SdlBackend::Impl {
     SdlScreen screen;
     SdlInput input;
     bool waitedSincePoll = true;
+    bool askBeforeClosing = false;
     std::function<void(const Framebuffer&)> screenshot;
     std::function<void(int, int)> sizeRefused;
 
@@ -45,7 +46,9 @@ struct SdlBackend::Impl {
     }
 
     void handle(const SDL_Event& e) {
-        if (e.type == SDL_QUIT) throw ProgramExit{0};
+        if (e.type == SDL_QUIT) throw ProgramExit{0};  // a signal, or the window closed with nothing to ask
+        if (askBeforeClosing && e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)
+            throw CloseAsked{};
         if (e.type == SDL_KEYDOWN && hotkey(e.key, screen, screenshot)) return;
         if (input.take(e, screen)) return;
         if (e.type != SDL_WINDOWEVENT) return;
@@ -137,6 +140,17 @@ void SdlBackend::waitMsOrPress(int ms) { impl_->wait(ms, true); }
 
 void SdlBackend::pressTaken() { impl_->screen.showBusy(true); }
 bool SdlBackend::pointerBusy() const { return impl_->screen.busy(); }
+
+std::optional<int> SdlBackend::takeTypedKey() {
+    impl_->drain();
+    return impl_->input.keys.pop();
+}
+
+// Closing the window then sends no quit of its own: a signal still ends the game.
+void SdlBackend::askBeforeClosing(bool on) {
+    impl_->askBeforeClosing = on;
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, on ? "0" : "1");
+}
 
 void SdlBackend::dropTypedKeys() {
     impl_->drain();

@@ -172,6 +172,11 @@ int WebBackend::readKey() {
     return *m.keys.pop();
 }
 
+std::optional<int> WebBackend::takeTypedKey() {
+    impl_->drain();
+    return impl_->keys.pop();
+}
+
 void WebBackend::dropTypedKeys() {
     impl_->drain();
     while (impl_->keys.pop()) {

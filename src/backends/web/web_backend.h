@@ -27,6 +27,7 @@ public:
     void waitMs(int ms) override;
     int readKey() override;
     void dropTypedKeys() override;
+    std::optional<int> takeTypedKey() override;
     void keepPresses(bool on) override;
     std::vector<PointerReading> takePresses() override;
     void waitMsOrPress(int ms) override;

@@ -39,7 +39,7 @@ struct Win32Backend::Impl {
     Win32Window window;
     PointerReading pointer;
     KeyBuffer keys;
-    bool keepPresses = false, takeEscape = false, closeAsked = false, waitedSincePoll = true;
+    bool keepPresses = false, takeEscape = false, closeAsked = false, waitedSincePoll = true, askBeforeClosing = false;
     std::vector<PointerReading> presses;
     std::function<void(const Framebuffer&)> screenshot;
     std::function<void(int, int)> sizeRefused;
@@ -133,13 +133,18 @@ struct Win32Backend::Impl {
         if (!PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) return false;
         TranslateMessage(&m);
         DispatchMessageW(&m);
-        if (closeAsked) throw ProgramExit{0};
+        if (closeAsked) closed();
         return true;
+    }
+    [[noreturn]] void closed() {
+        closeAsked = false;
+        if (askBeforeClosing) throw CloseAsked{};
+        throw ProgramExit{0};
     }
     void drain() {
         while (dispatchOne()) {
         }
-        if (closeAsked) throw ProgramExit{0};
+        if (closeAsked) closed();
     }
 
     // The busy pointer goes once the button is up and 150 ms have passed.
@@ -217,6 +222,13 @@ int Win32Backend::readKey() {
     m.waitedSincePoll = true;
     return *m.keys.pop();
 }
+
+std::optional<int> Win32Backend::takeTypedKey() {
+    impl_->drain();
+    return impl_->keys.pop();
+}
+
+void Win32Backend::askBeforeClosing(bool on) { impl_->askBeforeClosing = on; }
 
 void Win32Backend::dropTypedKeys() {
     impl_->drain();

@@ -26,6 +26,8 @@ public:
     void waitMs(int ms) override;
     int readKey() override;
     void dropTypedKeys() override;
+    std::optional<int> takeTypedKey() override;
+    void askBeforeClosing(bool on) override;
     void keepPresses(bool on) override;
     std::vector<PointerReading> takePresses() override;
     void waitMsOrPress(int ms) override;
