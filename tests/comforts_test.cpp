@@ -403,6 +403,31 @@ TEST_F(Comforts, AClosedWindowAndWhatFollowedReplayAsPlayed) {
     EXPECT_EQ(saveFileBytes(*runningGame()), played);
 }
 
+// F1 (or the page's button) shows the rules with the comforts, a page at a
+// time; "Дальше" turns the page, "Назад" or Esc closes them. Without the
+// comforts F1 does nothing.
+TEST_F(Comforts, F1ShowsTheRulesPageByPage) {
+    for (bool on : {false, true}) {
+        fresh(on);
+        startNewGame(state);
+        script.rulesAt(100).endAt(1500);
+        EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+        EXPECT_EQ(bool(textAt("Правила"_cp, 319, 30)), on) << way(on);
+        EXPECT_EQ(bool(textAt("Держите кнопку, пока экран не"_cp, 319, 48)), on) << way(on);
+    }
+    fresh(true);
+    startNewGame(state);
+    script.rulesAt(100).clickAt(1000, 319, 205, 10).endAt(2500);  // Дальше
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    EXPECT_TRUE(textAt("Работа (сайт www.bytojob.su):"_cp, 319, 48)) << "the second page";
+    fresh(true);
+    startNewGame(state);
+    script.rulesAt(100).keyAt(1000, kEscape).endAt(3500);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    EXPECT_TRUE(allPixels({170, 20, 472, 240}, DarkGrey)) << "Esc closed them";
+    EXPECT_EQ(state.money, 8000) << "the rules change nothing";
+}
+
 // The question is asked on the main screen before it ends.
 TEST_F(Comforts, TheQuestionsReadInTheirBox) {
     fresh(true);

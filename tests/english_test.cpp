@@ -28,6 +28,7 @@
 #include "screens/internet/mail_site.h"
 #include "screens/leisure/game_club.h"
 #include "screens/next_day.h"
+#include "screens/rules.h"
 #include "screens/shops/hardware_shop.h"
 #include "screens/shops/software_shop.h"
 #include "screens/shops/study.h"
@@ -305,6 +306,15 @@ TEST_F(InEnglish, TheComfortsWordsFit) {
                           &txt::kNeedMailbox2, &txt::kNeedMailbox3, &txt::kLearnItInStudy, &txt::kSaved})
         EXPECT_TRUE(drawn(t->english())) << t->english();
     EXPECT_TRUE(drawn("Salary: $500"));
+    EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
+}
+
+// The rules' pages fit their box in English.
+TEST_F(InEnglish, TheRulesFit) {
+    play([](HeadlessBackend& s) { s.clickAt(0, 319, 205, 10).clickAt(100, 319, 205, 10).endAt(1000); },
+         [](PlayerState&) {}, [](PlayerState&) { runRules(); });
+    for (const auto& page : txt::kRulesPages)
+        for (const Text& line : page) EXPECT_TRUE(line.english().empty() || drawn(line.english())) << line.english();
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 

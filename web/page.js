@@ -298,7 +298,8 @@ const BytomanPage = {
         window.addEventListener("keydown", (e) => {
             const onGame = !e.target.closest("input, select, button, a, summary") || e.target.id === "keys";
             if (e.ctrlKey || e.metaKey || e.altKey || !onGame) return;
-            if (e.key === "Enter") this.push(["keyCode", 13]);
+            if (e.key === "F1" && this.options.comforts) this.push(["rules"]);
+            else if (e.key === "Enter") this.push(["keyCode", 13]);
             else if (e.key === "Backspace") this.push(["keyCode", 8]);
             // Esc, while the game reads keys: with the comforts it cancels the path box.
             else if (e.key === "Escape" && this.keysWanted) this.push(["keyCode", 27]);
@@ -394,6 +395,10 @@ const BytomanPage = {
               lang = $("option-lang");
         responsive.checked = this.options.responsive;
         comforts.checked = this.options.comforts;
+        // The rules' button is there with the comforts, which show them.
+        const rules = $("rules");
+        rules.hidden = !this.options.comforts;
+        rules.addEventListener("click", () => this.push(["rules"]));
         size.value = this.options.size;
         lang.value = this.options.lang;
         responsive.addEventListener("change", () => {
@@ -403,6 +408,7 @@ const BytomanPage = {
         });
         comforts.addEventListener("change", () => {
             this.options.comforts = comforts.checked;
+            rules.hidden = !comforts.checked;
             PageOptions.remember("comforts", comforts.checked);
             if (this.ready) Module._bytoman_set_comforts(comforts.checked ? 1 : 0);
         });

@@ -35,6 +35,7 @@ const PAGE_TEXTS = {
         recording: "Скачать запись",
         lastRecording: "Запись прошлой игры",
         options: "Настройки",
+        rules: "Правила (F1)",
         responsive: "Каждый щелчок засчитывается сразу и один раз",
         comforts: "Удобства: окно пути сразу принимает клавиши, Esc отменяет, вопросы перед заменой "
             + "и выходом",
@@ -85,6 +86,7 @@ const PAGE_TEXTS = {
         recording: "Download recording",
         lastRecording: "Last game's recording",
         options: "Options",
+        rules: "Rules (F1)",
         responsive: "Responsive clicks: each click counts once, at once",
         comforts: "Comforts: the path box takes keys at once, Esc cancels, questions before a save replaces "
             + "a file and before Quit Game",

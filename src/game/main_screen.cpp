@@ -18,6 +18,7 @@
 #include "screens/leisure/dance_club.h"
 #include "screens/leisure/game_club.h"
 #include "screens/next_day.h"
+#include "screens/rules.h"
 #include "screens/shops/hardware_shop.h"
 #include "screens/shops/software_shop.h"
 #include "screens/shops/study.h"
@@ -225,6 +226,7 @@ bool leaveOnClose(PlayerState& state) {
 // One pass of the main screen; true when the game ends.
 bool dispatchPass(PlayerState& state) {
     mousePoll();
+    if (comforts() && rulesAsked()) runRules();
     if (clicked(kNextDayButton)) {
         try {
             runNextDay(state);

@@ -44,6 +44,9 @@ public:
     virtual void dropTypedKeys() {}
     // A key typed and not read yet, taken without waiting; none when none is.
     virtual std::optional<int> takeTypedKey() { return std::nullopt; }
+    // Whether the player asked for the rules (F1, or the page's button)
+    // since the last call: the comforts show them.
+    virtual bool takeRulesRequest() { return false; }
     // With it on (a comfort), closing the window throws CloseAsked
     // (platform.h) instead of ending the program.
     virtual void askBeforeClosing(bool /*on*/) {}

@@ -52,5 +52,6 @@ int readKey() {
 void dropTypedKeys() { backend().dropTypedKeys(); }
 
 std::optional<int> typedKey() { return backend().takeTypedKey(); }
+bool rulesAsked() { return backend().takeRulesRequest(); }
 
 }  // namespace bytoman

@@ -39,5 +39,7 @@ int readKey();
 void dropTypedKeys();
 // A key typed and not read yet, taken without waiting; none when none is.
 std::optional<int> typedKey();
+// Whether the player asked for the rules since the last call.
+bool rulesAsked();
 
 }  // namespace bytoman

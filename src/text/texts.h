@@ -9,6 +9,7 @@
 // a Cyrillic О with a Latin k, "Ок" all Cyrillic.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "text/cp866_literal.h"
@@ -127,6 +128,49 @@ inline constexpr Text kPlayAgain{"Новая игра"_cp, "A new game"};
 inline constexpr Text kLoadAGame{"Загрузить игру"_cp, "Load a game"};
 inline constexpr Text kQuit{"Выйти"_cp, "Quit"};
 inline constexpr Text kLearnItInStudy{"Теперь изучите её в Study"_cp, "Now learn it in Study."};
+
+// The rules, shown with the comforts on F1: our own text, a page at a time.
+inline constexpr Text kRulesTitle{"Правила"_cp, "Rules"};
+inline constexpr Text kRulesNext{"Дальше"_cp, "Next page"};
+inline constexpr std::size_t kRulesLines = 12;
+inline constexpr Text kRulesPages[3][kRulesLines] = {
+    {{"Держите кнопку, пока экран не"_cp, "Hold a button down until the"},
+     {"откликнется: игра смотрит на мышь"_cp, "screen reacts: the game reads the"},
+     {"раз в секунду (с --responsive"_cp, "mouse once a second (with"},
+     {"щелчок засчитывается сразу)."_cp, "--responsive a click counts at once)."},
+     {""},
+     {"Следующий день платит зарплату"_cp, "The next day pays the salary ($200"},
+     {"(без работы 200$), отнимает 5"_cp, "without a job), takes 5 of fun and,"},
+     {"веселости и, на работе, дает опыт."_cp, "at work, adds a day of experience."},
+     {""},
+     {"Игра проиграна, когда долг дошел"_cp, "You lose at a debt of $50000, or"},
+     {"до 50000$ или веселость ровно -5."_cp, "when fun stands at exactly -5."},
+     {""}},
+    {{"Работа (сайт www.bytojob.su):"_cp, "Jobs (www.bytojob.su):"},
+     {"NewSoft, Buka, Fargus, Zelkosoft"_cp, "NewSoft, Buka, Fargus, Zelkosoft"},
+     {"берут с программированием 5, 10,"_cp, "hire at programming 5, 10, 18"},
+     {"18 и 40. Nikita - по знакомству:"_cp, "and 40. Nikita hires a friend:"},
+     {"с Grumbix знакомит сайт знакомств,"_cp, "the dating site brings you Grumbix"},
+     {"пока вы в Zelkosoft (нужен ящик"_cp, "while you are at Zelkosoft (it"},
+     {"на www.bytomail.su)."_cp, "needs a mailbox, www.bytomail.su)."},
+     {"Microprose, Electronic Arts и"_cp, "Microprose, Electronic Arts and"},
+     {"Microsoft зовут через 50, 100 и"_cp, "Microsoft invite you 50, 100 and"},
+     {"150 дней после найма в Nikita."_cp, "150 days after a hire at Nikita."},
+     {""},
+     {""}},
+    {{"PC: железо, шаг за шагом."_cp, "PC: the hardware, step by step."},
+     {"Soft: системы и языки. Системе"_cp, "Soft: systems and languages. A"},
+     {"нужно железо, и она ждет курса"_cp, "system needs its hardware and waits"},
+     {"в Study; язык дает +1 к"_cp, "for its course in Study; a language"},
+     {"программированию, а его курс -"_cp, "adds 1 to programming, and its"},
+     {"следующую ступень."_cp, "course the next step."},
+     {"Game club: 5$ и 5 веселости в час."_cp, "Game club: $5 and 5 fun an hour."},
+     {"Dance club: 50$, веселость 100."_cp, "Dance club: $50, and fun is 100."},
+     {"Денег никто не спрашивает: долг"_cp, "Nobody asks whether you can pay:"},
+     {"судит только следующий день."_cp, "only the next day judges a debt."},
+     {""},
+     {""}},
+};
 
 // Dance club
 inline constexpr Text kDanceClubTitle{"Dance Club"};

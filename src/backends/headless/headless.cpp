@@ -119,6 +119,12 @@ void HeadlessBackend::waitMsOrPress(int ms) {
     waitedSincePoll_ = true;
 }
 
+bool HeadlessBackend::takeRulesRequest() {
+    if (rulesAsks_.empty() || *rulesAsks_.begin() > now_) return false;
+    rulesAsks_.erase(rulesAsks_.begin());
+    return true;
+}
+
 std::optional<int> HeadlessBackend::takeTypedKey() {
     if (keys_.empty() || keys_.begin()->first > now_) return std::nullopt;
     const int code = keys_.begin()->second;

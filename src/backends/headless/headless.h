@@ -41,6 +41,11 @@ public:
     HeadlessBackend& typeAt(std::int64_t t, const std::string& cp866);
     HeadlessBackend& endAt(std::int64_t t);
     // The player closes the window at time `t`.
+    // The player asks for the rules (F1) at time `t`.
+    HeadlessBackend& rulesAt(std::int64_t t) {
+        rulesAsks_.insert(t);
+        return *this;
+    }
     HeadlessBackend& closeAt(std::int64_t t) {
         closes_.insert(t);
         return *this;
@@ -76,6 +81,7 @@ public:
     int readKey() override;
     void dropTypedKeys() override;
     std::optional<int> takeTypedKey() override;
+    bool takeRulesRequest() override;
     void askBeforeClosing(bool on) override { askBeforeClosing_ = on; }
     void keepPresses(bool on) override {
         keepPresses_ = on;
@@ -92,7 +98,7 @@ private:
     std::map<std::int64_t, PointerReading> pointer_;
     std::multimap<std::int64_t, int> keys_;
     std::int64_t explicitEnd_ = -1;
-    std::set<std::int64_t> closes_;
+    std::set<std::int64_t> closes_, rulesAsks_;
     bool askBeforeClosing_ = false;
     std::int64_t now_ = 0;
     bool waitedSincePoll_ = true;

@@ -23,6 +23,8 @@ constexpr std::string_view kFormat = "1";
 // A close the player asked for (with the comforts), written down as a key
 // no keyboard types: in a reading, or in a wait.
 constexpr int kCloseInAReading = 256, kCloseInAWait = 257;
+// The rules asked for (with the comforts), likewise.
+constexpr int kRulesAsked = 258;
 
 std::string headerOptions(const RecordedOptions& o) {
     std::string text;
@@ -119,6 +121,16 @@ int RecordingBackend::readKey() {
     out_ << "k " << clock_() << " " << code << "\n" << std::flush;
     check();
     return code;
+}
+
+// The rules asked for, written down only when they were.
+bool RecordingBackend::takeRulesRequest() {
+    const bool asked = closeWrittenDown(false, [&] { return inner_.takeRulesRequest(); });
+    if (asked) {
+        out_ << "k " << clock_() << " " << kRulesAsked << "\n" << std::flush;
+        check();
+    }
+    return asked;
 }
 
 // A key taken without waiting is written down only when there was one: a
@@ -305,8 +317,15 @@ void ReplayBackend::waitMs(int) {
 // Only a key written down where the game looked for one is there to take.
 std::optional<int> ReplayBackend::takeTypedKey() {
     const Entry* next = peek();
-    if (!next || next->kind != 'k' || next->key == kCloseInAWait) return std::nullopt;
+    if (!next || next->kind != 'k' || next->key == kCloseInAWait || next->key == kRulesAsked) return std::nullopt;
     return take('k').key;
+}
+
+bool ReplayBackend::takeRulesRequest() {
+    const Entry* next = peek();
+    if (!next || next->kind != 'k' || next->key != kRulesAsked) return false;
+    take('k');
+    return true;
 }
 
 }  // namespace bytoman

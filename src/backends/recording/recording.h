@@ -60,6 +60,7 @@ public:
     int readKey() override;
     void dropTypedKeys() override;
     std::optional<int> takeTypedKey() override;
+    bool takeRulesRequest() override;
     void askBeforeClosing(bool on) override { inner_.askBeforeClosing(on); }
     void keepPresses(bool on) override { inner_.keepPresses(on); }
     std::vector<PointerReading> takePresses() override;
@@ -118,6 +119,7 @@ public:
     void waitMs(int ms) override;
     int readKey() override;
     std::optional<int> takeTypedKey() override;
+    bool takeRulesRequest() override;
 
 private:
     const Entry* peek();

@@ -34,7 +34,7 @@ struct SdlBackend::Impl {
     SdlScreen screen;
     SdlInput input;
     bool waitedSincePoll = true;
-    bool askBeforeClosing = false;
+    bool askBeforeClosing = false, rulesAsked = false;
     std::function<void(const Framebuffer&)> screenshot;
     std::function<void(int, int)> sizeRefused;
 
@@ -49,7 +49,7 @@ struct SdlBackend::Impl {
         if (e.type == SDL_QUIT) throw ProgramExit{0};  // a signal, or the window closed with nothing to ask
         if (askBeforeClosing && e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)
             throw CloseAsked{};
-        if (e.type == SDL_KEYDOWN && hotkey(e.key, screen, screenshot)) return;
+        if (e.type == SDL_KEYDOWN && hotkey(e.key, screen, screenshot, rulesAsked)) return;
         if (input.take(e, screen)) return;
         if (e.type != SDL_WINDOWEVENT) return;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -140,6 +140,11 @@ void SdlBackend::waitMsOrPress(int ms) { impl_->wait(ms, true); }
 
 void SdlBackend::pressTaken() { impl_->screen.showBusy(true); }
 bool SdlBackend::pointerBusy() const { return impl_->screen.busy(); }
+
+bool SdlBackend::takeRulesRequest() {
+    impl_->drain();
+    return std::exchange(impl_->rulesAsked, false);
+}
 
 std::optional<int> SdlBackend::takeTypedKey() {
     impl_->drain();

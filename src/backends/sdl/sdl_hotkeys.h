@@ -12,6 +12,8 @@
 namespace bytoman {
 
 // True when the key was one of them, and it was done.
-bool hotkey(const SDL_KeyboardEvent& key, SdlScreen& screen, const std::function<void(const Framebuffer&)>& screenshot);
+// F1 asks for the rules, which the game shows with the comforts.
+bool hotkey(const SDL_KeyboardEvent& key, SdlScreen& screen, const std::function<void(const Framebuffer&)>& screenshot,
+            bool& rulesAsked);
 
 }  // namespace bytoman

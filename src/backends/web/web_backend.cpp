@@ -27,11 +27,11 @@ EM_JS(void, web_present, (const std::uint8_t* rgba, int bytes), {
 EM_JS(void, web_pointer_visible, (int visible), { BytomanPage.pointerVisible(visible != 0); });
 // The next input event, or 0: its kind (the page names it, the numbers are
 // the backend's) and up to three numbers in `out`.
-EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode, int tap), {
+EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode, int tap, int rules), {
     const e = BytomanPage.takeEvent();
     if (!e) return 0;
     for (let i = 1; i < e.length; ++i) HEAP32[(out >> 2) + i - 1] = e[i];
-    return { pointer, character, keyCode, tap }[e[0]] || -1;
+    return { pointer, character, keyCode, tap, rules }[e[0]] || -1;
 });
 // Returns to the browser for `ms`, or until input comes when asked.
 EM_JS(void, web_sleep, (int ms, int untilInput), {
@@ -51,7 +51,8 @@ namespace {
 // What the page sends, by the names it gives them.
 // A tap is a touch let go where it began: a press there, held until the
 // game has read it.
-enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3, kTap = 4 };
+// The rules are asked for by F1 or the page's button.
+enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3, kTap = 4, kRules = 5 };
 // A busy poll sleeps at most this long for input, like the desktop's.
 constexpr int kBusyPollSleepMs = 100;
 // The palette as the canvas's bytes, red, green, blue and alpha in turn
@@ -74,13 +75,14 @@ struct WebBackend::Impl {
     bool waitedSincePoll = true;
     bool readingKeys = false;
     bool keepPresses = false;  // responsive clicks: every press kept for the game
+    bool rulesAsked = false;
     std::vector<PointerReading> presses;
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t(kScreenWidth) * kScreenHeight * 4);
 
     // Handles the next event; false when there was none.
     bool takeOne() {
         std::array<int, 3> e{};
-        switch (web_take_event(e.data(), kPointer, kCharacter, kKeyCode, kTap)) {
+        switch (web_take_event(e.data(), kPointer, kCharacter, kKeyCode, kTap, kRules)) {
             case 0: return false;
             case kPointer:
                 if (keepPresses && (e[2] & 1) && !(pointer.buttons & 1)) presses.push_back({e[0], e[1], 1});
@@ -95,6 +97,7 @@ struct WebBackend::Impl {
                 if (auto code = unicodeToCp866(char32_t(e[0]))) keys.push(*code);
                 break;
             case kKeyCode: keys.push(e[0]); break;
+            case kRules: rulesAsked = true; break;
             default: break;
         }
         return true;
@@ -170,6 +173,11 @@ int WebBackend::readKey() {
     while (m.keys.empty()) m.sleep(kBusyPollSleepMs, true);
     m.waitedSincePoll = true;
     return *m.keys.pop();
+}
+
+bool WebBackend::takeRulesRequest() {
+    impl_->drain();
+    return std::exchange(impl_->rulesAsked, false);
 }
 
 std::optional<int> WebBackend::takeTypedKey() {

@@ -28,6 +28,7 @@ public:
     int readKey() override;
     void dropTypedKeys() override;
     std::optional<int> takeTypedKey() override;
+    bool takeRulesRequest() override;
     void keepPresses(bool on) override;
     std::vector<PointerReading> takePresses() override;
     void waitMsOrPress(int ms) override;

@@ -39,7 +39,8 @@ struct Win32Backend::Impl {
     Win32Window window;
     PointerReading pointer;
     KeyBuffer keys;
-    bool keepPresses = false, takeEscape = false, closeAsked = false, waitedSincePoll = true, askBeforeClosing = false;
+    bool keepPresses = false, takeEscape = false, closeAsked = false, waitedSincePoll = true, askBeforeClosing = false,
+         rulesAsked = false;
     std::vector<PointerReading> presses;
     std::function<void(const Framebuffer&)> screenshot;
     std::function<void(int, int)> sizeRefused;
@@ -83,6 +84,10 @@ struct Win32Backend::Impl {
     bool key(WPARAM vk, LPARAM lp, bool system) {
         if (system && vk == VK_RETURN && (lp & (1 << 29))) {
             window.toggleFullscreen();
+            return true;
+        }
+        if (vk == VK_F1) {
+            rulesAsked = true;
             return true;
         }
         if (vk == VK_F12) {
@@ -221,6 +226,11 @@ int Win32Backend::readKey() {
     }
     m.waitedSincePoll = true;
     return *m.keys.pop();
+}
+
+bool Win32Backend::takeRulesRequest() {
+    impl_->drain();
+    return std::exchange(impl_->rulesAsked, false);
 }
 
 std::optional<int> Win32Backend::takeTypedKey() {

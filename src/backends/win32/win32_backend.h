@@ -27,6 +27,7 @@ public:
     int readKey() override;
     void dropTypedKeys() override;
     std::optional<int> takeTypedKey() override;
+    bool takeRulesRequest() override;
     void askBeforeClosing(bool on) override;
     void keepPresses(bool on) override;
     std::vector<PointerReading> takePresses() override;
