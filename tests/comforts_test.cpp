@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -426,6 +427,55 @@ TEST_F(Comforts, F1ShowsTheRulesPageByPage) {
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     EXPECT_TRUE(allPixels({170, 20, 472, 240}, DarkGrey)) << "Esc closed them";
     EXPECT_EQ(state.money, 8000) << "the rules change nothing";
+}
+
+// With the comforts Save Game and Load Game list the saved games here, the
+// newest first, a page at a time ("Еще" pages on): a click puts the name in
+// the Save box's field, and loads the game from the Load box. A file that is
+// no saved game, or whose name the box could not type, is not listed.
+TEST_F(Comforts, ThePathBoxListsTheSavedGamesHereNewestFirst) {
+    const auto save = [&](const fs::path& name, int money, int hoursAgo) {
+        PlayerState game;
+        game.money = money, game.moneyText = std::to_string(money);
+        std::ofstream(dir / name, std::ios::binary) << saveFileBytes(game);
+        fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+    };
+    save("OLD.SAV", 1000, 30), save("MID.SAV", 2000, 20), save("NEW.SAV", 3000, 10);
+    save(u8"ИГРА.SAV", 4000, 1);  // the box types no Cyrillic
+    std::ofstream(dir / "NOTES.TXT") << "no game";
+    const auto row = [](int r) { return 122 + 12 * r; };  // a row's name, from its top left at x 186
+    for (bool on : {false, true}) {
+        fresh(on);
+        setRelativePathBase(dir.string());
+        script.endAt(1500);
+        EXPECT_THROW(runLoadGame(state), ScriptExhausted);
+        EXPECT_EQ(bool(textAt("NEW.SAV", 186, row(0), Anchor::TopLeft)), on) << way(on);
+        if (on) {
+            EXPECT_TRUE(textAt("Сохраненные игры:"_cp, 319, 112));
+            EXPECT_TRUE(textAt("MID.SAV", 186, row(1), Anchor::TopLeft));
+            EXPECT_TRUE(textAt("OLD.SAV", 186, row(2), Anchor::TopLeft));
+            EXPECT_TRUE(allPixels({181, row(3), 461, row(3) + 7}, DarkGrey)) << "nothing else is listed";
+        }
+    }
+    fresh(true);
+    setRelativePathBase(dir.string());
+    script.clickAt(500, 300, 138, 10).endAt(3000);  // MID.SAV
+    runLoadGame(state);
+    EXPECT_EQ(state.money, 2000) << "a click loads the game";
+    fresh(true);
+    setRelativePathBase(dir.string());
+    script.clickAt(500, 300, 126, 10).endAt(3000);  // NEW.SAV
+    EXPECT_THROW(runSaveGame(state), ScriptExhausted);
+    EXPECT_TRUE(textAt("NEW.SAV_", 186, 62, Anchor::TopLeft)) << "a click names the save";
+
+    for (int i = 0; i < 13; ++i) save("G" + std::to_string(10 + i) + ".SAV", 100, 2 + i);  // 16 games in all
+    fresh(true);
+    setRelativePathBase(dir.string());
+    script.clickAt(500, 319, 301, 10).endAt(3000);  // Еще
+    EXPECT_THROW(runLoadGame(state), ScriptExhausted);
+    EXPECT_TRUE(textAt("MID.SAV", 186, row(0), Anchor::TopLeft)) << "the 15th newest begins the second page";
+    EXPECT_TRUE(textAt("OLD.SAV", 186, row(1), Anchor::TopLeft));
+    setRelativePathBase({});
 }
 
 // The question is asked on the main screen before it ends.

@@ -302,8 +302,9 @@ TEST_F(InEnglish, TheComfortsWordsFit) {
         [](PlayerState&) {}, [](PlayerState& s) { runSaveGame(s); });
     std::filesystem::remove_all(folder);
     setComforts(false);
-    for (const Text* t : {&txt::kHired, &txt::kMailboxMade1, &txt::kMailboxMade2, &txt::kNeedMailbox1,
-                          &txt::kNeedMailbox2, &txt::kNeedMailbox3, &txt::kLearnItInStudy, &txt::kSaved})
+    for (const Text* t :
+         {&txt::kHired, &txt::kMailboxMade1, &txt::kMailboxMade2, &txt::kNeedMailbox1, &txt::kNeedMailbox2,
+          &txt::kNeedMailbox3, &txt::kLearnItInStudy, &txt::kSaved, &txt::kNoSavedGames})
         EXPECT_TRUE(drawn(t->english())) << t->english();
     EXPECT_TRUE(drawn("Salary: $500"));
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());

@@ -44,6 +44,10 @@ public:
     virtual void dropTypedKeys() {}
     // A key typed and not read yet, taken without waiting; none when none is.
     virtual std::optional<int> takeTypedKey() { return std::nullopt; }
+    // The game takes keys from now on while it reads the pointer too (a
+    // path box with a list to click), or no longer: where a keyboard must be
+    // shown for them (a phone), it is.
+    virtual void wantKeys(bool /*on*/) {}
     // Whether the player asked for the rules (F1, or the page's button)
     // since the last call: the comforts show them.
     virtual bool takeRulesRequest() { return false; }

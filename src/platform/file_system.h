@@ -30,6 +30,9 @@ public:
         // The file itself, whatever its name (its device and inode): 0 where
         // the file system does not say.
         std::uint64_t device = 0, inode = 0;
+        // When it was last written, in nanoseconds from the system's epoch:
+        // for ordering only; 0 where the file system does not say.
+        std::int64_t modified = 0;
         // Why the path could not be looked at, where that is not because
         // nothing is there (an errno value; 0: looked at, or missing).
         int error = 0;

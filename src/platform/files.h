@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bytoman {
 
@@ -59,6 +60,11 @@ PathFound whatIsAt(const std::string& path);
 // The folder part of a path, with its final slash (either slash on
 // Windows); empty for a bare name.
 std::string folderPartOf(const std::string& path);
+
+// The regular files of the folder the game's own paths are taken from
+// (the working directory without one), by name, the newest first; at most
+// `most` names of it are looked at.
+std::vector<std::string> filesHereNewestFirst(std::size_t most);
 
 // The game's own paths: one that does not start with '/' is taken from
 // this folder; with none set (the default), from the working directory.

@@ -53,5 +53,6 @@ void dropTypedKeys() { backend().dropTypedKeys(); }
 
 std::optional<int> typedKey() { return backend().takeTypedKey(); }
 bool rulesAsked() { return backend().takeRulesRequest(); }
+void wantKeys(bool on) { backend().wantKeys(on); }
 
 }  // namespace bytoman

@@ -41,5 +41,7 @@ void dropTypedKeys();
 std::optional<int> typedKey();
 // Whether the player asked for the rules since the last call.
 bool rulesAsked();
+// The game takes keys while it reads the pointer too, or no longer.
+void wantKeys(bool on);
 
 }  // namespace bytoman

@@ -55,57 +55,138 @@ void redrawFieldWithCursor(const std::string& path) {
     outText((path.size() > shown ? path.substr(path.size() - shown) : path) + "_");
 }
 
-// Reads keys until Enter; false when the comforts' Esc ended it instead.
-bool typePath(std::string& path) {
+// Backspace, or a character the box takes; true when the path changed.
+bool typeInto(std::string& path, int c) {
+    if (c == kBackspace && !path.empty()) {
+        path.pop_back();
+        return true;
+    }
+    if (!typable(c, path.size()) || path.size() >= kMaxTextLength) return false;
+    path.push_back(static_cast<char>(c));
+    return true;
+}
+
+// Reads keys until Enter, the game's way: the letters drawn one by one.
+void typePath(std::string& path) {
     mouseHide();
-    if (comforts()) redrawFieldWithCursor(path);
-    bool entered = true;
     for (;;) {
         const int c = readKey();
         if (c == kEnter) break;
-        if (c == kEscape && comforts()) {
-            entered = false;
-            break;
-        }
-        if (c == kBackspace && !path.empty()) {
-            path.pop_back();
+        const bool more = c != kBackspace;
+        if (!typeInto(path, c)) continue;
+        if (!more)
             redrawField(path);
-        } else if (typable(c, path.size()) && path.size() < kMaxTextLength) {
-            path.push_back(static_cast<char>(c));
-            // With the comforts the field is drawn again below: a letter put
-            // after the cursor would stand past the field's edge.
-            if (!comforts() && path.size() <= kPathFieldChars) outText(std::string(1, static_cast<char>(c)));
-        }
-        if (comforts()) redrawFieldWithCursor(path);
+        else if (path.size() <= kPathFieldChars)
+            outText(std::string(1, path.back()));
     }
     mouseShow();
-    return entered;
+}
+
+// The list of saved games under the box, a page of them, with "Ещё" to page on.
+constexpr Box kListFrame{170, 104, 472, 312};
+constexpr int kFirstRowY = 126, kRowStep = 12, kMoreTop = 296;
+constexpr std::size_t kRowsShown = 14;
+
+Box rowBox(std::size_t row) {
+    const int y = kFirstRowY + kRowStep * int(row);
+    return {180, y - 6, 462, y + 5};
+}
+
+void drawList(const PathBoxList& list, std::size_t page) {
+    mouseHide();
+    clearBox(kListFrame);
+    outlineBox(kListFrame);
+    setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+    outTextXY(kCentreX, 112, list.names.empty() ? txt::kNoSavedGames : txt::kSavedGamesHere);
+    setTextJustify(HorizJustify::Left, VertJustify::Top);
+    for (std::size_t row = 0; row < kRowsShown && page * kRowsShown + row < list.names.size(); ++row)
+        outTextXY(kEchoX, rowBox(row).y1 + 2,
+                  std::string_view(list.names[page * kRowsShown + row]).substr(0, kPathFieldChars));
+    setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+    if (list.names.size() > kRowsShown) drawBarButton(kMoreTop, txt::kMoreSaves);
+    setTextJustify(HorizJustify::Left, VertJustify::Top);  // the field's, as the box left it
+    mouseShow();
+}
+
+void showTyped(const std::string& path) {
+    mouseHide();
+    redrawFieldWithCursor(path);
+    mouseShow();
+}
+
+// The press that picked is let go before the box reads again.
+void letGo() {
+    do mousePoll();
+    while (mouseState().left);
+}
+
+// With the comforts: keys at once, and only those typed from now on (no
+// name typed too early, no Enter or Esc left over), Esc, a cursor, and the
+// saved games here to click; Cancel stays clickable.
+PathAnswer askWithComforts(const PathBoxList& list) {
+    constexpr int kKeysPollMs = 50;
+    PathAnswer answer;
+    dropTypedKeys();
+    wantKeys(true);
+    std::size_t page = 0;
+    drawList(list, page);
+    showTyped(answer.path);
+    for (bool done = false; !done;) {
+        mousePoll();
+        const std::size_t first = page * kRowsShown;
+        for (std::size_t row = 0; row < kRowsShown && first + row < list.names.size(); ++row) {
+            if (!clicked(rowBox(row))) continue;
+            answer.path = list.names[first + row];
+            answer.confirmed = done = list.pickConfirms;
+            showTyped(answer.path);
+            letGo();
+        }
+        if (list.names.size() > kRowsShown && clicked(barButton(kMoreTop))) {
+            page = (page + 1) * kRowsShown < list.names.size() ? page + 1 : 0;
+            drawList(list, page);
+            letGo();
+        }
+        done = done || clicked(kCancelBar);
+        while (!done) {
+            const auto c = typedKey();
+            if (!c) break;
+            if (*c == kEnter || *c == kEscape)
+                answer.confirmed = *c == kEnter, done = true;
+            else if (typeInto(answer.path, *c))
+                showTyped(answer.path);
+        }
+        if (!done) delay(kKeysPollMs);
+    }
+    wantKeys(false);
+    eraseFrame(kListFrame);
+    return answer;
 }
 
 }  // namespace
 
-PathAnswer askFilePath(std::string_view prompt, std::string_view title) {
+bool typableName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxTextLength) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (!typable(static_cast<unsigned char>(name[i]), i) || name[i] == '/') return false;
+    return true;
+}
+
+PathAnswer askFilePath(std::string_view prompt, std::string_view title, const PathBoxList* list) {
     drawBox(prompt, title);
     PathAnswer answer;
-    // With the comforts the field takes keys at once, and only those typed
-    // from now on: no name typed too early, no Enter or Esc left over.
     if (comforts()) {
-        dropTypedKeys();
-        answer.confirmed = typePath(answer.path);
-        eraseFrame(kMessageFrame);
-        setTextJustify(HorizJustify::Centre, VertJustify::Centre);
-        return answer;
-    }
-    for (;;) {
-        mousePoll();
-        bool escaped = false;
-        if (clicked(kField)) {
-            answer.confirmed = typePath(answer.path);
-            escaped = !answer.confirmed;
+        answer = askWithComforts(list ? *list : PathBoxList{});
+    } else {
+        for (;;) {
+            mousePoll();
+            if (clicked(kField)) {
+                typePath(answer.path);
+                answer.confirmed = true;
+            }
+            delay(1000);
+            // Once the field is clicked, only Enter leaves: Cancel is no longer read.
+            if (answer.confirmed || clicked(kCancelBar)) break;
         }
-        delay(1000);
-        // Once the field is clicked, only Enter leaves: Cancel is no longer read.
-        if (answer.confirmed || escaped || clicked(kCancelBar)) break;
     }
     eraseFrame(kMessageFrame);
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bytoman {
 
@@ -18,7 +19,16 @@ struct PathAnswer {
     std::string path;  // as typed
 };
 
+// The saved games the comforts list under the box, to click: a click puts
+// the name in the field, or (`pickConfirms`, the Load box) answers with it.
+struct PathBoxList {
+    std::vector<std::string> names;
+    bool pickConfirms = false;
+};
+
 // The box titled "Save" unless told otherwise (the English Load box).
-PathAnswer askFilePath(std::string_view prompt, std::string_view title = {});
+PathAnswer askFilePath(std::string_view prompt, std::string_view title = {}, const PathBoxList* list = nullptr);
+// Whether the box could type the name, as it stands (a saved game to list).
+bool typableName(std::string_view name);
 
 }  // namespace bytoman

@@ -33,6 +33,19 @@ bool dosName(const std::string& path) {
     return !name.starts_with('.');
 }
 
+// The saved games the comforts list under the path box: the files here
+// whose name the box can type and that load as a game, the newest first.
+PathBoxList savedGamesHere(bool pickConfirms) {
+    constexpr std::size_t kNamesLookedAt = 1000, kGamesListed = 140;
+    PathBoxList list{.names = {}, .pickConfirms = pickConfirms};
+    for (const std::string& name : filesHereNewestFirst(kNamesLookedAt)) {
+        if (list.names.size() == kGamesListed) break;
+        PlayerState scratch;
+        if (typableName(name) && readSaveFile(name, scratch)) list.names.push_back(name);
+    }
+    return list;
+}
+
 // The comforts say where the game went: a long path by its end.
 void sayWhereSaved(const std::string& path) {
     constexpr std::size_t kLineChars = 36;
@@ -45,7 +58,8 @@ void sayWhereSaved(const std::string& path) {
 void runSaveGame(const PlayerState& state) { saveGameAsked(state); }
 
 bool saveGameAsked(const PlayerState& state) {
-    const PathAnswer answer = askFilePath(txt::kSavePrompt);
+    const PathBoxList games = comforts() ? savedGamesHere(false) : PathBoxList{};
+    const PathAnswer answer = askFilePath(txt::kSavePrompt, {}, &games);
     if (!answer.confirmed) return false;
     // The comforts ask before a save takes the place of a file.
     if (comforts() && pathTaken(answer.path) && !askYesNo(txt::kFileThere, txt::kReplaceIt)) return false;
@@ -60,7 +74,8 @@ bool saveGameAsked(const PlayerState& state) {
 void runLoadGame(PlayerState& state) { loadGameAsked(state); }
 
 bool loadGameAsked(PlayerState& state) {
-    const PathAnswer answer = askFilePath(txt::kLoadPrompt, txt::kLoadTitle);
+    const PathBoxList games = comforts() ? savedGamesHere(true) : PathBoxList{};
+    const PathAnswer answer = askFilePath(txt::kLoadPrompt, txt::kLoadTitle, &games);
     if (!answer.confirmed) return false;
     if (readSaveFile(answer.path, state)) return true;
     runMessageBox({.title = {}, .lines = {txt::kNotLoaded1, txt::kNotLoaded2}});

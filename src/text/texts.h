@@ -224,5 +224,9 @@ inline constexpr Text kNotSaved1{"Игра не сохранена!"_cp, "The ga
 inline constexpr Text kNotSaved2{"Файл не удалось записать."_cp, "The file could not be written."};
 inline constexpr Text kNotLoaded1{"Игра не загружена!"_cp, "The game was not loaded!"};
 inline constexpr Text kNotLoaded2{"Файла нет или он испорчен."_cp, "No such file, or it is broken."};
+// The comforts' list of the saved games here, under the path box.
+inline constexpr Text kSavedGamesHere{"Сохраненные игры:"_cp, "Saved games here:"};
+inline constexpr Text kNoSavedGames{"Сохраненных игр здесь нет"_cp, "No saved games here"};
+inline constexpr Text kMoreSaves{"Еще"_cp, "More"};
 
 }  // namespace bytoman::txt

@@ -29,6 +29,7 @@ public:
         s.size = std::uint64_t(st.st_size);
         s.device = std::uint64_t(st.st_dev);
         s.inode = std::uint64_t(st.st_ino);
+        s.modified = std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
         return s;
     }
     std::optional<std::string> readLink(const std::string& path) override {

@@ -62,6 +62,7 @@ public:
     std::optional<int> takeTypedKey() override;
     bool takeRulesRequest() override;
     void askBeforeClosing(bool on) override { inner_.askBeforeClosing(on); }
+    void wantKeys(bool on) override { inner_.wantKeys(on); }
     void keepPresses(bool on) override { inner_.keepPresses(on); }
     std::vector<PointerReading> takePresses() override;
     void waitMsOrPress(int ms) override;

@@ -76,6 +76,7 @@ struct WebBackend::Impl {
     bool readingKeys = false;
     bool keepPresses = false;  // responsive clicks: every press kept for the game
     bool rulesAsked = false;
+    bool keysWanted = false;  // keys taken while the pointer is read too
     std::vector<PointerReading> presses;
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t(kScreenWidth) * kScreenHeight * 4);
 
@@ -152,7 +153,7 @@ PointerReading WebBackend::readPointer() {
         m.takeOne();
     }
     m.waitedSincePoll = false;
-    m.setReadingKeys(false);
+    m.setReadingKeys(m.keysWanted);
     web_read();
     // Without responsive clicks a tap is one reading pressed; with them
     // the press is kept among the others.
@@ -173,6 +174,11 @@ int WebBackend::readKey() {
     while (m.keys.empty()) m.sleep(kBusyPollSleepMs, true);
     m.waitedSincePoll = true;
     return *m.keys.pop();
+}
+
+void WebBackend::wantKeys(bool on) {
+    impl_->keysWanted = on;
+    impl_->setReadingKeys(on);
 }
 
 bool WebBackend::takeRulesRequest() {

@@ -29,6 +29,7 @@ public:
     void dropTypedKeys() override;
     std::optional<int> takeTypedKey() override;
     bool takeRulesRequest() override;
+    void wantKeys(bool on) override;
     void keepPresses(bool on) override;
     std::vector<PointerReading> takePresses() override;
     void waitMsOrPress(int ms) override;

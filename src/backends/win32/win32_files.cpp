@@ -39,6 +39,10 @@ public:
             s.mode = info.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? kReadOnlyMode : kWritableMode;
             s.links = info.nNumberOfLinks;
             s.size = std::uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+            // 100-nanosecond steps from 1601.
+            s.modified = std::int64_t(std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32 |
+                                      info.ftLastWriteTime.dwLowDateTime) *
+                         100;
         }
         CloseHandle(h);
         return s;
