@@ -504,6 +504,27 @@ TEST_F(SdlWindow, AClosedWindowAsksWithTheComfortsAndAQuitEnds) {
     window.askBeforeClosing(false);
 }
 
+// A box that polls without pause and looks for a typed key between its
+// readings (the comforts' Esc) still sees a click too quick to hold.
+TEST_F(SdlWindow, LookingForAKeyLeavesAQuickClickToTheNextReading) {
+    ASSERT_NE(openWindow(), nullptr);
+    window.readPointer();
+    window.readPointer();  // polling without pause now
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.windowID = SDL_GetWindowID(SDL_GetWindowFromID(1));
+        e.button.x = 100, e.button.y = 100;
+        SDL_PushEvent(&e);
+    }
+    EXPECT_EQ(window.takeTypedKey(), std::nullopt);
+    bool pressed = false;
+    for (int i = 0; i < 10 && !pressed; ++i) pressed = window.readPointer().buttons & 1;
+    EXPECT_TRUE(pressed) << "the press was taken with the key's look";
+}
+
 TEST_F(SdlWindow, APressAndItsReleaseAreBothRead) {
     SDL_Window* w = openWindow();
     ASSERT_NE(w, nullptr);

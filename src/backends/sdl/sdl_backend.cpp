@@ -141,15 +141,12 @@ void SdlBackend::waitMsOrPress(int ms) { impl_->wait(ms, true); }
 void SdlBackend::pressTaken() { impl_->screen.showBusy(true); }
 bool SdlBackend::pointerBusy() const { return impl_->screen.busy(); }
 
-bool SdlBackend::takeRulesRequest() {
-    impl_->drain();
-    return std::exchange(impl_->rulesAsked, false);
-}
+bool SdlBackend::takeRulesRequest() { return std::exchange(impl_->rulesAsked, false); }
 
-std::optional<int> SdlBackend::takeTypedKey() {
-    impl_->drain();
-    return impl_->input.keys.pop();
-}
+// The readings and waits take the events in; a drain here would take a
+// quick click's press and release at once, and a poll after it would see
+// neither.
+std::optional<int> SdlBackend::takeTypedKey() { return impl_->input.keys.pop(); }
 
 // Closing the window then sends no quit of its own: a signal still ends the game.
 void SdlBackend::askBeforeClosing(bool on) {

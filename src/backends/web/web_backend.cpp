@@ -181,15 +181,11 @@ void WebBackend::wantKeys(bool on) {
     impl_->setReadingKeys(on);
 }
 
-bool WebBackend::takeRulesRequest() {
-    impl_->drain();
-    return std::exchange(impl_->rulesAsked, false);
-}
+bool WebBackend::takeRulesRequest() { return std::exchange(impl_->rulesAsked, false); }
 
-std::optional<int> WebBackend::takeTypedKey() {
-    impl_->drain();
-    return impl_->keys.pop();
-}
+// The readings and waits take the page's events in (a drain here would
+// take a quick click's press and release at once).
+std::optional<int> WebBackend::takeTypedKey() { return impl_->keys.pop(); }
 
 void WebBackend::dropTypedKeys() {
     impl_->drain();

@@ -228,15 +228,11 @@ int Win32Backend::readKey() {
     return *m.keys.pop();
 }
 
-bool Win32Backend::takeRulesRequest() {
-    impl_->drain();
-    return std::exchange(impl_->rulesAsked, false);
-}
+bool Win32Backend::takeRulesRequest() { return std::exchange(impl_->rulesAsked, false); }
 
-std::optional<int> Win32Backend::takeTypedKey() {
-    impl_->drain();
-    return impl_->keys.pop();
-}
+// The readings and waits take the messages in (a drain here would take a
+// quick click's press and release at once).
+std::optional<int> Win32Backend::takeTypedKey() { return impl_->keys.pop(); }
 
 void Win32Backend::askBeforeClosing(bool on) { impl_->askBeforeClosing = on; }
 
