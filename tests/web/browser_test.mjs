@@ -285,12 +285,13 @@ test("a game saved in the path box outlives a reload, and downloads as the deskt
 test("with the page's comforts the path box takes keys at once, and Esc cancels it", async (t) => {
     const page = await openGame(t, "?comforts");
     const mainScreen = await digest(page, WHOLE);
-    const opened = () => !BytomanPage.pointerShown;  // the field takes keys with the pointer hidden
+    const opened = () => BytomanPage.keysWanted;  // the page takes keys for the box
     await holdClick(page, SAVE_GAME, opened, false);
     await page.keyboard.type("COMF.SAV");
     await page.keyboard.press("Enter");
     await settled(page);
     assert.match((await download(page, "COMF.SAV")).toString("latin1"), /^8000\r\n/, "saved with no click in the field");
+    await holdClick(page, [319, 80]);  // the Ok of the word that it is saved
 
     await holdClick(page, SAVE_GAME, opened, false);
     await page.keyboard.type("NOT.SAV");
@@ -299,6 +300,20 @@ test("with the page's comforts the path box takes keys at once, and Esc cancels 
     const names = await page.$$eval("#saves option", (options) => options.map((o) => o.value));
     assert.ok(!names.includes("NOT.SAV"), `Esc saved nothing: ${names}`);
     assert.equal(await digest(page, WHOLE), mainScreen, "Esc closed the box");
+
+    // The page's button for the rules, there with the comforts.
+    assert.equal(await page.$eval("#rules", (b) => b.hidden), false);
+    const frames = await page.evaluate(() => BytomanPage.frames);
+    await page.click("#rules");
+    await page.waitForFunction((n) => BytomanPage.frames > n, { timeout: 5000 }, frames);
+    await settled(page);
+    assert.notEqual(await digest(page, WHOLE), mainScreen, "the rules are shown");
+    // Назад: the rules go once the press is let go.
+    const shown = await page.evaluate(() => BytomanPage.frames);
+    await holdClick(page, [319, 225], () => true, false);
+    await page.waitForFunction((n) => BytomanPage.frames > n, { timeout: 5000 }, shown);
+    await settled(page);
+    assert.equal(await digest(page, WHOLE), mainScreen, "and closed");
     assert.deepEqual(page.errors, []);
 });
 
@@ -846,6 +861,7 @@ async function chooseOptions(page) {
                                                 lang: $("option-lang").value,
                                                 width: $("screen").getBoundingClientRect().width }));
     assert.deepEqual(await chosen(), { responsive: false, comforts: false, size: "whole", lang: "ru", width: 1280 });
+    assert.equal(await page.$eval("#rules", (b) => b.hidden), true, "no rules' button without the comforts");
     await page.click("#options summary");
     await page.click("#option-responsive");
     await page.click("#option-comforts");
