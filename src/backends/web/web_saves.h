@@ -45,6 +45,7 @@ public:
     // Told the path of each file the browser has kept.
     void onKept(std::function<void(const std::string&)> told) { keptTold_ = std::move(told); }
     bool remove(const std::string& path) override { return inner_.remove(path); }
+    std::vector<std::string> namesIn(const std::string& folder) override { return inner_.namesIn(folder); }
     bool syncFolder(const std::string&) override { return true; }
 
 private:
