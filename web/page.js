@@ -301,8 +301,8 @@ const BytomanPage = {
             if (e.key === "F1" && this.options.comforts) this.push(["rules"]);
             else if (e.key === "Enter") this.push(["keyCode", 13]);
             else if (e.key === "Backspace") this.push(["keyCode", 8]);
-            // Esc, while the game reads keys: with the comforts it cancels the path box.
-            else if (e.key === "Escape" && this.keysWanted) this.push(["keyCode", 27]);
+            // Esc, with the comforts: it cancels the path box and answers a question No.
+            else if (e.key === "Escape" && this.options.comforts) this.push(["keyCode", 27]);
             else if ([...e.key].length === 1) this.push(["character", e.key.codePointAt(0)]);
             else return;
             e.preventDefault();
