@@ -60,18 +60,15 @@ TEST_F(MainScreen, ANewGamesPanelShowsTheStartingComputerAndStatus) {
 TEST_F(MainScreen, GoldenImageOfANewGame) {
     showMainScreen();
     const std::string golden = std::string(BYTOMAN_TEST_DATA) + "/main-screen-new-game.png";
+    // Regenerating writes the picture and compares nothing: a comparison
+    // with what was just written could not fail.
     if (std::getenv("BYTOMAN_REGENERATE_GOLDEN")) {
         ASSERT_TRUE(writePng(framebuffer(), golden));
+        GTEST_SKIP() << "regenerated " << golden;
     }
     const auto expected = readPngIndices(golden);
     ASSERT_TRUE(expected.has_value()) << "missing " << golden;
-    int differ = 0, firstX = -1, firstY = -1;
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
-        if ((*expected)[i] != framebuffer().pixels()[i] && differ++ == 0) {
-            firstX = i % kScreenWidth;
-            firstY = i / kScreenWidth;
-        }
-    EXPECT_EQ(differ, 0) << "pixels differ from the golden image, the first at (" << firstX << "," << firstY << ")";
+    EXPECT_TRUE(samePixels(framebuffer().pixels(), *expected)) << "against the golden image";
 }
 
 TEST_F(MainScreen, OverGameEndsTheProgramOneSecondAfterTheReadingThatSawIt) {

@@ -8,32 +8,45 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "backends/png/png_image.h"
 #include "platform/graphics.h"
 #include "scenes/scenes.h"
+#include "testkit/screen_checks.h"
 
 using namespace bytoman;
 namespace fs = std::filesystem;
+
+// The screens of the documentation, each its own picture.
+const std::set<std::string> kScreens = {"about",         "dance-club",  "dating-site",   "game-club", "hardware-shop",
+                                        "internet-menu", "job-refused", "job-site",      "mail-site", "main-screen",
+                                        "no-modem",      "path-box",    "software-shop", "study"};
 
 TEST(Screens, GoldenImageOfEveryScreen) {
     const fs::path golden = BYTOMAN_SCREENS;
     const fs::path shot = fs::temp_directory_path() / ("bytoman_screens_" + std::to_string(::getpid()));
     fs::create_directories(shot);
     const bool regenerate = std::getenv("BYTOMAN_REGENERATE_GOLDEN") != nullptr;
-    ASSERT_EQ(screenScenes().size(), 14u);
+    std::set<std::string> shown;
+    // Each screen is compared, a broken one named, and the next compared too.
     for (const Scene& scene : screenScenes()) {
-        ASSERT_TRUE(shootScene(scene, regenerate ? golden : shot)) << scene.name;
+        shown.insert(scene.name);
+        if (!shootScene(scene, regenerate ? golden : shot)) {
+            ADD_FAILURE() << scene.name << " could not be shot";
+            continue;
+        }
         if (regenerate) continue;
         const auto expected = readPngIndices((golden / (scene.name + ".png")).string());
         const auto actual = readPngIndices((shot / (scene.name + ".png")).string());
-        ASSERT_TRUE(expected.has_value()) << "no picture of " << scene.name << " in " << golden;
-        ASSERT_TRUE(actual.has_value()) << scene.name;
-        int differ = 0, first = -1;
-        for (std::size_t i = 0; i < actual->size(); ++i)
-            if ((*actual)[i] != (*expected)[i] && differ++ == 0) first = int(i);
-        EXPECT_EQ(differ, 0) << scene.name << ": pixels differ from its picture, the first at (" << first % kScreenWidth
-                             << "," << first / kScreenWidth << ")";
+        if (!expected || !actual) {
+            ADD_FAILURE() << "no picture of " << scene.name << (expected ? " shot" : " in " + golden.string());
+            continue;
+        }
+        EXPECT_TRUE(testkit::samePixels(*actual, *expected)) << scene.name << ", against its picture";
     }
+    EXPECT_EQ(shown, kScreens) << "every screen of the documentation, and only those";
     fs::remove_all(shot);
+    if (regenerate) GTEST_SKIP() << "regenerated the pictures in " << golden;
 }

@@ -94,4 +94,17 @@ template <class Pred>
     return ::testing::AssertionFailure() << "standing drawing settings broken:" << bad;
 }
 
+::testing::AssertionResult samePixels(const std::vector<std::uint8_t>& actual,
+                                      const std::vector<std::uint8_t>& expected) {
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure()
+               << actual.size() << " pixels where " << expected.size() << " were expected";
+    int differ = 0, first = -1;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (actual[i] != expected[i] && differ++ == 0) first = int(i);
+    if (differ == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << first % kScreenWidth << ","
+                                         << first / kScreenWidth << ")";
+}
+
 }  // namespace bytoman::testkit

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "text/cp866_literal.h"
@@ -39,6 +40,11 @@ inline ::testing::AssertionResult textAt(std::string_view cp866, Point at) { ret
 ::testing::AssertionResult allPixels(const Box& box, int colour);
 // The outline of the box is drawn in the colour.
 ::testing::AssertionResult outlined(const Box& box, int colour = White);
+
+// Two pictures of the surface (palette indices) are the same, pixel for
+// pixel; else how many differ, and the first.
+::testing::AssertionResult samePixels(const std::vector<std::uint8_t>& actual,
+                                      const std::vector<std::uint8_t>& expected);
 
 // White, the 8x8 font at size 1, solid dark-grey fill, centred both ways,
 // the pointer shown.
