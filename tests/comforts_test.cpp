@@ -35,8 +35,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr Point kYes{280, 80}, kNo{360, 80};
-// The Ok bar of the comforts' "saved" box.
-constexpr Point kOk{319, 80};
+// The Ok bar of the comforts' "saved" box, and the questions' Назад.
+const Point kOk = middleOf(kOkBar), kBackToIt = middleOf(kQuestionBack);
 constexpr int kEscape = 27, kEnter = 13;
 
 std::string contents(const fs::path& p) {
@@ -297,7 +297,6 @@ TEST_F(Comforts, AfterALossThePlayerChoosesWhatFollows) {
 // first, Нет (or Esc) drops it, Назад goes back to it. A game as it was
 // begun is dropped unasked, as without the comforts.
 TEST_F(Comforts, NewGameAndClosingTheWindowAskBeforeAGameIsDropped) {
-    constexpr Point kBackToIt{430, 80};
     const fs::path file = dir / "FIRST.SAV";
     enum class Then { Dropped, Kept, Saved };
     struct Case {
@@ -385,7 +384,7 @@ TEST_F(Comforts, AWindowClosedInAShopAsksOnTheMainScreen) {
 TEST_F(Comforts, AClosedWindowAndWhatFollowedReplayAsPlayed) {
     fresh(true);
     script.askBeforeClosing(true);
-    script.clickAt(0, kNextDay.x, kNextDay.y, 500).closeAt(1500).clickAt(3000, 430, 80, 10);  // Назад
+    script.clickAt(0, kNextDay.x, kNextDay.y, 500).closeAt(1500).clickAt(3000, kBackToIt.x, kBackToIt.y, 10);
     script.closeAt(5000).closeAt(6000).endAt(9000);  // the second close while it is asked
     std::ostringstream text;
     RecordingBackend recorder(script, text, "1.1.0", [this] { return script.now(); }, {"ru", false, true});

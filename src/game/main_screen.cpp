@@ -71,12 +71,17 @@ bool saveGame(PlayerState& s) {
     if (saveGameAsked(s)) keep(s);
     return false;
 }
-bool loadGame(PlayerState& s) {
-    // Whatever the load did, the panel is drawn again from the state.
-    if (loadGameAsked(s)) keep(s);
+// The panel drawn again from the state, as after a load.
+void redrawPanel(const PlayerState& s) {
     setFillStyle(FillPattern::Solid, DarkGrey);
     bar(1, 37, 161, getMaxY() - 1);
     drawFullPanel(s);
+}
+
+bool loadGame(PlayerState& s) {
+    // Whatever the load did, the panel is drawn again from the state.
+    if (loadGameAsked(s)) keep(s);
+    redrawPanel(s);
     return true;
 }
 bool gameClub(PlayerState& s) {
@@ -201,10 +206,7 @@ void playOnAfterALoss(PlayerState& state) {
         if (chosen == 0) return startNewGame(state);
         if (loadGameAsked(state)) {
             keep(state);
-            setFillStyle(FillPattern::Solid, DarkGrey);
-            bar(1, 37, 161, getMaxY() - 1);
-            drawFullPanel(state);
-            return;
+            return redrawPanel(state);
         }
     }
 }

@@ -397,14 +397,12 @@ std::string folderPartOf(const std::string& path) { return folderOf(path); }
 
 std::vector<std::string> filesHereNewestFirst(std::size_t most) {
     FileSystem& fs = fileSystem();
-    const std::string folder = gRelativeBase.empty() ? "." : gRelativeBase;
-    const bool slashed = std::string_view(kSlashes).find(folder.back()) != std::string_view::npos;
     std::vector<std::pair<std::int64_t, std::string>> found;
     std::size_t looked = 0;
-    for (const std::string& name : fs.namesIn(folder)) {
+    for (const std::string& name : fs.namesIn(gRelativeBase.empty() ? "." : gRelativeBase)) {
         if (++looked > most) break;
         if (name == "." || name == "..") continue;
-        const FileSystem::Status s = fs.status(folder + (slashed ? "" : "/") + name);
+        const FileSystem::Status s = fs.status(fromBase(name));
         if (s.regular) found.emplace_back(s.modified, name);
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

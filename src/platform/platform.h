@@ -33,6 +33,9 @@ void presentIfChanged();
 
 // Waits the given number of milliseconds (the game's Delay).
 void delay(int ms);
+// The DOS codes of the keys the game reads besides characters.
+inline constexpr int kEnterKey = 13, kBackspaceKey = 8, kEscapeKey = 27;
+
 // Blocks until a key is typed and returns its CP866 code (the game's ReadKey).
 int readKey();
 // Forgets the keys typed and not read yet.

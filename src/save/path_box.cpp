@@ -16,7 +16,6 @@ namespace {
 constexpr Box kField{180, 60, 462, 70};
 constexpr Box kCancelBar{180, 80, 462, 90};
 constexpr int kEchoX = 186, kEchoY = 62;
-constexpr int kEnter = 13, kBackspace = 8, kEscape = 27;
 // The full stop is taken only while the path is short: it may be at most
 // the 35th character. A quirk of the game, kept.
 constexpr std::size_t kLastFullStopAt = 34;
@@ -57,7 +56,7 @@ void redrawFieldWithCursor(const std::string& path) {
 
 // Backspace, or a character the box takes; true when the path changed.
 bool typeInto(std::string& path, int c) {
-    if (c == kBackspace && !path.empty()) {
+    if (c == kBackspaceKey && !path.empty()) {
         path.pop_back();
         return true;
     }
@@ -71,8 +70,8 @@ void typePath(std::string& path) {
     mouseHide();
     for (;;) {
         const int c = readKey();
-        if (c == kEnter) break;
-        const bool more = c != kBackspace;
+        if (c == kEnterKey) break;
+        const bool more = c != kBackspaceKey;
         if (!typeInto(path, c)) continue;
         if (!more)
             redrawField(path);
@@ -114,12 +113,6 @@ void showTyped(const std::string& path) {
     mouseShow();
 }
 
-// The press that picked is let go before the box reads again.
-void letGo() {
-    do mousePoll();
-    while (mouseState().left);
-}
-
 // With the comforts: keys at once, and only those typed from now on (no
 // name typed too early, no Enter or Esc left over), Esc, a cursor, and the
 // saved games here to click; Cancel stays clickable.
@@ -139,19 +132,19 @@ PathAnswer askWithComforts(const PathBoxList& list) {
             answer.path = list.names[first + row];
             answer.confirmed = done = list.pickConfirms;
             showTyped(answer.path);
-            letGo();
+            waitForRelease();
         }
         if (list.names.size() > kRowsShown && clicked(barButton(kMoreTop))) {
             page = (page + 1) * kRowsShown < list.names.size() ? page + 1 : 0;
             drawList(list, page);
-            letGo();
+            waitForRelease();
         }
         done = done || clicked(kCancelBar);
         while (!done) {
             const auto c = typedKey();
             if (!c) break;
-            if (*c == kEnter || *c == kEscape)
-                answer.confirmed = *c == kEnter, done = true;
+            if (*c == kEnterKey || *c == kEscapeKey)
+                answer.confirmed = *c == kEnterKey, done = true;
             else if (typeInto(answer.path, *c))
                 showTyped(answer.path);
         }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr Box kRulesFrame{170, 20, 472, 240};
 constexpr int kNextTop = 200, kBackTop = 220, kFirstLineY = 48, kLineStep = 12;
-constexpr int kEscape = 27;
 
 void drawPage(std::size_t page) {
     mouseHide();
@@ -32,10 +31,9 @@ enum class Asked { Next, Back };
 Asked nextOrBack() {
     for (;;) {
         mousePoll();
-        const bool back = clicked(barButton(kBackTop)) || typedKey() == kEscape;
+        const bool back = clicked(barButton(kBackTop)) || typedKey() == kEscapeKey;
         if (back || clicked(barButton(kNextTop))) {
-            do mousePoll();
-            while (mouseState().left);
+            waitForRelease();
             return back ? Asked::Back : Asked::Next;
         }
     }

@@ -12,6 +12,11 @@ namespace bytoman {
 bool clicked(const Box& box) { return mouseState().left && pointedAt(box); }
 bool pointedAt(const Box& box) { return box.contains(mouseState().x, mouseState().y); }
 
+void waitForRelease() {
+    do mousePoll();
+    while (mouseState().left);
+}
+
 void waitForClickIn(const Box& box) {
     do mousePoll();
     while (!clicked(box));
@@ -57,8 +62,6 @@ void runMessageBox(const MessageBox& box) {
 
 namespace {
 
-constexpr int kEscape = 27;
-
 // Yes, No, or (where there is one) Back: nothing. Esc, with the comforts,
 // answers No.
 std::optional<bool> askQuestion(std::string_view first, std::string_view second, bool withBack) {
@@ -79,7 +82,7 @@ std::optional<bool> askQuestion(std::string_view first, std::string_view second,
     std::optional<bool> answer;
     for (bool answered = false; !answered;) {
         mousePoll();
-        if (comforts() && typedKey() == kEscape)
+        if (comforts() && typedKey() == kEscapeKey)
             answer = false;
         else if (clicked(kQuestionYes) || clicked(kQuestionNo))
             answer = clicked(kQuestionYes);
@@ -87,9 +90,7 @@ std::optional<bool> askQuestion(std::string_view first, std::string_view second,
             continue;
         answered = true;
     }
-    // The answer's press must not press what lies under it next.
-    do mousePoll();
-    while (mouseState().left);
+    waitForRelease();
     eraseFrame(kMessageFrame);
     return answer;
 }
@@ -114,17 +115,14 @@ int askOneOf(std::string_view question, const std::string_view (&answers)[3]) {
     }
     mouseShow();
     // A press still held from the box before (its Ok lies over the last bar) answers nothing.
-    do mousePoll();
-    while (mouseState().left);
+    waitForRelease();
     int chosen = -1;
     while (chosen < 0) {
         mousePoll();
         for (int i = 0; i < 3 && chosen < 0; ++i)
             if (clicked(kAnswers[i])) chosen = i;
     }
-    // The answer's press must not press what lies under it next.
-    do mousePoll();
-    while (mouseState().left);
+    waitForRelease();
     eraseFrame(kMessageFrame);
     return chosen;
 }

@@ -48,6 +48,10 @@ struct MessageBox {
     bool pauseAfterClick = false;
 };
 
+// Reads the mouse until the left button is up: the press that answered a
+// box must not press what lies under it next.
+void waitForRelease();
+
 // Draws the box, waits for a click on its Ok bar and erases it.
 void runMessageBox(const MessageBox& box);
 

@@ -273,6 +273,13 @@ void ReplayBackend::keepPace(std::int64_t ms) {
     if (const std::int64_t due = *started_ + ms; due > now) window_->waitMs(int(due - now));
 }
 
+// The close written down next is taken: the game asks, as it did.
+void ReplayBackend::closeAsked() {
+    ahead_.reset();
+    ++taken_;
+    throw CloseAsked{};
+}
+
 ReplayBackend::Entry ReplayBackend::take(char kind) {
     const auto name = [](char k) { return std::string(k == 'p' ? "pointer reading" : "key"); };
     const Entry* next = peek();
@@ -284,11 +291,7 @@ ReplayBackend::Entry ReplayBackend::take(char kind) {
         if (atEnd_) atEnd_();
         throw ReplayRanOut("the recording stops after " + std::to_string(taken_) + " readings, and the game reads on");
     }
-    if (next->kind == 'k' && next->key == kCloseInAReading) {
-        ahead_.reset();
-        ++taken_;
-        throw CloseAsked{};
-    }
+    if (next->kind == 'k' && next->key == kCloseInAReading) closeAsked();
     if (next->kind != kind) {
         if (atEnd_) atEnd_();
         throw ReplayRanOut("the game asks for a " + name(kind) + " where the recording has a " + name(next->kind) +
@@ -307,11 +310,7 @@ int ReplayBackend::readKey() { return take('k').key; }
 // The pace is the readings'; a window still hears its own events (a close).
 void ReplayBackend::waitMs(int) {
     if (window_) window_->waitMs(0);
-    if (const Entry* next = peek(); next && next->kind == 'k' && next->key == kCloseInAWait) {
-        ahead_.reset();
-        ++taken_;
-        throw CloseAsked{};
-    }
+    if (const Entry* next = peek(); next && next->kind == 'k' && next->key == kCloseInAWait) closeAsked();
 }
 
 // Only a key written down where the game looked for one is there to take.

@@ -123,6 +123,7 @@ public:
     bool takeRulesRequest() override;
 
 private:
+    [[noreturn]] void closeAsked();
     const Entry* peek();
     Entry take(char kind);
     void keepPace(std::int64_t ms);
