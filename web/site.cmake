@@ -2,9 +2,8 @@
 # The browser build: the game compiled to WebAssembly with the web backend,
 # and the page around it, as a folder of static files in site/.
 set(BYTOMAN_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the site's files go")
-add_executable(bytoman_web src/web/main.cpp src/backends/web/web_backend.cpp src/backends/web/web_saves.cpp
-  src/backends/window_mapping.cpp)
-target_link_libraries(bytoman_web PRIVATE bytoman_game bytoman_recording)
+add_executable(bytoman_web src/web/main.cpp src/backends/web/web_backend.cpp src/backends/web/web_saves.cpp)
+target_link_libraries(bytoman_web PRIVATE bytoman_game bytoman_recording bytoman_window_kit)
 target_compile_definitions(bytoman_web PRIVATE BYTOMAN_VERSION="${PROJECT_VERSION}")
 set_target_properties(bytoman_web PROPERTIES OUTPUT_NAME bytoman SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${BYTOMAN_SITE})

@@ -113,4 +113,10 @@ std::pair<int, int> windowToSurface(int px, int py, int windowW, int windowH) {
             static_cast<int>(std::clamp<long long>(y, 0, kScreenHeight - 1))};
 }
 
+std::pair<int, int> surfaceToWindow(int sx, int sy, int windowW, int windowH) {
+    const Viewport v = letterbox(windowW, windowH);
+    return {v.x + static_cast<int>((2LL * sx + 1) * v.w / (2 * kScreenWidth)),
+            v.y + static_cast<int>((2LL * sy + 1) * v.h / (2 * kScreenHeight))};
+}
+
 }  // namespace bytoman

@@ -53,6 +53,9 @@ Viewport letterbox(int outW, int outH);
 // The surface pixel under a point of a window of the given size, clamped to
 // the surface (the bars map to its nearest edge).
 std::pair<int, int> windowToSurface(int px, int py, int windowW, int windowH);
+// The point of the window at the middle of a surface pixel, where the
+// keyboard or a gamepad puts the pointer: windowToSurface reads it back.
+std::pair<int, int> surfaceToWindow(int sx, int sy, int windowW, int windowH);
 
 // The game's arrow as 0xAARRGGBB pixels, each of its pixels `scale` by
 // `scale`, row by row (kArrowWidth * scale wide): black, white, and clear

@@ -28,13 +28,9 @@
 #include "save/save_file.h"
 #include "text/language.h"
 
+#include "backends/desktop_window.h"
 #ifdef _WIN32
-#include "backends/win32/win32_backend.h"
 #include "backends/win32/win32_console.h"
-using GameWindow = bytoman::Win32Backend;
-#else
-#include "backends/sdl/sdl_backend.h"
-using GameWindow = bytoman::SdlBackend;
 #endif
 
 using namespace bytoman;
@@ -42,14 +38,14 @@ using namespace bytoman;
 namespace {
 
 int videoInfo(const WindowSetup& setup) {
-    GameWindow window(setup);
+    const auto window = makeDesktopWindow(setup);
     std::string error;
-    if (!window.openSurface(error)) {
+    if (!window->game().openSurface(error)) {
         std::cerr << "bytoman: " << error << "\n";
         return 1;
     }
-    std::cout << "bytoman: " << window.videoPath() << "\n";
-    window.closeSurface();
+    std::cout << "bytoman: " << window->videoPath() << "\n";
+    window->game().closeSurface();
     return 0;
 }
 
@@ -268,9 +264,11 @@ int run(int argc, char** argv, std::ostream& told) {
     // A save written in place in a folder that takes no new file keeps the
     // old game here until the new one is on the disk (made only then).
     if (const std::string data = desktop::userDataFolder(); !data.empty()) setSpareFolder(data + "/unfinished-saves");
-    GameWindow window(setup);
-    window.takeEscape(withComforts);
-    window.askBeforeClosing(withComforts);
+    const auto desktopWindow = makeDesktopWindow(setup);
+    DesktopWindow& window = *desktopWindow;
+    window.takeEscapeKey(withComforts);
+    window.steerWithKeys(withComforts);
+    window.game().askBeforeClosing(withComforts);
     window.onScreenshotKey(takeScreenshot);
     window.onSizeRefused([&](int screenW, int screenH) {
         std::cerr << "bytoman: ";
@@ -286,16 +284,16 @@ int run(int argc, char** argv, std::ostream& told) {
                   << "); the game's own window is used\n";
     });
     sayTold();
-    if (!(o.replay && o.headless) && !windowShown(window)) return 1;
+    if (!(o.replay && o.headless) && !windowShown(window.game())) return 1;
     // A player who never reads --help learns of the comforts once, the
     // first time the game opens here.
     if (settings.missing && !o.replay && !o.responsive && !o.comforts)
         std::cout << "bytoman: comforts of today are there when asked for: --responsive (each click counts at "
                      "once) and --comforts (see bytoman --help)"
                   << std::endl;
-    const int code = o.replay   ? replay(o, window, std::move(recording))
-                     : o.record ? record(o, window, {language, responsive, withComforts}, recordInto)
-                                : runProgram(window);
+    const int code = o.replay   ? replay(o, window.game(), std::move(recording))
+                     : o.record ? record(o, window.game(), {language, responsive, withComforts}, recordInto)
+                                : runProgram(window.game());
 
     const WindowSetup left = window.windowNow();
     if ((o.replay && o.headless) || left.width == 0) return code;  // no window was shown

@@ -2,10 +2,12 @@
 #include "game/main_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <string_view>
 
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -134,6 +136,14 @@ constexpr int kOverGame = int(Entry::OverGame);
 
 bool entryClicked(const MenuEntry& m) { return clicked(m.hitBox); }
 
+// The menu's entries in their order, then the next-day button.
+constexpr auto kMainButtons = [] {
+    std::array<Button, kEntries + 1> b{};
+    for (int i = 0; i < kEntries; ++i) b[std::size_t(i)] = {kMenu[i].hitBox};
+    b[kEntries] = {kNextDayButton};
+    return b;
+}();
+
 void menuRule(int y) { line(480, y, getMaxX(), y); }
 
 }  // namespace
@@ -256,6 +266,7 @@ bool dispatchPass(PlayerState& state) {
 }  // namespace
 
 void runDispatchLoop(PlayerState& state) {
+    const ButtonsShown shown(kMainButtons);
     for (;;) {
         try {
             if (dispatchPass(state)) return;

@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
+#include "platform/box.h"
 #include "rules/player_state.h"
 #include "text/language.h"
-#include "ui/box.h"
 
 namespace bytoman {
 

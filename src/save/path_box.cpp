@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save/path_box.h"
 
+#include <vector>
+
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -15,6 +18,7 @@ namespace {
 
 constexpr Box kField{180, 60, 462, 70};
 constexpr Box kCancelBar{180, 80, 462, 90};
+constexpr Button kButtons[] = {{kField}, {kCancelBar, true}};
 constexpr int kEchoX = 186, kEchoY = 62;
 // The full stop is taken only while the path is short: it may be at most
 // the 35th character. A quirk of the game, kept.
@@ -107,6 +111,16 @@ void drawList(const PathBoxList& list, std::size_t page) {
     mouseShow();
 }
 
+// A page of the list's rows, "Ещё" where there are more, and Cancel.
+std::vector<Button> listButtons(const PathBoxList& list, std::size_t page) {
+    std::vector<Button> b;
+    for (std::size_t row = 0; row < kRowsShown && page * kRowsShown + row < list.names.size(); ++row)
+        b.push_back({rowBox(row)});
+    if (list.names.size() > kRowsShown) b.push_back({barButton(kMoreTop)});
+    b.push_back({kCancelBar, true});
+    return b;
+}
+
 void showTyped(const std::string& path) {
     mouseHide();
     redrawFieldWithCursor(path);
@@ -122,6 +136,8 @@ PathAnswer askWithComforts(const PathBoxList& list) {
     dropTypedKeys();
     wantKeys(true);
     std::size_t page = 0;
+    std::vector<Button> buttons = listButtons(list, page);
+    ButtonsShown shown(buttons);
     drawList(list, page);
     showTyped(answer.path);
     for (bool done = false; !done;) {
@@ -136,6 +152,8 @@ PathAnswer askWithComforts(const PathBoxList& list) {
         }
         if (list.names.size() > kRowsShown && clicked(barButton(kMoreTop))) {
             page = (page + 1) * kRowsShown < list.names.size() ? page + 1 : 0;
+            buttons = listButtons(list, page);
+            shown.change(buttons);
             drawList(list, page);
             waitForRelease();
         }
@@ -170,6 +188,7 @@ PathAnswer askFilePath(std::string_view prompt, std::string_view title, const Pa
     if (comforts()) {
         answer = askWithComforts(list ? *list : PathBoxList{});
     } else {
+        const ButtonsShown shown(kButtons);
         for (;;) {
             mousePoll();
             if (clicked(kField)) {

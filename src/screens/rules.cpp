@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/rules.h"
 
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -29,6 +30,8 @@ void drawPage(std::size_t page) {
 // A click, or Esc; the press is let go before the next page reads.
 enum class Asked { Next, Back };
 Asked nextOrBack() {
+    constexpr Button kButtons[] = {{barButton(kNextTop)}, {barButton(kBackTop), true}};
+    const ButtonsShown shown(kButtons);
     for (;;) {
         mousePoll();
         const bool back = clicked(barButton(kBackTop)) || typedKey() == kEscapeKey;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs.h"
 
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -18,6 +19,8 @@ void waitForRelease() {
 }
 
 void waitForClickIn(const Box& box) {
+    const Button only[] = {{box}};
+    const ButtonsShown shown(only);
     do mousePoll();
     while (!clicked(box));
 }
@@ -79,6 +82,8 @@ std::optional<bool> askQuestion(std::string_view first, std::string_view second,
         outTextXY(430, 80, txt::kBack);
     }
     mouseShow();
+    constexpr Button kAnswers[] = {{kQuestionYes}, {kQuestionNo, true}, {kQuestionBack}};
+    const ButtonsShown shown{std::span<const Button>(kAnswers).first(withBack ? 3 : 2)};
     std::optional<bool> answer;
     for (bool answered = false; !answered;) {
         mousePoll();
@@ -105,6 +110,8 @@ std::optional<bool> askYesNoOrBack(std::string_view first, std::string_view seco
 
 int askOneOf(std::string_view question, const std::string_view (&answers)[3]) {
     constexpr Box kAnswers[3] = {{180, 38, 462, 52}, {180, 56, 462, 70}, {180, 74, 462, 88}};
+    constexpr Button kButtons[] = {{kAnswers[0]}, {kAnswers[1]}, {kAnswers[2]}};
+    const ButtonsShown shown(kButtons);
     mouseHide();
     clearBox(kMessageFrame);
     outlineBox(kMessageFrame);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/box.h"
+#include "platform/box.h"
 
 namespace bytoman {
 

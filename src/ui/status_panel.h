@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/box.h"
 #include "rules/player_state.h"
-#include "ui/box.h"
 
 namespace bytoman {
 

@@ -14,10 +14,6 @@
 
 namespace bytoman::testkit {
 
-// The middle of the part of a box that lies on the surface.
-inline Point middleOf(const Box& b) {
-    return {(b.x1 + std::min(b.x2, kScreenWidth - 1)) / 2, (b.y1 + std::min(b.y2, kScreenHeight - 1)) / 2};
-}
 inline Point menuPoint(MainScreenButton b) { return middleOf(menuEntry(b).hitBox); }
 
 // Points inside the main menu's entries and the next-day button, from the game's own boxes.

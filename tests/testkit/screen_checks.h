@@ -17,10 +17,6 @@ namespace bytoman::testkit {
 
 enum class Anchor { Centred, TopLeft };
 
-struct Point {
-    int x, y;
-};
-
 // The text is on the surface in that colour, in the 8x8 font (or the given
 // stroked font at size 3), its box placed on (x, y) as the anchor says: every
 // glyph pixel has the colour and, for the 8x8 font, every other pixel of the

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The players' backend: a desktop window through SDL2.
+// The players' backend: a desktop window through SDL2, with the mouse, the
+// keyboard and any game controller.
 #pragma once
+
+#include <SDL.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "backends/desktop_window.h"
+#include "backends/window_input.h"
 #include "backends/window_mapping.h"
-#include "platform/backend.h"
 
 namespace bytoman {
 
@@ -15,7 +19,7 @@ namespace bytoman {
 // unless the user asked for it by SDL_VIDEODRIVER.
 bool isNoDisplayDriver(const char* driver, const char* chosenByUser);
 
-class SdlBackend : public Backend {
+class SdlBackend : public WindowInput, public DesktopWindow {
 public:
     explicit SdlBackend(WindowSetup setup = {});
     ~SdlBackend() override;
@@ -25,37 +29,35 @@ public:
     void closeSurface() override;
     void present(const Framebuffer& frame) override;
     void setPointerVisible(bool visible) override;
-    PointerReading readPointer() override;
-    void waitMs(int ms) override;
-    int readKey() override;
-    void dropTypedKeys() override;
-    std::optional<int> takeTypedKey() override;
-    bool takeRulesRequest() override;
     void askBeforeClosing(bool on) override;
-    void keepPresses(bool on) override;
-    std::vector<PointerReading> takePresses() override;
-    void waitMsOrPress(int ms) override;
-    void pressTaken() override;
-    // Whether the busy pointer of a click being taken is up.
-    bool pointerBusy() const;
 
-    // How frames reach the screen: SDL's video driver, and the window's own
-    // framebuffer or, where there is none, a renderer.
-    std::string videoPath() const;
+    Backend& game() override { return *this; }
+    std::string videoPath() const override;
+    WindowSetup windowNow() const override;
+    void onScreenshotKey(std::function<void(const Framebuffer&)> take) override;
+    void takeEscapeKey(bool on) override { takeEscape(on); }
+    void steerWithKeys(bool on) override { steerByKeys(on); }
+    void onSizeRefused(std::function<void(int screenW, int screenH)> told) override;
 
-    // The window as the player left it: full screen or not, and its size
-    // when last in a window (still known once the window is closed).
-    WindowSetup windowNow() const;
-    // What F12 does with the frame on the screen; nothing by default.
-    void onScreenshotKey(std::function<void(const Framebuffer&)> take);
-    // Told the usable screen's size when the size or the scale to start
-    // with does not fit on it, and the game's own window (or the largest
-    // scale that fits) is opened instead.
-    // Whether Esc comes to the game as a key (27); by default it does not.
-    void takeEscape(bool on);
-    void onSizeRefused(std::function<void(int screenW, int screenH)> told);
+    // Hands one event to the translator, as the window's own waits do
+    // (the tests give theirs).
+    void take(const SDL_Event& e);
+
+protected:
+    std::uint64_t clockMs() override;
+    bool takeEvent(int ms) override;
+    void showBusy(bool on) override;
+    void pointerMoved(int x, int y) override;
+    void keysRead(bool on) override;
 
 private:
+    // The translator (sdl_input.cpp): what the event says of the mouse,
+    // the keyboard and a game controller; false when it says nothing of them.
+    bool translate(const SDL_Event& e);
+    bool translateKey(const SDL_KeyboardEvent& key);
+    bool translatePad(const SDL_Event& e);
+    std::pair<int, int> surfacePoint(int windowX, int windowY) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "backends/sdl/sdl_input.h"
-
+// The SDL window's translator: its mouse, keyboard and game controller
+// events as the calls of the input every window shares.
 #include <string_view>
 
+#include "backends/sdl/sdl_backend.h"
 #include "platform/cp866.h"
+#include "platform/platform.h"
 
 namespace bytoman {
 
@@ -18,45 +20,86 @@ unsigned buttonBit(Uint8 button) {
     }
 }
 
+std::optional<PlayKey> playKeyOf(const SDL_Keysym& k) {
+    switch (k.sym) {
+        case SDLK_LEFT: return PlayKey::Left;
+        case SDLK_RIGHT: return PlayKey::Right;
+        case SDLK_UP: return PlayKey::Up;
+        case SDLK_DOWN: return PlayKey::Down;
+        case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? PlayKey::Previous : PlayKey::Next;
+        case SDLK_SPACE: return PlayKey::Press;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return PlayKey::Enter;
+        case SDLK_ESCAPE: return PlayKey::Leave;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<PlayKey> playKeyOf(Uint8 padButton) {
+    switch (padButton) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PlayKey::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PlayKey::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PlayKey::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PlayKey::Down;
+        case SDL_CONTROLLER_BUTTON_A: return PlayKey::Press;
+        case SDL_CONTROLLER_BUTTON_B: return PlayKey::Leave;
+        case SDL_CONTROLLER_BUTTON_START: return PlayKey::Enter;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
-void SdlInput::moved(int windowX, int windowY, const SdlScreen& screen) {
-    const auto [x, y] = screen.surfacePoint(windowX, windowY);
-    pointer.x = x;
-    pointer.y = y;
+bool SdlBackend::translateKey(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_BACKSPACE) {
+        if (key.type == SDL_KEYDOWN) typed(kBackspaceKey);
+        return true;
+    }
+    const auto play = playKeyOf(key.keysym);
+    // A held key repeats as a held button does: by being held.
+    if (!play || key.repeat) return true;
+    playKey(*play, key.type == SDL_KEYDOWN, false);
+    return true;
 }
 
-void SdlInput::typed(const char* utf8) {
-    std::string_view s(utf8);
-    std::size_t pos = 0;
-    while (pos < s.size())
-        if (auto c = decodeUtf8(s, pos))
-            if (auto b = unicodeToCp866(*c)) keys.push(*b);
+bool SdlBackend::translatePad(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERAXISMOTION) {
+        const Uint8 axis = e.caxis.axis;
+        if (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY)
+            stick(axis == SDL_CONTROLLER_AXIS_LEFTX ? e.caxis.value / 32767.0 : stickX(),
+                  axis == SDL_CONTROLLER_AXIS_LEFTY ? e.caxis.value / 32767.0 : stickY());
+        return true;
+    }
+    if (const auto play = playKeyOf(e.cbutton.button)) playKey(*play, e.type == SDL_CONTROLLERBUTTONDOWN, true);
+    return true;
 }
 
-bool SdlInput::take(const SDL_Event& e, const SdlScreen& screen) {
+bool SdlBackend::translate(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_MOUSEMOTION: moved(e.motion.x, e.motion.y, screen); return true;
+        case SDL_MOUSEMOTION: {
+            const auto [x, y] = surfacePoint(e.motion.x, e.motion.y);
+            pointerAt(x, y);
+            return true;
+        }
         case SDL_MOUSEBUTTONDOWN:
-            moved(e.button.x, e.button.y, screen);
-            pointer.buttons |= buttonBit(e.button.button);
-            if (keepPresses && e.button.button == SDL_BUTTON_LEFT) presses.push_back({pointer.x, pointer.y, 1});
+        case SDL_MOUSEBUTTONUP: {
+            const auto [x, y] = surfacePoint(e.button.x, e.button.y);
+            pointerAt(x, y);
+            button(buttonBit(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
             return true;
-        case SDL_MOUSEBUTTONUP:
-            moved(e.button.x, e.button.y, screen);
-            pointer.buttons &= ~buttonBit(e.button.button);
+        }
+        case SDL_TEXTINPUT: {
+            const std::string_view s(e.text.text);
+            for (std::size_t pos = 0; pos < s.size();)
+                if (const auto c = decodeUtf8(s, pos))
+                    if (const auto b = unicodeToCp866(*c)) typedText(*b);
             return true;
-        case SDL_TEXTINPUT: typed(e.text.text); return true;
+        }
         case SDL_KEYDOWN:
-            // Enter and Backspace come as keys; everything else the path box
-            // takes comes as text.
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-                keys.push(13);
-            else if (e.key.keysym.sym == SDLK_BACKSPACE)
-                keys.push(8);
-            else if (e.key.keysym.sym == SDLK_ESCAPE && takeEscape)
-                keys.push(27);
-            return true;
+        case SDL_KEYUP: return translateKey(e.key);
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: return translatePad(e);
         default: return false;
     }
 }

@@ -23,6 +23,7 @@ public:
     bool open(WindowSetup& want, const std::function<void(int, int)>& sizeRefused, std::string& error);
     void close();
     bool isOpen() const { return window_ != nullptr; }
+    SDL_Window* window() const { return window_; }
 
     void present(const Framebuffer& frame);
     // The frame last shown, if any.

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "backends/window_input.h"
 
 namespace bytoman {
 
-class WebBackend : public Backend {
+class WebBackend : public WindowInput {
 public:
     WebBackend();
     ~WebBackend() override;
@@ -23,21 +23,18 @@ public:
     void closeSurface() override;
     void present(const Framebuffer& frame) override;
     void setPointerVisible(bool visible) override;
-    PointerReading readPointer() override;
-    void waitMs(int ms) override;
-    int readKey() override;
-    void dropTypedKeys() override;
-    std::optional<int> takeTypedKey() override;
-    bool takeRulesRequest() override;
-    void wantKeys(bool on) override;
-    void keepPresses(bool on) override;
-    std::vector<PointerReading> takePresses() override;
-    void waitMsOrPress(int ms) override;
 
     // Tells the page that the game is over, with its exit code.
     void ended(int code);
     // Milliseconds since the page started.
     static double nowMs();
+
+protected:
+    std::uint64_t clockMs() override;
+    bool takeEvent(int ms) override;
+    void pointerMoved(int x, int y) override;
+    void keysRead(bool on) override;
+    void readingTaken() override;
 
 private:
     struct Impl;

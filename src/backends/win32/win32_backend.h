@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The players' backend on Windows: a window through the Win32 API, with the
-// same choices and keys as the SDL window on Linux.
+// same choices and keys as the SDL window on Linux, and XInput's gamepads.
 #pragma once
+
+#include <windows.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "backends/desktop_window.h"
+#include "backends/window_input.h"
 #include "backends/window_mapping.h"
-#include "platform/backend.h"
 
 namespace bytoman {
 
-class Win32Backend : public Backend {
+class Win32Backend : public WindowInput, public DesktopWindow {
 public:
     explicit Win32Backend(WindowSetup setup = {});
     ~Win32Backend() override;
@@ -22,28 +25,38 @@ public:
     void closeSurface() override;
     void present(const Framebuffer& frame) override;
     void setPointerVisible(bool visible) override;
-    PointerReading readPointer() override;
-    void waitMs(int ms) override;
-    int readKey() override;
-    void dropTypedKeys() override;
-    std::optional<int> takeTypedKey() override;
-    bool takeRulesRequest() override;
     void askBeforeClosing(bool on) override;
-    void keepPresses(bool on) override;
-    std::vector<PointerReading> takePresses() override;
-    void waitMsOrPress(int ms) override;
-    void pressTaken() override;
 
-    std::string videoPath() const;
-    // As SdlBackend's: the window as left, F12, Esc as a key, a size refused.
-    WindowSetup windowNow() const;
-    void onScreenshotKey(std::function<void(const Framebuffer&)> take);
-    void takeEscape(bool on);
-    void onSizeRefused(std::function<void(int screenW, int screenH)> told);
+    Backend& game() override { return *this; }
+    std::string videoPath() const override;
+    WindowSetup windowNow() const override;
+    void onScreenshotKey(std::function<void(const Framebuffer&)> take) override;
+    void takeEscapeKey(bool on) override { takeEscape(on); }
+    void steerWithKeys(bool on) override { steerByKeys(on); }
+    void onSizeRefused(std::function<void(int screenW, int screenH)> told) override;
+
+    // Hands one message to the translator as the window's procedure does
+    // (the tests give theirs); false when it is not one of the input's.
+    bool take(UINT message, WPARAM wp, LPARAM lp);
+    // A gamepad's state as XInput reads it, after the one read before
+    // (the tests give theirs).
+    struct PadState {
+        WORD buttons = 0;
+        SHORT stickX = 0, stickY = 0;
+    };
+    void takePad(const PadState& before, const PadState& now);
 
     struct Impl;
 
+protected:
+    std::uint64_t clockMs() override;
+    bool takeEvent(int ms) override;
+    void showBusy(bool on) override;
+    void pointerMoved(int x, int y) override;
+
 private:
+    std::pair<int, int> surfacePoint(LPARAM lp) const;
+    bool translateKey(WPARAM vk, bool down, LPARAM lp);
     std::unique_ptr<Impl> impl_;
 };
 

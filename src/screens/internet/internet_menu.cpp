@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -18,6 +19,8 @@ namespace bytoman {
 namespace {
 
 constexpr int kDatingTop = 60, kJobTop = 80, kMailTop = 100, kDisconnectTop = 170;
+constexpr Button kButtons[] = {
+    {barButton(kDatingTop)}, {barButton(kJobTop)}, {barButton(kMailTop)}, {barButton(kDisconnectTop), true}};
 
 void drawMenu(const PlayerState& s) {
     mouseHide();
@@ -70,6 +73,7 @@ bool visitSite(PlayerState& s) {
 
 void runInternetMenu(PlayerState& s) {
     drawMenu(s);
+    const ButtonsShown shown(kButtons);
     for (;;) {
         mousePoll();
         if (visitSite(s)) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/internet/job_site.h"
 
+#include <array>
 #include <cstdint>
 
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -18,6 +20,14 @@ namespace bytoman {
 namespace {
 
 constexpr int kBackTop = 170;
+// A row is clicked in its name column.
+constexpr Box nameColumn(const Employer& e) { return {180, e.yFrom, 310, e.yTo}; }
+constexpr auto kButtons = [] {
+    std::array<Button, std::size(kEmployers) + 1> b{};
+    for (std::size_t i = 0; i < std::size(kEmployers); ++i) b[i] = {nameColumn(kEmployers[i])};
+    b.back() = {barButton(kBackTop), true};
+    return b;
+}();
 
 void drawSite() {
     mouseHide();
@@ -61,11 +71,12 @@ void sayHired(const Employer& e) {
 void runJobSite(PlayerState& s) {
     drawSite();
     std::int16_t skill = textToInt16(s.skillText);
+    const ButtonsShown shown(kButtons);
     for (;;) {
         mousePoll();
         bool refused = false;
         for (const Employer& e : kEmployers) {
-            if (!clicked({180, e.yFrom, 310, e.yTo})) continue;
+            if (!clicked(nameColumn(e))) continue;
             if (meets(s, skill, e)) {
                 hire(s, e);
                 if (!comforts()) continue;

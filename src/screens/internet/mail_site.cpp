@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/internet/mail_site.h"
 
+#include "platform/buttons.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "rules/comforts.h"
@@ -11,6 +12,7 @@ namespace bytoman {
 
 namespace {
 constexpr int kRegisterTop = 60, kDisconnectTop = 170;
+constexpr Button kButtons[] = {{barButton(kRegisterTop)}, {barButton(kDisconnectTop), true}};
 }  // namespace
 
 void runMailSite(PlayerState& s) {
@@ -19,6 +21,7 @@ void runMailSite(PlayerState& s) {
     drawBarButton(kRegisterTop, txt::kRegister);
     drawBarButton(kDisconnectTop, txt::kMailSiteBack);
     mouseShow();
+    const ButtonsShown shown(kButtons);
     for (;;) {
         mousePoll();
         delay(1000);

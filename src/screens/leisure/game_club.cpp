@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -25,6 +26,8 @@ constexpr Box kCancel{180, 105, 462, 115};
 constexpr Box kReady{180, 120, 462, 130};
 constexpr Box kYes{291, 170, 316, 180};
 constexpr Box kNo{326, 170, 351, 180};
+constexpr Button kHoursButtons[] = {{kLess}, {kMore}, {kCancel, true}, {kReady}};
+constexpr Button kQuestionButtons[] = {{kYes}, {kNo, true}};
 constexpr int kPricePerHour = 5;
 constexpr int kFunPerHour = 5;
 
@@ -78,6 +81,7 @@ void changeCount(std::int16_t& hours, int by) {
 enum class HoursChoice { Ready, Cancel };
 
 HoursChoice chooseHours(std::int16_t& hours) {
+    const ButtonsShown shown(kHoursButtons);
     for (;;) {
         mousePoll();
         if (clicked(kLess)) changeCount(hours, -1);
@@ -100,6 +104,7 @@ bool confirm(std::int16_t hours) {
     outlineBox(kNo);
     outTextXY(338, 176, txt::kNo);
     mouseShow();
+    const ButtonsShown shown(kQuestionButtons);
     for (;;) {
         mousePoll();
         if (clicked(kYes)) return true;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/shops/hardware_shop.h"
 
+#include <array>
 #include <optional>
 
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -43,6 +45,11 @@ constexpr Box buttonHitBox(int i) {
     return {b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1};
 }
 constexpr int kBackButton = 7;
+constexpr auto kButtons = [] {
+    std::array<Button, kBackButton + 1> b{};
+    for (int i = 0; i <= kBackButton; ++i) b[std::size_t(i)] = {buttonHitBox(i), i == kBackButton};
+    return b;
+}();
 
 const UpgradeStep* stepFor(const PlayerState& s, const PartButton& p) {
     return rowFor(upgradeChain(p.part), s.*p.field);
@@ -100,6 +107,7 @@ void buy(PlayerState& s, const PartButton& p) {
 void runHardwareShop(PlayerState& s) {
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);
     drawShop();
+    const ButtonsShown shown(kButtons);
     for (;;) {
         mousePoll();
         const std::optional<int> part = partUnderPointer();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/shops/software_counter.h"
 
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr Box kOsButton{180, 40, 462, 59};
 constexpr Box kLanguageButton{180, 70, 462, 89};
 constexpr Box kBackButton{180, 100, 462, 119};
+constexpr Button kButtons[] = {{kOsButton}, {kLanguageButton}, {kBackButton, true}};
 
 void drawCounter(std::string_view title) {
     mouseHide();
@@ -45,6 +47,7 @@ void clearSoftwareOffer() {
 
 void runSoftwareCounter(std::string_view title, const LadderButton& os, const LadderButton& language) {
     drawCounter(title);
+    const ButtonsShown shown(kButtons);
     for (;;) {
         mousePoll();
         runButton(kOsButton, os);

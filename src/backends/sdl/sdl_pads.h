@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game controllers SDL knows (its mapping database names their
+// buttons), opened as they are connected and closed as they go.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace bytoman {
+
+class SdlPads {
+public:
+    // Starts SDL's game controllers: the ones already there are told as connected.
+    void start();
+    void stop();
+    // Opens or closes the controller an event tells of; false for any other event.
+    bool take(const SDL_Event& e);
+    int count() const { return int(open_.size()); }
+
+private:
+    std::vector<SDL_GameController*> open_;
+};
+
+}  // namespace bytoman

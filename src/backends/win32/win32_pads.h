@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// XInput's gamepads: looked for at the start and when a device comes or
+// goes, then read while one is connected (XInput tells nothing by itself).
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "backends/win32/win32_backend.h"
+
+namespace bytoman {
+
+class Win32Pads {
+public:
+    // A connected pad is read this often.
+    static constexpr int kReadEveryMs = 16;
+    using State = Win32Backend::PadState;
+
+    // Which of the four pads are connected (XInput's DLL loaded the first time).
+    void look();
+    bool connected() const;
+    // The connected pads whose state changed since the last read: before and now.
+    std::vector<std::pair<State, State>> read();
+
+private:
+    using GetState = DWORD(WINAPI*)(DWORD, void*);
+    GetState getState_ = nullptr;
+    bool loaded_ = false;
+    std::array<bool, 4> connected_{};
+    std::array<State, 4> last_{};
+};
+
+}  // namespace bytoman

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backends/window_input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "platform/graphics.h"
+#include "platform/platform.h"
+
+namespace bytoman {
+
+namespace {
+
+// The busy pointer stays up at least this long, and until the button is up.
+constexpr std::uint64_t kBusyAtLeastMs = 150;
+// A busy poll sleeps until input comes, this long at most.
+constexpr int kBusyPollLongestMs = 1000;
+// While the busy pointer is up the waits wake this often to take it away on time.
+constexpr int kBusyCheckMs = 50;
+// While a stick is pushed the pointer moves this often, at most this fast
+// (pixels a second, with the stick pushed all the way); a stick nearer the
+// middle than the dead zone is let go.
+constexpr int kStickStepMs = 16;
+constexpr double kStickFastest = 640, kStickDeadZone = 0.2;
+// What the pad types in the path box, in turn: what a name is made of.
+constexpr std::string_view kPadLetters = "abcdefghijklmnopqrstuvwxyz0123456789_.";
+
+}  // namespace
+
+// ---- What the translators say ------------------------------------------------
+
+void WindowInput::pointerAt(int x, int y) {
+    pointer_.x = x;
+    pointer_.y = y;
+}
+
+void WindowInput::button(unsigned bit, bool down) {
+    if (down && keepPresses_ && bit == 1 && !(pointer_.buttons & 1)) presses_.push_back({pointer_.x, pointer_.y, 1});
+    pointer_.buttons = down ? pointer_.buttons | bit : pointer_.buttons & ~bit;
+}
+
+void WindowInput::tapAt(int x, int y) {
+    pointerAt(x, y);
+    tap_ = PointerReading{x, y, 1};
+    if (keepPresses_) presses_.push_back(*tap_);
+}
+
+void WindowInput::typed(int cp866) {
+    keys_.push(cp866);
+    padTypedLast_ = false;
+}
+
+void WindowInput::pressAt(int x, int y, bool held) {
+    tapAt(x, y);
+    if (held) heldByKey_ = 1;
+    pointerMoved(x, y);
+}
+
+// Esc: the button that leaves what is open, or the key where a box reads
+// keys (or nothing steers); nothing on a screen with no way out.
+void WindowInput::leave(bool steering) {
+    if (readingKeys_ || !steering) {
+        if (takeEscape_) typed(kEscapeKey);
+    } else if (const auto p = leaveButton(buttonsShown())) {
+        pressAt(p->x, p->y, false);
+    }
+}
+
+// A name typed with the pad alone: up and down change the letter it typed
+// last, left takes it back, right and A add one more, Start ends the name.
+void WindowInput::padTypes(PlayKey key) {
+    const int n = int(kPadLetters.size());
+    const bool change = padTypedLast_ && (key == PlayKey::Up || key == PlayKey::Down);
+    if (key == PlayKey::Left) {
+        typed(kBackspaceKey);
+        return;
+    }
+    if (change) {
+        keys_.push(kBackspaceKey);
+        padLetter_ = (padLetter_ + (key == PlayKey::Up ? 1 : n - 1)) % n;
+    }
+    keys_.push(static_cast<unsigned char>(kPadLetters[std::size_t(padLetter_)]));
+    padTypedLast_ = true;
+}
+
+bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {
+    const bool steering = fromPad || steerByKeys_;
+    const bool typing = readingKeys_ || !steering;
+    if (key == PlayKey::Press || key == PlayKey::Enter) {
+        if (!down) return std::exchange(heldByKey_, 0) != 0;
+        if (!typing) {
+            // Held, it is a held button: its repeats press nothing more.
+            if (!repeat) pressAt(pointer_.x, pointer_.y, true);
+        } else if (key == PlayKey::Enter) {
+            typed(kEnterKey);
+        } else if (fromPad) {
+            padTypes(PlayKey::Right);  // the pad's A adds a letter to a name
+        } else {
+            return false;  // a Space is typed as text
+        }
+        return true;
+    }
+    if (!down) return steering;
+    if (key == PlayKey::Leave) {
+        if (!(repeat && !typing)) leave(steering);
+        return true;
+    }
+    if (!steering) return false;
+    if (readingKeys_ && fromPad && key != PlayKey::Next && key != PlayKey::Previous) {
+        padTypes(key);
+        return true;
+    }
+    static constexpr std::pair<PlayKey, Step> kSteps[] = {{PlayKey::Left, Step::Left},      {PlayKey::Right, Step::Right},
+                                                          {PlayKey::Up, Step::Up},          {PlayKey::Down, Step::Down},
+                                                          {PlayKey::Next, Step::Next},      {PlayKey::Previous, Step::Previous}};
+    for (const auto& [k, step] : kSteps)
+        if (k == key)
+            if (const auto p = stepFrom(buttonsShown(), {pointer_.x, pointer_.y}, step)) {
+                pointerAt(p->x, p->y);
+                pointerMoved(p->x, p->y);
+            }
+    return true;
+}
+
+void WindowInput::stick(double x, double y) {
+    const auto live = [](double v) { return std::abs(v) < kStickDeadZone ? 0.0 : std::clamp(v, -1.0, 1.0); };
+    if (stickX_ == 0 && stickY_ == 0) stickMovedAt_ = clockMs();
+    stickX_ = live(x);
+    stickY_ = live(y);
+}
+
+// The pointer goes the stick's way, faster the further it is pushed; what
+// a step moves by less than a pixel is kept for the next.
+void WindowInput::moveByStick() {
+    if (stickX_ == 0 && stickY_ == 0) return;
+    const std::uint64_t now = clockMs();
+    const double seconds = double(now - stickMovedAt_) / 1000;
+    stickMovedAt_ = now;
+    const auto speed = [](double v) { return v * std::abs(v) * kStickFastest; };
+    stickLeftX_ += speed(stickX_) * seconds;
+    stickLeftY_ += speed(stickY_) * seconds;
+    const int dx = int(stickLeftX_), dy = int(stickLeftY_);
+    if (dx == 0 && dy == 0) return;
+    stickLeftX_ -= dx;
+    stickLeftY_ -= dy;
+    pointerAt(std::clamp(pointer_.x + dx, 0, kScreenWidth - 1), std::clamp(pointer_.y + dy, 0, kScreenHeight - 1));
+    pointerMoved(pointer_.x, pointer_.y);
+}
+
+// ---- The waits -----------------------------------------------------------------
+
+// How long a window may sleep for input now: while the busy pointer is
+// up or a stick is pushed, only a while.
+int WindowInput::napFor(int ms) const {
+    int nap = ms;
+    const auto atMost = [&nap](int most) { nap = nap == kUntilInput ? most : std::min(nap, most); };
+    if (busySince_) atMost(kBusyCheckMs);
+    if (stickX_ != 0 || stickY_ != 0) atMost(kStickStepMs);
+    return nap;
+}
+
+void WindowInput::takeAll() {
+    while (takeEvent(0)) {
+    }
+    moveByStick();
+}
+
+void WindowInput::endBusyWhenDone() {
+    if (busySince_ && !(pointer_.buttons & 1) && clockMs() - busySince_ >= kBusyAtLeastMs) {
+        busySince_ = 0;
+        showBusy(false);
+    }
+}
+
+// Sleeps until the time is up, taking events as they come; with
+// responsive clicks it ends at a press.
+void WindowInput::wait(int ms, bool untilPress) {
+    takeAll();
+    const std::uint64_t deadline = clockMs() + std::uint64_t(std::max(ms, 0));
+    for (std::uint64_t now = clockMs(); now < deadline && !(untilPress && !presses_.empty()); now = clockMs()) {
+        endBusyWhenDone();
+        if (takeEvent(napFor(int(deadline - now)))) takeAll();
+        moveByStick();
+    }
+    waitedSincePoll_ = true;
+}
+
+void WindowInput::setReadingKeys(bool on) {
+    if (readingKeys_ != on) keysRead(on);
+    readingKeys_ = on;
+}
+
+// ---- What the game asks ----------------------------------------------------------
+
+PointerReading WindowInput::readPointer() {
+    if (waitedSincePoll_) {
+        takeAll();
+    } else {
+        // A busy poll takes one event at a time, so that even a quick
+        // click is seen by a box that polls without pause, and sleeps
+        // until one comes.
+        endBusyWhenDone();
+        takeEvent(napFor(kBusyPollLongestMs));
+        moveByStick();
+    }
+    waitedSincePoll_ = false;
+    setReadingKeys(keysWanted_);
+    readingTaken();
+    PointerReading r = pointer_;
+    r.buttons |= heldByKey_;
+    // Without responsive clicks a tap is one reading pressed; with them
+    // the press is kept among the others.
+    if (tap_ && !keepPresses_) r = *tap_, r.buttons |= pointer_.buttons;
+    tap_.reset();
+    return r;
+}
+
+void WindowInput::waitMs(int ms) { wait(ms, false); }
+void WindowInput::waitMsOrPress(int ms) { wait(ms, true); }
+
+int WindowInput::readKey() {
+    setReadingKeys(true);
+    takeAll();
+    while (keys_.empty())
+        if (takeEvent(napFor(kUntilInput))) takeAll();
+    waitedSincePoll_ = true;
+    return *keys_.pop();
+}
+
+void WindowInput::dropTypedKeys() {
+    takeAll();
+    while (keys_.pop()) {
+    }
+}
+
+// The readings and waits take the events in; taking them here would take
+// a quick click's press and release at once, and a poll after it would
+// see neither.
+std::optional<int> WindowInput::takeTypedKey() { return keys_.pop(); }
+
+bool WindowInput::takeRulesRequest() { return std::exchange(rulesAsked_, false); }
+
+void WindowInput::wantKeys(bool on) {
+    keysWanted_ = on;
+    setReadingKeys(on);
+}
+
+void WindowInput::keepPresses(bool on) {
+    keepPresses_ = on;
+    presses_.clear();
+}
+
+std::vector<PointerReading> WindowInput::takePresses() {
+    if (waitedSincePoll_) takeAll();
+    endBusyWhenDone();
+    return std::exchange(presses_, {});
+}
+
+void WindowInput::pressTaken() {
+    busySince_ = std::max<std::uint64_t>(clockMs(), 1);
+    showBusy(true);
+}
+
+}  // namespace bytoman

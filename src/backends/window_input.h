@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every window does with its input, whatever the device: the pointer
+// and its buttons, presses kept until the game reads them, the game's
+// 15-key buffer, the busy pointer of a click taken, play with the keyboard
+// and a gamepad, and the waits, which sleep until input comes. A window
+// gives it a clock and its events; the window's translator turns each
+// event into the calls below.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "backends/steering.h"
+#include "platform/backend.h"
+#include "platform/key_buffer.h"
+
+namespace bytoman {
+
+// The keys of play without a mouse, as the keyboard's and a gamepad's
+// translators name them.
+enum class PlayKey { Left, Right, Up, Down, Next, Previous, Press, Leave, Enter };
+
+class WindowInput : public Backend {
+public:
+    PointerReading readPointer() override;
+    void waitMs(int ms) override;
+    int readKey() override;
+    void dropTypedKeys() override;
+    std::optional<int> takeTypedKey() override;
+    bool takeRulesRequest() override;
+    void wantKeys(bool on) override;
+    void keepPresses(bool on) override;
+    std::vector<PointerReading> takePresses() override;
+    void waitMsOrPress(int ms) override;
+    void pressTaken() override;
+
+    // The keyboard steers the pointer and presses (a comfort); a gamepad
+    // always does.
+    void steerByKeys(bool on) { steerByKeys_ = on; }
+    // Esc comes to the game as a key (27) where it presses no button.
+    void takeEscape(bool on) { takeEscape_ = on; }
+    // Whether the busy pointer of a click being taken is up.
+    bool pointerBusy() const { return busySince_ != 0; }
+
+    // A wait for an event with no end.
+    static constexpr int kUntilInput = -1;
+
+protected:
+    // What a translator says.
+    void pointerAt(int x, int y);
+    void button(unsigned bit, bool down);
+    // A touch let go where it began: a press there, read once.
+    void tapAt(int x, int y);
+    void typed(int cp866);
+    // A character of text the keyboard typed: kept unless the keyboard
+    // steers and nothing reads keys (a Space that pressed a button).
+    void typedText(int cp866) {
+        if (readingKeys_ || !steerByKeys_) typed(cp866);
+    }
+    void askForRules() { rulesAsked_ = true; }
+    // A key of play, or a gamepad's button (`repeat`: the system repeats
+    // a held key); false when it means nothing now (the keyboard's,
+    // without the comfort).
+    bool playKey(PlayKey key, bool down, bool fromPad, bool repeat = false);
+    // A gamepad's stick, each way from -1 to 1; where it stands.
+    void stick(double x, double y);
+    double stickX() const { return stickX_; }
+    double stickY() const { return stickY_; }
+    // Whether keys go to a box that reads them now (the path box).
+    bool readingKeys() const { return readingKeys_; }
+
+    // What each window gives.
+    virtual std::uint64_t clockMs() = 0;
+    // Waits up to `ms` (kUntilInput: without end) for an event and hands
+    // it to the translator; false when none came.
+    virtual bool takeEvent(int ms) = 0;
+    virtual void showBusy(bool /*on*/) {}
+    // The keyboard or a gamepad moved the pointer: the window shows it there.
+    virtual void pointerMoved(int /*x*/, int /*y*/) {}
+    // The game reads keys now, or the pointer again (a phone's keyboard,
+    // SDL's text input).
+    virtual void keysRead(bool /*on*/) {}
+    // The game took a reading.
+    virtual void readingTaken() {}
+
+private:
+    void takeAll();
+    void wait(int ms, bool untilPress);
+    int napFor(int ms) const;
+    void endBusyWhenDone();
+    void setReadingKeys(bool on);
+    void pressAt(int x, int y, bool held);
+    void leave(bool steering);
+    void padTypes(PlayKey key);
+    void moveByStick();
+
+    PointerReading pointer_;
+    unsigned heldByKey_ = 0;  // the left button, held by Enter, Space or a pad's A
+    std::optional<PointerReading> tap_;  // a press the game has not read yet
+    KeyBuffer keys_;
+    std::vector<PointerReading> presses_;
+    bool keepPresses_ = false, waitedSincePoll_ = true, rulesAsked_ = false;
+    bool steerByKeys_ = false, takeEscape_ = false;
+    bool readingKeys_ = false, keysWanted_ = false;
+    std::uint64_t busySince_ = 0;
+    // The pad's typing: the character at the cursor, if the pad typed it.
+    int padLetter_ = 0;
+    bool padTypedLast_ = false;
+    double stickX_ = 0, stickY_ = 0, stickLeftX_ = 0, stickLeftY_ = 0;
+    std::uint64_t stickMovedAt_ = 0;
+};
+
+}  // namespace bytoman

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The buttons of what is open now, for play without a mouse: the keyboard
+// and a gamepad move the pointer from one to the next and press them. A
+// screen shows its buttons while it is open; a box over it shows its own
+// until it closes.
+#pragma once
+
+#include <span>
+
+#include "platform/box.h"
+
+namespace bytoman {
+
+struct Button {
+    Box box;
+    bool leaves = false;  // the one Esc presses: "Назад", "Отмена", a question's No
+};
+
+class ButtonsShown {
+public:
+    explicit ButtonsShown(std::span<const Button> buttons);
+    ~ButtonsShown();
+    ButtonsShown(const ButtonsShown&) = delete;
+    ButtonsShown& operator=(const ButtonsShown&) = delete;
+    // The same screen with other buttons (a list's next page).
+    void change(std::span<const Button> buttons);
+
+private:
+    std::span<const Button> under_;
+};
+
+// The innermost buttons shown; none before the first screen.
+std::span<const Button> buttonsShown();
+
+}  // namespace bytoman
