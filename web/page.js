@@ -14,6 +14,15 @@ const TAP_MS = 600, TAP_DISTANCE = 16;
 // What the text field for a phone's keyboard holds while nothing is typed,
 // so that a Backspace has something to delete.
 const KEYS_SENTINEL = " ";
+// Play without a mouse: the keys of play in the game's own order (its
+// PlayKey), the keyboard's that steer with the comforts (Tab keeps its
+// meaning on the page), and a standard gamepad's buttons, which always do.
+const PLAY = { left: 0, right: 1, up: 2, down: 3, press: 6, leave: 7, enter: 8 };
+const KEYS_THAT_PLAY = { ArrowLeft: PLAY.left, ArrowRight: PLAY.right, ArrowUp: PLAY.up, ArrowDown: PLAY.down,
+                         " ": PLAY.press, Escape: PLAY.leave, Enter: PLAY.enter };
+const PAD_BUTTONS_THAT_PLAY = [[14, PLAY.left], [15, PLAY.right], [12, PLAY.up], [13, PLAY.down], [0, PLAY.press],
+                               [1, PLAY.leave], [9, PLAY.enter]];
+const PAD_READ_MS = 16;
 
 const $ = (id) => document.getElementById(id);
 
@@ -113,6 +122,32 @@ const BytomanPage = {
     pointerVisible(visible) {
         this.pointerShown = visible;
         this.showPointer();
+        if (this.canvas.classList.contains("steered")) $("steered").hidden = !visible;
+    },
+    // The keyboard or a gamepad put the pointer on (x, y): the browser
+    // moves no mouse, so the game's arrow is shown there on its own until
+    // the mouse moves again.
+    pointerAt(x, y) {
+        let arrow = $("steered");
+        if (!arrow) {
+            arrow = document.createElement("img");
+            arrow.id = "steered";
+            arrow.alt = "";
+            arrow.setAttribute("aria-hidden", "true");
+            $("game").append(arrow);
+        }
+        const r = this.canvas.getBoundingClientRect(), s = Math.min(this.scale, 6);
+        this.cursors[s] ||= this.arrowCursor(s);
+        arrow.src = this.cursors[s].match(/url\((.*)\) 0 0/)[1];
+        arrow.style.left = r.left + (x + 0.5) * r.width / WIDTH + "px";
+        arrow.style.top = r.top + (y + 0.5) * r.height / HEIGHT + "px";
+        arrow.hidden = !this.pointerShown;
+        this.canvas.classList.add("steered");
+    },
+    mouseBack() {
+        if (!this.canvas.classList.contains("steered")) return;
+        this.canvas.classList.remove("steered");
+        $("steered").hidden = true;
     },
     takeEvent() {
         return this.events.shift() || null;
@@ -254,6 +289,7 @@ const BytomanPage = {
     // Where the pointer is and which buttons are down: bit 0 left, bit 1
     // right, bit 2 middle, as the game reads them (and as the browser has them).
     pointer(e) {
+        this.mouseBack();
         this.push(["pointer", ...this.surfacePoint(e), e.buttons & 7]);
     },
     // A finger moves the pointer without pressing, so that a player sees
@@ -299,13 +335,16 @@ const BytomanPage = {
             const onGame = !e.target.closest("input, select, button, a, summary") || e.target.id === "keys";
             if (e.ctrlKey || e.metaKey || e.altKey || !onGame) return;
             if (e.key === "F1" && this.options.comforts) this.push(["rules"]);
+            else if (this.options.comforts && e.key in KEYS_THAT_PLAY) this.playKey(e, 1);
             else if (e.key === "Enter") this.push(["keyCode", 13]);
             else if (e.key === "Backspace") this.push(["keyCode", 8]);
-            // Esc, with the comforts: it cancels the path box and answers a question No.
-            else if (e.key === "Escape" && this.options.comforts) this.push(["keyCode", 27]);
             else if ([...e.key].length === 1) this.push(["character", e.key.codePointAt(0)]);
             else return;
             e.preventDefault();
+        });
+        // A held Enter or Space is a held button: its release lets go.
+        window.addEventListener("keyup", (e) => {
+            if (this.options.comforts && (e.key === "Enter" || e.key === " ")) this.push(["play", KEYS_THAT_PLAY[e.key], 0, 0, 0]);
         });
         // A phone's keyboard types into the field without telling which key:
         // what is new in it is typed, what is gone of the sentinel a Backspace.
@@ -321,6 +360,37 @@ const BytomanPage = {
             e.preventDefault();
             this.push(["keyCode", 13]);
         });
+    },
+
+    // A key of play, down; the game decides whether it steers, presses or
+    // is typed (a Space goes as its character too, for a box that reads keys).
+    playKey(e, down) {
+        this.push(["play", KEYS_THAT_PLAY[e.key], down, 0, e.repeat ? 1 : 0]);
+        if (e.key === " ") this.push(["character", 32]);
+    },
+    // Gamepads tell nothing by themselves: while one is connected it is
+    // read as often as a stick moves the pointer, its changes sent on.
+    listenToPads() {
+        this.padsBefore = [];
+        window.addEventListener("gamepadconnected", () => this.readPads());
+    },
+    readPads() {
+        if (this.padTimer) return;
+        const step = () => {
+            const pads = [...(navigator.getGamepads ? navigator.getGamepads() : [])].filter((p) => p && p.connected);
+            this.padTimer = pads.length ? setTimeout(step, PAD_READ_MS) : 0;
+            for (const pad of pads) this.readPad(pad);
+        };
+        this.padTimer = setTimeout(step, 0);
+    },
+    readPad(pad) {
+        const was = this.padsBefore[pad.index] || { buttons: [], x: 0, y: 0 };
+        const now = { buttons: pad.buttons.map((b) => b.pressed), x: Math.round((pad.axes[0] || 0) * 1000),
+                      y: Math.round((pad.axes[1] || 0) * 1000) };
+        for (const [button, key] of PAD_BUTTONS_THAT_PLAY)
+            if (!!now.buttons[button] !== !!was.buttons[button]) this.push(["play", key, now.buttons[button] ? 1 : 0, 1, 0]);
+        if (now.x !== was.x || now.y !== was.y) this.push(["stick", now.x, now.y]);
+        this.padsBefore[pad.index] = now;
     },
 
     // ---- The canvas on the page -------------------------------------------
@@ -690,6 +760,7 @@ Module.onAbort = () => {
 BytomanPage.showTexts();
 BytomanPage.listenToPointer();
 BytomanPage.listenToKeys();
+BytomanPage.listenToPads();
 BytomanPage.listenToControls();
 BytomanPage.listenToOptions();
 BytomanPage.listenToDrops();

@@ -112,9 +112,9 @@ bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {
         padTypes(key);
         return true;
     }
-    static constexpr std::pair<PlayKey, Step> kSteps[] = {{PlayKey::Left, Step::Left},      {PlayKey::Right, Step::Right},
-                                                          {PlayKey::Up, Step::Up},          {PlayKey::Down, Step::Down},
-                                                          {PlayKey::Next, Step::Next},      {PlayKey::Previous, Step::Previous}};
+    static constexpr std::pair<PlayKey, Step> kSteps[] = {
+        {PlayKey::Left, Step::Left}, {PlayKey::Right, Step::Right}, {PlayKey::Up, Step::Up},
+        {PlayKey::Down, Step::Down}, {PlayKey::Next, Step::Next},   {PlayKey::Previous, Step::Previous}};
     for (const auto& [k, step] : kSteps)
         if (k == key)
             if (const auto p = stepFrom(buttonsShown(), {pointer_.x, pointer_.y}, step)) {

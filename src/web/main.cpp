@@ -66,8 +66,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_responsive(int on) { mouseSetRe
 // And of the comforts, each looked at as it is used; a recording keeps
 // those it began with (they change what the game does), the next game
 // takes the new choice.
+namespace {
+WebBackend* gPage = nullptr;
+// With the comforts the keyboard steers and presses, and Esc is a key.
+void keysPlay(bool on) {
+    gPage->steerByKeys(on);
+    gPage->takeEscape(on);
+}
+}  // namespace
 extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_comforts(int on) {
-    if (!web_wants_recording()) setComforts(on != 0);
+    if (web_wants_recording()) return;
+    setComforts(on != 0);
+    if (gPage) keysPlay(on != 0);
 }
 
 // What the page needs to know of the game, so that it keeps no copies: the
@@ -91,6 +101,8 @@ int main() {
     setComforts(web_wants_comforts() != 0);
 
     WebBackend page;
+    gPage = &page;
+    keysPlay(web_wants_comforts() != 0);
     int code;
     if (web_wants_recording()) {
         const double start = WebBackend::nowMs();
@@ -102,6 +114,7 @@ int main() {
     } else {
         code = runProgram(page);
     }
+    gPage = nullptr;
     page.ended(code);
     return code;
 }

@@ -317,6 +317,74 @@ test("with the page's comforts the path box takes keys at once, and Esc cancels 
     assert.deepEqual(page.errors, []);
 });
 
+// From the pointer's start: right to "Новая игра", down five to "Компьютер",
+// pressed; then the shop's "Назад" by the key that leaves. The mouse's own
+// way there shows the same.
+async function stepsAndPress(page, step) {
+    for (const key of ["right", "down", "down", "down", "down", "down", "press"]) await step(key);
+    await shopPassed(page);
+}
+// The shop's first pass is shown, its offer area too (it waits a second a pass).
+async function shopPassed(page) {
+    await new Promise((r) => setTimeout(r, 1200));
+    await settled(page);
+}
+test("with the comforts the keyboard plays: arrows to a button, Enter presses, Esc leaves", async (t) => {
+    const page = await openGame(t, "?comforts");
+    const mainScreen = await digest(page, WHOLE);
+    const keys = { right: "ArrowRight", down: "ArrowDown", press: "Enter", leave: "Escape" };
+    await stepsAndPress(page, async (k) => {
+        await page.keyboard.press(keys[k]);
+        await settled(page);
+    });
+    const byKeys = await digest(page, WHOLE);
+    const arrow = await page.$eval("#steered", (a) => ({ hidden: a.hidden, left: parseFloat(a.style.left),
+                                                         top: parseFloat(a.style.top) }));
+    const [x, y] = await pagePoint(page, [559, 270]);
+    assert.ok(!arrow.hidden && Math.abs(arrow.left - x) < 2 && Math.abs(arrow.top - y) < 2,
+              `the arrow is shown on the button pressed: ${JSON.stringify(arrow)} for ${x},${y}`);
+    await page.keyboard.press("Escape");
+    await shopPassed(page);
+    assert.equal(await digest(page, WHOLE), mainScreen, "Esc left the shop");
+
+    const byMouse = await openGame(t, "?comforts");
+    await holdClick(byMouse, PC);
+    await shopPassed(byMouse);
+    assert.equal(byKeys, await digest(byMouse, WHOLE), "the keys opened the shop the mouse opens");
+    assert.deepEqual(page.errors, []);
+});
+
+// A standard gamepad, without any option: the d-pad steers, A presses, B leaves.
+test("a gamepad plays with no option: the d-pad to a button, A presses, B leaves", async (t) => {
+    const page = await openGame(t);
+    const mainScreen = await digest(page, WHOLE);
+    await page.evaluate(() => {
+        const pad = { index: 0, connected: true, axes: [0, 0, 0, 0],
+                      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+        window.testPad = pad;
+        navigator.getGamepads = () => [pad, null, null, null];
+        window.dispatchEvent(new Event("gamepadconnected"));
+    });
+    const padButtons = { right: 15, down: 13, press: 0, leave: 1 };
+    const push = async (k) => {
+        for (const pressed of [true, false]) {
+            await page.evaluate((b, p) => { window.testPad.buttons[b].pressed = p; }, padButtons[k], pressed);
+            await new Promise((r) => setTimeout(r, 60));  // the page reads the pad every 16 ms
+        }
+        await settled(page);
+    };
+    await stepsAndPress(page, push);
+    const byPad = await digest(page, WHOLE);
+    await push("leave");
+    await shopPassed(page);
+    assert.equal(await digest(page, WHOLE), mainScreen, "B left the shop");
+    const byMouse = await openGame(t);
+    await holdClick(byMouse, PC);
+    await shopPassed(byMouse);
+    assert.equal(byPad, await digest(byMouse, WHOLE), "the pad opened the shop the mouse opens");
+    assert.deepEqual(page.errors, []);
+});
+
 // Only the kept folder lasts: a path the box can type that leads out of it
 // must be told as no save, not shown as saved and lost at the next reload.
 test("a path out of the saved games' folder is no save", async (t) => {

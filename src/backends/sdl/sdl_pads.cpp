@@ -5,9 +5,7 @@
 
 namespace bytoman {
 
-void SdlPads::start() {
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-}
+void SdlPads::start() { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
 
 void SdlPads::stop() {
     for (SDL_GameController* pad : open_) SDL_GameControllerClose(pad);

@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Play with a mouse, the keyboard and a gamepad, through each window's
+// translator: the same cases, given as SDL's events on Linux and as the
+// Win32 messages and XInput states on Windows, end in the same readings
+// and keys for the game. (The page's are in tests/web.)
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/buttons.h"
+#include "platform/platform.h"
+
+#ifdef _WIN32
+#include <xinput.h>
+
+#include "backends/win32/win32_backend.h"
+#else
+#include <SDL.h>
+
+#include "backends/sdl/sdl_backend.h"
+#endif
+
+using namespace bytoman;
+
+namespace {
+
+// The keys and pad buttons the cases use, named apart from any system.
+enum class Key { Enter, Escape, Space, Backspace, Left, Right, Up, Down, Tab, ShiftTab };
+enum class Pad { A, B, Start, Left, Right, Up, Down };
+
+#ifdef _WIN32
+class Device {
+public:
+    Device() = default;
+    WindowInput& input() { return window_; }
+    void move(int x, int y) { window_.take(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
+    void left(bool down, int x, int y) {
+        window_.take(down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0, MAKELPARAM(x, y));
+    }
+    void key(Key k, bool down) {
+        static constexpr WPARAM kVk[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_BACK, VK_LEFT,
+                                         VK_RIGHT,  VK_UP,     VK_DOWN,  VK_TAB,  VK_TAB};
+        BYTE state[256] = {};
+        if (k == Key::ShiftTab) state[VK_SHIFT] = 0x80;
+        SetKeyboardState(state);
+        window_.take(down ? WM_KEYDOWN : WM_KEYUP, kVk[int(k)], down ? 1 : LPARAM(0xC0000001));
+        // The characters Windows makes of them come too, as TranslateMessage sends them.
+        if (down && k == Key::Space) window_.take(WM_CHAR, ' ', 1);
+        if (down && k == Key::Enter) window_.take(WM_CHAR, '\r', 1);
+        if (down && k == Key::Escape) window_.take(WM_CHAR, 27, 1);
+        if (down && k == Key::Backspace) window_.take(WM_CHAR, 8, 1);
+        state[VK_SHIFT] = 0;
+        SetKeyboardState(state);
+    }
+    void text(char32_t c) { window_.take(WM_CHAR, WPARAM(c), 1); }
+    void pad(Pad p, bool down) {
+        static constexpr WORD kBits[] = {XINPUT_GAMEPAD_A,         XINPUT_GAMEPAD_B,          XINPUT_GAMEPAD_START,
+                                         XINPUT_GAMEPAD_DPAD_LEFT, XINPUT_GAMEPAD_DPAD_RIGHT, XINPUT_GAMEPAD_DPAD_UP,
+                                         XINPUT_GAMEPAD_DPAD_DOWN};
+        Win32Backend::PadState now = pad_;
+        now.buttons = down ? now.buttons | kBits[int(p)] : now.buttons & ~kBits[int(p)];
+        window_.takePad(pad_, now);
+        pad_ = now;
+    }
+    // Pushed from -1 to 1 each way, y down; XInput's y is up.
+    void stick(double x, double y) {
+        Win32Backend::PadState now = pad_;
+        now.stickX = SHORT(x * 32767);
+        now.stickY = SHORT(-y * 32767);
+        window_.takePad(pad_, now);
+        pad_ = now;
+    }
+
+private:
+    Win32Backend window_;
+    Win32Backend::PadState pad_;
+};
+#else
+class Device {
+public:
+    WindowInput& input() { return window_; }
+    void move(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x, e.motion.y = y;
+        window_.take(e);
+    }
+    void left(bool down, int x, int y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x, e.button.y = y;
+        window_.take(e);
+    }
+    void key(Key k, bool down) {
+        static constexpr SDL_Keycode kSym[] = {SDLK_RETURN, SDLK_ESCAPE, SDLK_SPACE, SDLK_BACKSPACE, SDLK_LEFT,
+                                               SDLK_RIGHT,  SDLK_UP,     SDLK_DOWN,  SDLK_TAB,       SDLK_TAB};
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = kSym[int(k)];
+        e.key.keysym.mod = k == Key::ShiftTab ? KMOD_LSHIFT : KMOD_NONE;
+        window_.take(e);
+        if (down && k == Key::Space) text(' ');  // SDL's text input follows the key
+    }
+    void text(char32_t c) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::string utf8;
+        if (c < 0x80) {
+            utf8 = char(c);
+        } else {
+            utf8 += char(0xC0 | (c >> 6));
+            utf8 += char(0x80 | (c & 0x3F));
+        }
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8.c_str());
+        window_.take(e);
+    }
+    void pad(Pad p, bool down) {
+        static constexpr Uint8 kButtons[] = {SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
+                                             SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                             SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_UP,
+                                             SDL_CONTROLLER_BUTTON_DPAD_DOWN};
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = kButtons[int(p)];
+        window_.take(e);
+    }
+    void stick(double x, double y) {
+        for (auto [axis, v] : {std::pair{SDL_CONTROLLER_AXIS_LEFTX, x}, std::pair{SDL_CONTROLLER_AXIS_LEFTY, y}}) {
+            SDL_Event e{};
+            e.type = SDL_CONTROLLERAXISMOTION;
+            e.caxis.axis = Uint8(axis);
+            e.caxis.value = Sint16(v * 32767);
+            window_.take(e);
+        }
+    }
+
+private:
+    SdlBackend window_;
+};
+#endif
+
+// Three buttons of a screen: two side by side, the one that leaves below.
+constexpr Box kFirst{100, 100, 140, 110}, kSecond{200, 100, 240, 110}, kLeave{100, 150, 140, 160};
+constexpr Button kButtons[] = {{kFirst}, {kSecond}, {kLeave, true}};
+constexpr Point kAtFirst{120, 105}, kAtSecond{220, 105}, kAtLeave{120, 155};
+
+class Input : public ::testing::Test {
+protected:
+    // A reading after the game waited, as a screen's loop reads.
+    PointerReading read() {
+        const PointerReading r = device.input().readPointer();
+        device.input().waitMs(0);
+        return r;
+    }
+    std::vector<int> keys() {
+        std::vector<int> all;
+        while (const auto k = device.input().takeTypedKey()) all.push_back(*k);
+        return all;
+    }
+    void pointerOnFirst() {
+        device.move(kAtFirst.x, kAtFirst.y);
+        read();
+    }
+
+    Device device;
+    ButtonsShown shown{kButtons};
+};
+
+TEST_F(Input, TheMouseAndTheKeysAsTheGameAlwaysReadThem) {
+    device.move(300, 200);
+    EXPECT_EQ(read().x, 300);
+    device.left(true, 310, 210);
+    const PointerReading down = read();
+    EXPECT_EQ(std::tuple(down.x, down.y, down.buttons), std::tuple(310, 210, 1u));
+    device.left(false, 310, 210);
+    EXPECT_EQ(read().buttons, 0u);
+
+    device.text('a');
+    device.text(U'д');  // CP866 0xA4
+    device.key(Key::Enter, true);
+    device.key(Key::Enter, false);
+    device.key(Key::Backspace, true);
+    device.key(Key::Escape, true);  // no key unless the comforts ask for it
+    device.key(Key::Space, true);
+    device.key(Key::Right, true);  // the keyboard steers nothing by default
+    device.key(Key::Tab, true);
+    EXPECT_EQ(keys(), (std::vector<int>{'a', 0xA4, 13, 8, ' '}));
+    const PointerReading r = read();
+    EXPECT_EQ(std::tuple(r.x, r.y, r.buttons), std::tuple(310, 210, 0u)) << "a key moved or pressed";
+}
+
+// With the comforts: the arrows to the nearest button that way, Tab in
+// reading order and round, Enter and Space press where the pointer is, Esc
+// presses the button that leaves.
+TEST_F(Input, TheKeyboardSteersThePointerFromButtonToButtonAndPresses) {
+    device.input().steerByKeys(true);
+    device.input().takeEscape(true);
+    struct Case {
+        const char* what;
+        Key key;
+        Point to;
+        unsigned buttons;
+    } const cases[] = {
+        {"Right", Key::Right, kAtSecond, 0}, {"Down", Key::Down, kAtLeave, 0},
+        {"Tab", Key::Tab, kAtSecond, 0},     {"Shift+Tab round", Key::ShiftTab, kAtLeave, 0},
+        {"Left: none", Key::Left, kAtFirst, 0}, {"Enter", Key::Enter, kAtFirst, 1},
+        {"Space", Key::Space, kAtFirst, 1},  {"Esc", Key::Escape, kAtLeave, 1},
+    };
+    for (const Case& c : cases) {
+        pointerOnFirst();
+        device.key(c.key, true);
+        device.key(c.key, false);
+        const PointerReading r = read();
+        EXPECT_EQ(std::tuple(r.x, r.y, r.buttons), std::tuple(c.to.x, c.to.y, c.buttons)) << c.what;
+        EXPECT_EQ(read().buttons, 0u) << c.what << ": a press is read once";
+    }
+    EXPECT_EQ(keys(), std::vector<int>{}) << "a key that steered or pressed was typed as well";
+}
+
+TEST_F(Input, AHeldEnterIsAHeldButtonAndAQuickOneIsNotLost) {
+    device.input().steerByKeys(true);
+    pointerOnFirst();
+    device.key(Key::Enter, true);
+    EXPECT_EQ(read().buttons, 1u);
+    device.key(Key::Enter, true);  // the system's repeat
+    EXPECT_EQ(read().buttons, 1u) << "held";
+    device.key(Key::Enter, false);
+    EXPECT_EQ(read().buttons, 0u);
+    // Down and up between two readings.
+    device.key(Key::Enter, true);
+    device.key(Key::Enter, false);
+    EXPECT_EQ(read().buttons, 1u);
+    EXPECT_EQ(read().buttons, 0u);
+}
+
+// Where a box reads keys (the path box), Enter and Esc are keys again and
+// Space a character; the arrows still steer.
+TEST_F(Input, WhereABoxReadsKeysTheyAreTypedNotPressed) {
+    device.input().steerByKeys(true);
+    device.input().takeEscape(true);
+    pointerOnFirst();
+    device.input().wantKeys(true);
+    read();
+    for (Key k : {Key::Space, Key::Enter, Key::Escape}) device.key(k, true), device.key(k, false);
+    device.key(Key::Right, true);
+    const PointerReading r = read();
+    EXPECT_EQ(std::tuple(r.x, r.y, r.buttons), std::tuple(kAtSecond.x, kAtSecond.y, 0u));
+    EXPECT_EQ(keys(), (std::vector<int>{' ', 13, 27}));
+}
+
+// A screen with no button that leaves (the main screen): Esc does nothing,
+// neither a press nor a key left for a box to find later.
+TEST_F(Input, EscWhereNothingLeavesDoesNothing) {
+    device.input().steerByKeys(true);
+    device.input().takeEscape(true);
+    constexpr Button kStaying[] = {{kFirst}, {kSecond}};
+    const ButtonsShown main{kStaying};
+    pointerOnFirst();
+    device.key(Key::Escape, true);
+    const PointerReading r = read();
+    EXPECT_EQ(std::tuple(r.x, r.y, r.buttons), std::tuple(kAtFirst.x, kAtFirst.y, 0u));
+    EXPECT_EQ(keys(), std::vector<int>{});
+}
+
+// A gamepad steers without the comforts: the d-pad as the arrows, A
+// presses, B leaves, Start is Enter.
+TEST_F(Input, AGamepadSteersAndPressesWithoutAnyOption) {
+    struct Case {
+        const char* what;
+        Pad pad;
+        Point to;
+        unsigned buttons;
+    } const cases[] = {
+        {"right", Pad::Right, kAtSecond, 0}, {"down", Pad::Down, kAtLeave, 0}, {"A", Pad::A, kAtFirst, 1},
+        {"Start", Pad::Start, kAtFirst, 1},  {"B", Pad::B, kAtLeave, 1},
+    };
+    for (const Case& c : cases) {
+        pointerOnFirst();
+        device.pad(c.pad, true);
+        device.pad(c.pad, false);
+        const PointerReading r = read();
+        EXPECT_EQ(std::tuple(r.x, r.y, r.buttons), std::tuple(c.to.x, c.to.y, c.buttons)) << c.what;
+    }
+    EXPECT_EQ(keys(), std::vector<int>{});
+}
+
+// In the path box a name is typed with the pad alone: A adds a letter, up
+// and down change it, left takes it back, Start ends the name.
+TEST_F(Input, APadTypesANameInTheBoxThatReadsKeys) {
+    device.input().wantKeys(true);
+    read();
+    for (Pad p : {Pad::A, Pad::Up, Pad::Up, Pad::A, Pad::Down, Pad::Left, Pad::Start})
+        device.pad(p, true), device.pad(p, false);
+    // a; then b, c in its place; a second c, then b in its place; taken back; Enter.
+    EXPECT_EQ(keys(), (std::vector<int>{'a', 8, 'b', 8, 'c', 'c', 8, 'b', 8, 13}));
+}
+
+TEST_F(Input, TheStickMovesThePointerTheWayItIsPushed) {
+    pointerOnFirst();
+    device.stick(1.0, 0.0);
+    device.input().waitMs(200);
+    const PointerReading pushed = read();
+    device.stick(0.0, 0.0);
+    EXPECT_GT(pushed.x, kAtFirst.x + 40) << "all the way right for 200 ms";
+    EXPECT_EQ(pushed.y, kAtFirst.y);
+    device.stick(0.1, 0.1);  // inside the dead zone
+    device.input().waitMs(100);
+    EXPECT_EQ(read().x, pushed.x) << "a stick at rest moved the pointer";
+}
+
+}  // namespace
