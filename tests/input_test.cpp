@@ -118,8 +118,8 @@ public:
         window_.take(e);
     }
     void pad(Pad p, bool down) {
-        static constexpr Uint8 kButtons[] = {SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
-                                             SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+        static constexpr Uint8 kButtons[] = {SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,
+                                             SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_DPAD_LEFT,
                                              SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_UP,
                                              SDL_CONTROLLER_BUTTON_DPAD_DOWN};
         SDL_Event e{};
@@ -204,10 +204,10 @@ TEST_F(Input, TheKeyboardSteersThePointerFromButtonToButtonAndPresses) {
         Point to;
         unsigned buttons;
     } const cases[] = {
-        {"Right", Key::Right, kAtSecond, 0}, {"Down", Key::Down, kAtLeave, 0},
-        {"Tab", Key::Tab, kAtSecond, 0},     {"Shift+Tab round", Key::ShiftTab, kAtLeave, 0},
+        {"Right", Key::Right, kAtSecond, 0},    {"Down", Key::Down, kAtLeave, 0},
+        {"Tab", Key::Tab, kAtSecond, 0},        {"Shift+Tab round", Key::ShiftTab, kAtLeave, 0},
         {"Left: none", Key::Left, kAtFirst, 0}, {"Enter", Key::Enter, kAtFirst, 1},
-        {"Space", Key::Space, kAtFirst, 1},  {"Esc", Key::Escape, kAtLeave, 1},
+        {"Space", Key::Space, kAtFirst, 1},     {"Esc", Key::Escape, kAtLeave, 1},
     };
     for (const Case& c : cases) {
         pointerOnFirst();

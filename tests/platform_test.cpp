@@ -17,6 +17,7 @@
 #endif
 #include "backends/window_mapping.h"
 #include "game/program.h"
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/key_buffer.h"
 #include "platform/mouse.h"
@@ -595,4 +596,61 @@ TEST_F(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {
         EXPECT_EQ(mouseState().y, c.y) << c.winW << "x" << c.winH;
     }
 }
+// A game controller, SDL's virtual one, through the window's own waits:
+// connected while the game runs, its d-pad steering from button to button
+// and A pressing, and then removed.
+TEST_F(SdlWindow, AGameControllerConnectedWhileTheGameRunsSteersAndPresses) {
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);  // the offscreen window has no focus
+    SDL_Window* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    constexpr Button kTwo[] = {{{100, 100, 140, 110}}, {{200, 100, 240, 110}}};
+    const ButtonsShown shown{kTwo};
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.name = "virtual pad";
+    SDL_Joystick* pad = nullptr;
+    int index = -1;
+    const auto connect = [&] {
+        index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        pad = SDL_JoystickOpen(index);
+        ASSERT_NE(pad, nullptr);
+        ASSERT_TRUE(SDL_IsGameController(index)) << "SDL made no controller of it";
+        delay(20);  // the game is told of it in a wait
+    };
+    const auto set = [&](SDL_GameControllerButton b, bool down) {
+        SDL_JoystickSetVirtualButton(pad, b, down);
+        delay(20);
+        return window.readPointer();
+    };
+    const auto reading = [](const PointerReading& r) { return std::tuple(r.x, r.y, r.buttons); };
+    int wx = 0, wy = 0;
+    SDL_GetWindowSize(w, &wx, &wy);
+    const auto [x, y] = surfaceToWindow(120, 105, wx, wy);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = x, motion.motion.y = y;
+    window.take(motion);
+
+    connect();
+    set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    EXPECT_EQ(reading(set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false)), std::tuple(220, 105, 0u)) << "steered";
+    EXPECT_EQ(reading(set(SDL_CONTROLLER_BUTTON_A, true)), std::tuple(220, 105, 1u)) << "A pressed";
+    EXPECT_EQ(reading(set(SDL_CONTROLLER_BUTTON_A, false)), std::tuple(220, 105, 0u)) << "and let go";
+    // Removed, and connected again: the new one plays.
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(index);
+    delay(20);
+    connect();
+    set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_EQ(reading(set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false)), std::tuple(120, 105, 0u)) << "steered back";
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(index);
+}
+
 #endif

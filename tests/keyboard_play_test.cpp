@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole game played without a mouse: a random player of keys reaches
+// every screen, and a game played with keys and recorded replays to the
+// same save.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "backends/headless/fake_files.h"
+#include "backends/headless/headless.h"
+#include "backends/headless/key_window.h"
+#include "backends/recording/recording.h"
+#include "game/main_screen.h"
+#include "game/program.h"
+#include "platform/files.h"
+#include "platform/buttons.h"
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "rules/comforts.h"
+#include "ui/dialogs.h"
+
+using namespace bytoman;
+
+namespace {
+
+// The same numbers for a seed with every standard library.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : state_(seed) {}
+    int upTo(int n) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((state_ >> 33) % std::uint64_t(n));
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+class KeyboardPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        attachFileSystem(&disk);
+        setComforts(true);
+        mouseForget();
+    }
+    void TearDown() override {
+        watchScreenReturns({});
+        setComforts(false);
+        closeGraph();
+        attachBackend(nullptr);
+        attachFileSystem(nullptr);
+    }
+    FakeFileSystem disk;
+};
+
+// Mostly steps, now and then a press, Esc, or (where a box reads keys) a
+// short name and Enter: no point is ever given.
+bool randomKeys(KeyWindow& w, Dice& dice, int& budget) {
+    if (--budget < 0) return false;
+    if (w.readsKeys()) {
+        w.type(std::string(1, char('a' + dice.upTo(26))) + ".sav");
+        w.press(PlayKey::Enter);
+        return true;
+    }
+    constexpr PlayKey kSteps[] = {PlayKey::Left, PlayKey::Right, PlayKey::Up,      PlayKey::Down,
+                                  PlayKey::Down, PlayKey::Next,  PlayKey::Previous};
+    const int roll = dice.upTo(100);
+    w.press(roll < 25 ? PlayKey::Press : roll < 30 ? PlayKey::Leave : kSteps[dice.upTo(int(std::size(kSteps)))]);
+    return true;
+}
+
+TEST_F(KeyboardPlay, RandomKeysAloneReachEveryScreen) {
+    std::set<MainScreenButton> reached;
+    watchScreenReturns([&](MainScreenButton b, const PlayerState&) { reached.insert(b); });
+    Dice dice(1);
+    int budget = 200000;
+    bool overGamePressed = false;
+    const Box overGame = menuEntry(MainScreenButton::OverGame).hitBox;
+    KeyWindow window([&](KeyWindow& w) {
+        const bool more = randomKeys(w, dice, budget);
+        if (w.lastPlayKey() == PlayKey::Press && overGame.contains(mouseState().x, mouseState().y) &&
+            buttonsShown().size() == 12)  // the main screen's: its eleven entries and the next day
+            overGamePressed = true;
+        return more;
+    });
+    // Each run ends by "Over Game"; the next begins as the program starts again.
+    for (int run = 0; run < 1000 && budget > 0 && reached.size() < 12; ++run) {
+        try {
+            overGamePressed = false;
+            runProgram(window);
+            // The game ended itself, after "Over Game" was pressed.
+            if (overGamePressed) reached.insert(MainScreenButton::OverGame);
+        } catch (const ScriptExhausted&) {
+        }
+        closeGraph();
+    }
+    const std::set<MainScreenButton> every = {
+        MainScreenButton::NewGame,   MainScreenButton::SaveGame, MainScreenButton::LoadGame,
+        MainScreenButton::OverGame,  MainScreenButton::GameClub, MainScreenButton::PC,
+        MainScreenButton::Soft,      MainScreenButton::Study,    MainScreenButton::Internet,
+        MainScreenButton::DanceClub, MainScreenButton::About,    MainScreenButton::NextDay};
+    std::string missing;
+    for (MainScreenButton b : every)
+        if (!reached.count(b)) missing += " " + std::to_string(int(b));
+    EXPECT_EQ(missing, "") << "screens the keys never reached (by their place in the menu)";
+}
+
+// A player with goals: each a button to press (Tab until the pointer is
+// on it, then Space), or a name to type where a box reads keys.
+struct Goal {
+    Box button;
+    std::string name;  // typed with Enter instead, when not empty
+};
+bool towards(KeyWindow& w, std::vector<Goal>& goals, int& budget) {
+    if (goals.empty() || --budget < 0) return false;
+    const Goal& g = goals.front();
+    if (!g.name.empty() && w.readsKeys()) {
+        w.type(g.name);
+        w.press(PlayKey::Enter);
+    } else if (g.name.empty() && g.button.contains(mouseState().x, mouseState().y)) {
+        w.press(PlayKey::Press);
+    } else {
+        w.press(PlayKey::Next);
+        return true;
+    }
+    goals.erase(goals.begin());
+    return true;
+}
+
+std::string savedBytes(const FakeFileSystem& disk) {
+    for (const auto& [path, file] : disk.files)
+        if (path.ends_with("KEYS.SAV")) return file.bytes;
+    return "(no KEYS.SAV)";
+}
+
+TEST_F(KeyboardPlay, AGameSavedWithKeysIsRecordedAndReplaysToTheSameSave) {
+    std::vector<Goal> goals = {{menuEntry(MainScreenButton::PC).hitBox, {}},
+                               {{180, 53, 462, 66}, {}},  // the shop's first part: the 386
+                               {{180, 193, 462, 206}, {}},  // "Назад"
+                               {menuEntry(MainScreenButton::SaveGame).hitBox, {}},
+                               {{}, "KEYS.SAV"},
+                               {kOkBar, {}},  // the word that it is saved
+                               {menuEntry(MainScreenButton::OverGame).hitBox, {}},
+                               {kQuestionNo, {}}};  // no saving first: the game ends
+    int budget = 1000;
+    KeyWindow window([&](KeyWindow& w) { return towards(w, goals, budget); });
+    std::stringstream recording;
+    {
+        RecordingBackend recorder(window, recording, "9.9", [&] { return window.now(); },
+                                  {.language = std::nullopt, .responsive = false, .comforts = true});
+        try {
+            EXPECT_EQ(runProgram(recorder), 0);
+        } catch (const ScriptExhausted&) {
+            ADD_FAILURE() << "the keys ran out";
+        }
+        recorder.finish();
+    }
+    EXPECT_TRUE(goals.empty()) << goals.size() << " goals left";
+    const std::string saved = savedBytes(disk);
+    ASSERT_TRUE(saved.starts_with("5000\r\n")) << "the 386 for 3000 dollars, then saved: " << saved.substr(0, 40);
+    EXPECT_NE(recording.str().find("\nk "), std::string::npos) << "the name's keys are in the recording";
+
+    disk.files.clear();
+    closeGraph();
+    mouseForget();
+    ReplayBackend replay(recording, "9.9");
+    try {
+        runProgram(replay);
+    } catch (const ProgramExit&) {
+    }
+    EXPECT_EQ(savedBytes(disk), saved) << "the replay saved another game";
+}
+
+}  // namespace
