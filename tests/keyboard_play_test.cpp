@@ -16,8 +16,8 @@
 #include "backends/recording/recording.h"
 #include "game/main_screen.h"
 #include "game/program.h"
-#include "platform/files.h"
 #include "platform/buttons.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -100,10 +100,9 @@ TEST_F(KeyboardPlay, RandomKeysAloneReachEveryScreen) {
         closeGraph();
     }
     const std::set<MainScreenButton> every = {
-        MainScreenButton::NewGame,   MainScreenButton::SaveGame, MainScreenButton::LoadGame,
-        MainScreenButton::OverGame,  MainScreenButton::GameClub, MainScreenButton::PC,
-        MainScreenButton::Soft,      MainScreenButton::Study,    MainScreenButton::Internet,
-        MainScreenButton::DanceClub, MainScreenButton::About,    MainScreenButton::NextDay};
+        MainScreenButton::NewGame,  MainScreenButton::SaveGame,  MainScreenButton::LoadGame, MainScreenButton::OverGame,
+        MainScreenButton::GameClub, MainScreenButton::PC,        MainScreenButton::Soft,     MainScreenButton::Study,
+        MainScreenButton::Internet, MainScreenButton::DanceClub, MainScreenButton::About,    MainScreenButton::NextDay};
     std::string missing;
     for (MainScreenButton b : every)
         if (!reached.count(b)) missing += " " + std::to_string(int(b));

@@ -55,7 +55,8 @@ const std::array kOptions{
         "before a save replaces a file and before Over Game, New\n"
         "Game and closing the window drop a game; a word of what\n"
         "the game did silently; a choice after a loss; a loaded\n"
-        "game's salary row filled in",
+        "game's salary row filled in; play with the keys: arrows\n"
+        "and Tab to a button, Enter or Space to press, Esc to leave",
         [](Options& o, const Value& v) { o.comforts = v.yes; },
         [](const Options& o) { return yesNo(o.comforts); }},
     Row{"--record", "FILE", Kind::File, "",

@@ -39,10 +39,9 @@ SdlBackend::~SdlBackend() { closeSurface(); }
 bool SdlBackend::openSurface(std::string& error) {
     if (impl_->screen.isOpen()) return true;  // opened by the program before the game
     if (!impl_->screen.open(impl_->setup, impl_->sizeRefused, error)) return false;
-    // Text only while the game reads keys: asking for it costs the start
-    // the parse of the input method's tables.
-    SDL_StopTextInput();
-    impl_->pads.start();
+    // Text from the start: keys typed before a box reads them wait in the
+    // key buffer, as the game always had them.
+    SDL_StartTextInput();
     return true;
 }
 
@@ -73,6 +72,9 @@ void SdlBackend::take(const SDL_Event& e) {
 std::uint64_t SdlBackend::clockMs() { return SDL_GetTicks64(); }
 
 bool SdlBackend::takeEvent(int ms) {
+    // Game controllers are looked for once the first frame is up: a start
+    // with none waits for nothing.
+    if (!impl_->pads.started() && impl_->screen.shown()) impl_->pads.start();
     SDL_Event e;
     const bool came = ms == 0             ? SDL_PollEvent(&e)
                       : ms == kUntilInput ? SDL_WaitEvent(&e)
@@ -90,13 +92,6 @@ void SdlBackend::pointerMoved(int x, int y) {
     SDL_GetWindowSize(window, &w, &h);
     const auto [wx, wy] = surfaceToWindow(x, y, w, h);
     SDL_WarpMouseInWindow(window, wx, wy);
-}
-
-void SdlBackend::keysRead(bool on) {
-    if (on)
-        SDL_StartTextInput();
-    else
-        SDL_StopTextInput();
 }
 
 std::pair<int, int> SdlBackend::surfacePoint(int windowX, int windowY) const {

@@ -48,7 +48,6 @@ protected:
     bool takeEvent(int ms) override;
     void showBusy(bool on) override;
     void pointerMoved(int x, int y) override;
-    void keysRead(bool on) override;
 
 private:
     // The translator (sdl_input.cpp): what the event says of the mouse,

@@ -5,11 +5,15 @@
 
 namespace bytoman {
 
-void SdlPads::start() { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
+void SdlPads::start() {
+    started_ = true;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 void SdlPads::stop() {
     for (SDL_GameController* pad : open_) SDL_GameControllerClose(pad);
     open_.clear();
+    started_ = false;
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 

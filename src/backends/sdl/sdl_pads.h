@@ -16,10 +16,11 @@ public:
     void stop();
     // Opens or closes the controller an event tells of; false for any other event.
     bool take(const SDL_Event& e);
-    int count() const { return int(open_.size()); }
+    bool started() const { return started_; }
 
 private:
     std::vector<SDL_GameController*> open_;
+    bool started_ = false;
 };
 
 }  // namespace bytoman
