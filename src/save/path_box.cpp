@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -16,8 +15,7 @@ namespace bytoman {
 
 namespace {
 
-constexpr Box kField{180, 60, 462, 70};
-constexpr Box kCancelBar{180, 80, 462, 90};
+constexpr Box kField = kPathBoxField, kCancelBar = kPathBoxCancel;
 constexpr Button kButtons[] = {{kField}, {kCancelBar, true}};
 constexpr int kEchoX = 186, kEchoY = 62;
 // The full stop is taken only while the path is short: it may be at most

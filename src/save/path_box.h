@@ -8,7 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/buttons.h"
+
 namespace bytoman {
+
+// The field to click before typing (without the comforts), and "Отмена".
+inline constexpr Box kPathBoxField{180, 60, 462, 70}, kPathBoxCancel{180, 80, 462, 90};
 
 // The field shows the first 34 characters of the path; the path goes on
 // past them unseen rather than drawing over the menu.

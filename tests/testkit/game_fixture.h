@@ -9,6 +9,9 @@
 #include "backends/headless/headless.h"
 #include "game/main_screen.h"
 #include "rules/player_state.h"
+#include "save/path_box.h"
+#include "screens/internet/job_site.h"
+#include "screens/shops/software_counter.h"
 #include "testkit/screen_checks.h"
 #include "ui/status_panel.h"
 
@@ -27,9 +30,10 @@ inline const Point kNewGame = menuPoint(MainScreenButton::NewGame), kSaveGame = 
 
 // The software shop's and the study's two buttons, the path box's field,
 // and a point in the name column of an employer's row on the job site
-// (0 to 7, top to bottom).
-inline constexpr Point kOsButton{319, 50}, kLanguageButton{319, 80}, kPathField{319, 65};
-constexpr Point employer(int row) { return {200, 47 + 15 * row}; }
+// (0 to 7, top to bottom), from the screens' own buttons.
+inline constexpr Point kOsButton = middleOf(kSoftwareCounterButtons[0].box),
+                       kLanguageButton = middleOf(kSoftwareCounterButtons[1].box), kPathField = middleOf(kPathBoxField);
+constexpr Point employer(int row) { return middleOf(kJobSiteButtons[std::size_t(row)].box); }
 
 // Where the status panel's value lines stand: x 81, each ten pixels below its label.
 inline constexpr Point kProcessorValue{81, 52}, kHardDiskValue{81, 82}, kMemoryValue{81, 112},

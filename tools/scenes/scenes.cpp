@@ -4,29 +4,44 @@
 #include <iostream>
 
 #include "backends/png/png_image.h"
+#include "game/main_screen.h"
 #include "game/program.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "save/path_box.h"
+#include "screens/internet/internet_menu.h"
+#include "screens/internet/job_site.h"
+#include "screens/internet/mail_site.h"
+#include "screens/leisure/game_club.h"
+#include "screens/shops/hardware_shop.h"
+#include "screens/shops/software_counter.h"
 
 namespace bytoman {
 
 namespace {
 
-// A click held long enough for one reading of a screen loop (~1 s apart).
-void click(HeadlessBackend& s, std::int64_t t, int x, int y) { s.clickAt(t, x, y, 500); }
+// A click in the middle of a button, held long enough for one reading of
+// a screen loop (~1 s apart).
+void click(HeadlessBackend& s, std::int64_t t, const Box& button) {
+    const Point p = middleOf(button);
+    s.clickAt(t, p.x, p.y, 500);
+}
+void click(HeadlessBackend& s, std::int64_t t, MainScreenButton entry) { click(s, t, menuEntry(entry).hitBox); }
+using enum MainScreenButton;
 
-// Main-menu points.
-constexpr int kMenuX = 560;
-constexpr int kPC = 270, kSoft = 310, kStudy = 350, kInternet = 390, kGameClub = 230, kDance = 430, kAbout = 465,
-              kSave = 110;
+// The shops' and the Internet's buttons the scenes press, by their places.
+constexpr Box kModem = kHardwareShopButtons[5].box, kShopBack = kHardwareShopButtons[kHardwareBackButton].box,
+              kLanguage = kSoftwareCounterButtons[1].box, kSoftBack = kSoftwareCounterButtons[2].box,
+              kDating = kInternetMenuButtons[0].box, kJobs = kInternetMenuButtons[1].box,
+              kMail = kInternetMenuButtons[2].box, kRegister = kMailSiteButtons[0].box;
 
 // Buys a modem (the shop's modem button, then "Назад") and goes online at 4 s.
 void goOnline(HeadlessBackend& s) {
-    click(s, 0, kMenuX, kPC);
-    click(s, 1000, 319, 160);
-    click(s, 2000, 319, 200);
-    click(s, 4000, kMenuX, kInternet);
+    click(s, 0, PC);
+    click(s, 1000, kModem);
+    click(s, 2000, kShopBack);
+    click(s, 4000, Internet);
 }
 
 }  // namespace
@@ -35,56 +50,56 @@ const std::vector<Scene>& screenScenes() {
     // clang-format off
     static const std::vector<Scene> scenes = {
         {"main-screen", [](HeadlessBackend& s) { s.pointerFrom(0, 320, 300).endAt(500); }},
-        {"no-modem", [](HeadlessBackend& s) { click(s, 0, kMenuX, kInternet); s.pointerFrom(600, 320, 200).endAt(2000); }},
-        {"hardware-shop", [](HeadlessBackend& s) { click(s, 0, kMenuX, kPC); s.pointerFrom(600, 330, 60).endAt(1500); }},
+        {"no-modem", [](HeadlessBackend& s) { click(s, 0, Internet); s.pointerFrom(600, 320, 200).endAt(2000); }},
+        {"hardware-shop", [](HeadlessBackend& s) { click(s, 0, PC); s.pointerFrom(600, 330, 60).endAt(1500); }},
         {"software-shop",
-         [](HeadlessBackend& s) { click(s, 0, kMenuX, kSoft); s.pointerFrom(600, 330, 50).endAt(1500); }},
+         [](HeadlessBackend& s) { click(s, 0, Soft); s.pointerFrom(600, 330, 50).endAt(1500); }},
         {"study", [](HeadlessBackend& s) {
-             click(s, 0, kMenuX, kSoft);       // QBasic
-             click(s, 1000, 319, 80);
-             click(s, 2000, 319, 110);
-             click(s, 4000, kMenuX, kStudy);
+             click(s, 0, Soft);  // QBasic
+             click(s, 1000, kLanguage);
+             click(s, 2000, kSoftBack);
+             click(s, 4000, Study);
              s.pointerFrom(4600, 330, 80).endAt(5500);
          }},
         {"game-club", [](HeadlessBackend& s) {
-             click(s, 0, kMenuX, kGameClub);
-             click(s, 1000, 337, 91);
-             click(s, 2000, 337, 91);
-             click(s, 3000, 319, 125);
+             click(s, 0, GameClub);
+             click(s, 1000, kGameClubHoursButtons[1].box);  // two hours more: three
+             click(s, 2000, kGameClubHoursButtons[1].box);
+             click(s, 3000, kGameClubHoursButtons[3].box);  // "Готово"
              s.pointerFrom(3600, 300, 175).endAt(4500);
          }},
-        {"dance-club", [](HeadlessBackend& s) { click(s, 0, kMenuX, kDance); s.pointerFrom(600, 330, 105).endAt(1500); }},
-        {"about", [](HeadlessBackend& s) { click(s, 0, kMenuX, kAbout); s.pointerFrom(600, 330, 80).endAt(1500); }},
+        {"dance-club", [](HeadlessBackend& s) { click(s, 0, DanceClub); s.pointerFrom(600, 330, 105).endAt(1500); }},
+        {"about", [](HeadlessBackend& s) { click(s, 0, About); s.pointerFrom(600, 330, 80).endAt(1500); }},
         {"internet-menu", [](HeadlessBackend& s) {
              goOnline(s);
              s.pointerFrom(4600, 330, 86).endAt(5500);
          }},
         {"mail-site", [](HeadlessBackend& s) {
              goOnline(s);
-             click(s, 5000, 319, 105);
+             click(s, 5000, kMail);
              s.pointerFrom(5600, 330, 66).endAt(6500);
          }},
         {"dating-site", [](HeadlessBackend& s) {
              goOnline(s);
-             click(s, 5000, 319, 105);
-             click(s, 6000, 319, 65);
-             click(s, 8000, 319, 65);
+             click(s, 5000, kMail);
+             click(s, 6000, kRegister);
+             click(s, 8000, kDating);
              s.pointerFrom(8600, 330, 140).endAt(9500);
          }},
         {"job-site", [](HeadlessBackend& s) {
              goOnline(s);
-             click(s, 5000, 319, 85);
+             click(s, 5000, kJobs);
              s.pointerFrom(5600, 250, 105).endAt(6500);
          }},
         {"job-refused", [](HeadlessBackend& s) {
              goOnline(s);
-             click(s, 5000, 319, 85);
-             click(s, 6000, 200, 47);
+             click(s, 5000, kJobs);
+             click(s, 6000, kJobSiteButtons[0].box);  // the first employer, who wants more
              s.pointerFrom(6600, 330, 80).endAt(7500);
          }},
         {"path-box", [](HeadlessBackend& s) {
-             click(s, 0, kMenuX, kSave);
-             click(s, 1000, 319, 65);
+             click(s, 0, SaveGame);
+             click(s, 1000, kPathBoxField);
              s.typeAt(1600, "C:\\GAMES\\BYTOMAN.SAV").endAt(2000);
          }},
     };

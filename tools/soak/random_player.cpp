@@ -7,13 +7,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <span>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "game/main_screen.h"
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "rules/player_state.h"
 #include "save/save_file.h"
+#include "screens/internet/internet_menu.h"
+#include "screens/internet/job_site.h"
+#include "screens/internet/mail_site.h"
+#include "screens/leisure/dance_club.h"
+#include "screens/leisure/game_club.h"
+#include "screens/shops/hardware_shop.h"
+#include "screens/shops/software_counter.h"
 #include "ui/status_panel.h"
 
 namespace bytoman::soak {
@@ -45,29 +56,21 @@ Target targetOn(const Box& b, int weight) {
     return {b.x1, b.y1, std::min(b.x2, kScreenWidth - 1), std::min(b.y2, kScreenHeight - 1), weight};
 }
 
-// clang-format off
-// Where the player clicks: the next-day button and the main menu's entries
-// (from the game's own boxes), each button of the screens in the centre
-// area, and anywhere at all.
-constexpr Target kScreenTargets[] = {
-    // The hardware shop's eight buttons.
-    {181, 54, 461, 66, 2}, {181, 74, 461, 86, 2}, {181, 94, 461, 106, 2}, {181, 114, 461, 126, 2},
-    {181, 134, 461, 146, 2}, {181, 154, 461, 166, 2}, {181, 174, 461, 186, 2}, {181, 194, 461, 206, 3},
-    // The software counters' three.
-    {181, 41, 461, 58, 3}, {181, 71, 461, 88, 3}, {181, 101, 461, 118, 3},
-    // The bar buttons of the clubs, the sites and the boxes.
-    {181, 61, 461, 69, 3}, {181, 81, 461, 89, 3}, {181, 101, 461, 109, 3}, {181, 121, 461, 129, 3},
-    {181, 141, 461, 149, 3}, {181, 171, 461, 179, 4}, {181, 71, 461, 89, 4}, {181, 106, 461, 114, 2},
-    // The job site's eight names.
-    {181, 41, 309, 53, 2}, {181, 55, 309, 68, 2}, {181, 70, 309, 83, 2}, {181, 85, 309, 98, 2},
-    {181, 100, 309, 113, 2}, {181, 115, 309, 128, 2}, {181, 130, 309, 143, 2}, {181, 145, 309, 158, 2},
-    // The game club's arrows, Да and Нет, and the notice boxes' Ok.
-    {300, 85, 310, 97, 2}, {332, 85, 342, 97, 2}, {291, 170, 316, 180, 2}, {326, 170, 351, 180, 2},
-    {300, 100, 342, 115, 3},
-    {182, 40, 460, 247, 2},  // the rest of the centre area
-    {0, 0, 639, 479, 2},     // anywhere
+// Where the player clicks besides the main screen's: each screen's buttons
+// (from the screens' own), weighted by how often each is worth a try, and
+// anywhere in the centre area or at all.
+struct ButtonGroup {
+    std::span<const Button> buttons;
+    int weight, leaveWeight;
 };
-// clang-format on
+const ButtonGroup kScreenButtons[] = {
+    {kHardwareShopButtons, 2, 3},  {kSoftwareCounterButtons, 3, 3},  {kDanceClubButtons, 3, 4},
+    {kInternetMenuButtons, 3, 4},  {kMailSiteButtons, 3, 4},         {kJobSiteButtons, 2, 3},
+    {kGameClubHoursButtons, 2, 3}, {kGameClubQuestionButtons, 2, 2},
+};
+constexpr Target kOkBarTarget{kOkBar.x1, kOkBar.y1, kOkBar.x2, kOkBar.y2, 4};
+constexpr Target kNoticeOkTarget{kNoticeOk.x1, kNoticeOk.y1, kNoticeOk.x2, kNoticeOk.y2, 3};
+constexpr Target kCentreArea{182, 40, 460, 247, 2}, kAnywhere{0, 0, 639, 479, 2};
 
 // Names the player saves to and loads from, inside the scratch directory.
 const char* const kPool[] = {"a.sav", "b.sav", "GAME1", "sub/c.sav"};
@@ -80,7 +83,13 @@ const std::vector<Target>& targets() {
     static const std::vector<Target> all = [] {
         std::vector<Target> t{targetOn(kNextDayButton, kNextDayWeight)};
         for (const MenuEntry& m : mainMenu()) t.push_back(targetOn(m.hitBox, menuWeight(m.button)));
-        t.insert(t.end(), std::begin(kScreenTargets), std::end(kScreenTargets));
+        // A box several screens share (a bar of the same height) is one target.
+        std::set<std::tuple<int, int, int, int>> seen;
+        for (const ButtonGroup& g : kScreenButtons)
+            for (const Button& b : g.buttons)
+                if (seen.insert({b.box.x1, b.box.y1, b.box.x2, b.box.y2}).second)
+                    t.push_back(targetOn(b.box, b.leaves ? g.leaveWeight : g.weight));
+        t.insert(t.end(), {kOkBarTarget, kNoticeOkTarget, kCentreArea, kAnywhere});
         return t;
     }();
     return all;

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -18,9 +17,8 @@ namespace bytoman {
 
 namespace {
 
-constexpr int kDatingTop = 60, kJobTop = 80, kMailTop = 100, kDisconnectTop = 170;
-constexpr Button kButtons[] = {
-    {barButton(kDatingTop)}, {barButton(kJobTop)}, {barButton(kMailTop)}, {barButton(kDisconnectTop), true}};
+constexpr int kDatingTop = kInternetMenuButtons[0].box.y1, kJobTop = kInternetMenuButtons[1].box.y1,
+              kMailTop = kInternetMenuButtons[2].box.y1, kDisconnectTop = kInternetMenuButtons[3].box.y1;
 
 void drawMenu(const PlayerState& s) {
     mouseHide();
@@ -73,7 +71,7 @@ bool visitSite(PlayerState& s) {
 
 void runInternetMenu(PlayerState& s) {
     drawMenu(s);
-    const ButtonsShown shown(kButtons);
+    const ButtonsShown shown(kInternetMenuButtons);
     for (;;) {
         mousePoll();
         if (visitSite(s)) {

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/internet/job_site.h"
 
-#include <array>
 #include <cstdint>
 
-#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -19,15 +17,7 @@ namespace bytoman {
 
 namespace {
 
-constexpr int kBackTop = 170;
-// A row is clicked in its name column.
-constexpr Box nameColumn(const Employer& e) { return {180, e.yFrom, 310, e.yTo}; }
-constexpr auto kButtons = [] {
-    std::array<Button, std::size(kEmployers) + 1> b{};
-    for (std::size_t i = 0; i < std::size(kEmployers); ++i) b[i] = {nameColumn(kEmployers[i])};
-    b.back() = {barButton(kBackTop), true};
-    return b;
-}();
+constexpr int kBackTop = kJobSiteButtons.back().box.y1;
 
 void drawSite() {
     mouseHide();
@@ -71,7 +61,7 @@ void sayHired(const Employer& e) {
 void runJobSite(PlayerState& s) {
     drawSite();
     std::int16_t skill = textToInt16(s.skillText);
-    const ButtonsShown shown(kButtons);
+    const ButtonsShown shown(kJobSiteButtons);
     for (;;) {
         mousePoll();
         bool refused = false;

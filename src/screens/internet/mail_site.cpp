@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/internet/mail_site.h"
 
-#include "platform/buttons.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "rules/comforts.h"
@@ -11,8 +10,7 @@
 namespace bytoman {
 
 namespace {
-constexpr int kRegisterTop = 60, kDisconnectTop = 170;
-constexpr Button kButtons[] = {{barButton(kRegisterTop)}, {barButton(kDisconnectTop), true}};
+constexpr int kRegisterTop = kMailSiteButtons[0].box.y1, kDisconnectTop = kMailSiteButtons[1].box.y1;
 }  // namespace
 
 void runMailSite(PlayerState& s) {
@@ -21,7 +19,7 @@ void runMailSite(PlayerState& s) {
     drawBarButton(kRegisterTop, txt::kRegister);
     drawBarButton(kDisconnectTop, txt::kMailSiteBack);
     mouseShow();
-    const ButtonsShown shown(kButtons);
+    const ButtonsShown shown(kMailSiteButtons);
     for (;;) {
         mousePoll();
         delay(1000);

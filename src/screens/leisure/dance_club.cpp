@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/leisure/dance_club.h"
 
-#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -20,11 +19,6 @@ constexpr int kEntryPrice = 50;
 // Four styles, one effect: the club charges the same whatever plays.
 constexpr Text kStyles[] = {txt::kClassics, txt::kCountry, txt::kLatin, txt::kRap};
 constexpr int styleTop(int i) { return 60 + 20 * i; }
-constexpr Button kButtons[] = {{barButton(styleTop(0))},
-                               {barButton(styleTop(1))},
-                               {barButton(styleTop(2))},
-                               {barButton(styleTop(3))},
-                               {barButton(kHomeTop), true}};
 
 void dance(PlayerState& s) {
     addMoney(s, -kEntryPrice);
@@ -43,13 +37,13 @@ void runDanceClub(PlayerState& s) {
     for (int i = 0; i < 4; ++i) drawBarButton(styleTop(i), kStyles[i]);
     drawBarButton(kHomeTop, txt::kHome);
     mouseShow();
-    const ButtonsShown shown(kButtons);
+    const ButtonsShown shown(kDanceClubButtons);
     for (;;) {
         mousePoll();
         for (int i = 0; i < 4; ++i)
-            if (clicked(barButton(styleTop(i)))) dance(s);
+            if (clicked(kDanceClubButtons[i].box)) dance(s);
         delay(1000);
-        if (clicked(barButton(kHomeTop))) break;
+        if (clicked(kDanceClubButtons[4].box)) break;
     }
     eraseFrame(kFrame);
 }

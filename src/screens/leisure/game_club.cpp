@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -20,14 +19,9 @@ constexpr Box kQuestionFrame{170, 140, 472, 190};
 // Both frames, which the club clears when it closes.
 constexpr Box kWholeClub{kHoursFrame.x1, kHoursFrame.y1, kQuestionFrame.x2, kQuestionFrame.y2};
 constexpr Box kSelector{300, 85, 342, 97};
-constexpr Box kLess{300, 85, 310, 97};
-constexpr Box kMore{332, 85, 342, 97};
-constexpr Box kCancel{180, 105, 462, 115};
-constexpr Box kReady{180, 120, 462, 130};
-constexpr Box kYes{291, 170, 316, 180};
-constexpr Box kNo{326, 170, 351, 180};
-constexpr Button kHoursButtons[] = {{kLess}, {kMore}, {kCancel, true}, {kReady}};
-constexpr Button kQuestionButtons[] = {{kYes}, {kNo, true}};
+constexpr Box kLess = kGameClubHoursButtons[0].box, kMore = kGameClubHoursButtons[1].box,
+              kCancel = kGameClubHoursButtons[2].box, kReady = kGameClubHoursButtons[3].box;
+constexpr Box kYes = kGameClubQuestionButtons[0].box, kNo = kGameClubQuestionButtons[1].box;
 constexpr int kPricePerHour = 5;
 constexpr int kFunPerHour = 5;
 
@@ -81,7 +75,7 @@ void changeCount(std::int16_t& hours, int by) {
 enum class HoursChoice { Ready, Cancel };
 
 HoursChoice chooseHours(std::int16_t& hours) {
-    const ButtonsShown shown(kHoursButtons);
+    const ButtonsShown shown(kGameClubHoursButtons);
     for (;;) {
         mousePoll();
         if (clicked(kLess)) changeCount(hours, -1);
@@ -104,7 +98,7 @@ bool confirm(std::int16_t hours) {
     outlineBox(kNo);
     outTextXY(338, 176, txt::kNo);
     mouseShow();
-    const ButtonsShown shown(kQuestionButtons);
+    const ButtonsShown shown(kGameClubQuestionButtons);
     for (;;) {
         mousePoll();
         if (clicked(kYes)) return true;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/shops/hardware_shop.h"
 
-#include <array>
 #include <optional>
 
-#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -37,19 +35,9 @@ constexpr PartButton kParts[] = {
 constexpr Box kFrame{170, 20, 472, 247};
 constexpr Box kOfferArea{180, 213, 462, 237};
 
-// The i-th button (the eight-th is "Назад"): 14 pixels high, 20 apart.
-constexpr Box buttonOutline(int i) { return {180, 53 + 20 * i, 462, 67 + 20 * i}; }
-// Hit boxes lie strictly inside the outline.
-constexpr Box buttonHitBox(int i) {
-    const Box b = buttonOutline(i);
-    return {b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1};
-}
-constexpr int kBackButton = 7;
-constexpr auto kButtons = [] {
-    std::array<Button, kBackButton + 1> b{};
-    for (int i = 0; i <= kBackButton; ++i) b[std::size_t(i)] = {buttonHitBox(i), i == kBackButton};
-    return b;
-}();
+constexpr Box buttonOutline(int i) { return hardwareButtonOutline(i); }
+constexpr Box buttonHitBox(int i) { return kHardwareShopButtons[std::size_t(i)].box; }
+constexpr int kBackButton = kHardwareBackButton;
 
 const UpgradeStep* stepFor(const PlayerState& s, const PartButton& p) {
     return rowFor(upgradeChain(p.part), s.*p.field);
@@ -107,7 +95,7 @@ void buy(PlayerState& s, const PartButton& p) {
 void runHardwareShop(PlayerState& s) {
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);
     drawShop();
-    const ButtonsShown shown(kButtons);
+    const ButtonsShown shown(kHardwareShopButtons);
     for (;;) {
         mousePoll();
         const std::optional<int> part = partUnderPointer();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/shops/software_counter.h"
 
-#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -11,11 +10,9 @@ namespace bytoman {
 
 namespace {
 
-// The bottom outline of each button is not part of its hit box.
-constexpr Box kOsButton{180, 40, 462, 59};
-constexpr Box kLanguageButton{180, 70, 462, 89};
-constexpr Box kBackButton{180, 100, 462, 119};
-constexpr Button kButtons[] = {{kOsButton}, {kLanguageButton}, {kBackButton, true}};
+constexpr Box kOsButton = kSoftwareCounterButtons[0].box;
+constexpr Box kLanguageButton = kSoftwareCounterButtons[1].box;
+constexpr Box kBackButton = kSoftwareCounterButtons[2].box;
 
 void drawCounter(std::string_view title) {
     mouseHide();
@@ -47,7 +44,7 @@ void clearSoftwareOffer() {
 
 void runSoftwareCounter(std::string_view title, const LadderButton& os, const LadderButton& language) {
     drawCounter(title);
-    const ButtonsShown shown(kButtons);
+    const ButtonsShown shown(kSoftwareCounterButtons);
     for (;;) {
         mousePoll();
         runButton(kOsButton, os);

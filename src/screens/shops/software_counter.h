@@ -6,12 +6,17 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/buttons.h"
 #include "ui/dialogs.h"
 
 namespace bytoman {
 
 inline constexpr Box kSoftwareFrame{170, 20, 472, 195};
 inline constexpr Box kSoftwareOfferArea{180, 155, 462, 185};
+// The operating system, the language, "Назад" (the bottom outline of each
+// is not part of its hit box).
+inline constexpr Button kSoftwareCounterButtons[] = {
+    {{180, 40, 462, 59}}, {{180, 70, 462, 89}}, {{180, 100, 462, 119}, true}};
 
 // What one of the two ladder buttons does in a pass: its preview while the
 // pointer rests on it, its action when the reading also has the left button.
