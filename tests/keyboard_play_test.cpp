@@ -59,54 +59,70 @@ protected:
 };
 
 // Mostly steps, now and then a press, Esc, or (where a box reads keys) a
-// short name and Enter: no point is ever given.
-bool randomKeys(KeyWindow& w, Dice& dice, int& budget) {
+// short name and Enter: no point is ever given. A pad types the name with
+// its own buttons.
+bool randomKeys(KeyWindow& w, Dice& dice, int& budget, bool pad) {
     if (--budget < 0) return false;
-    if (w.readsKeys()) {
+    if (w.readsKeys() && !pad) {
         w.type(std::string(1, char('a' + dice.upTo(26))) + ".sav");
         w.press(PlayKey::Enter);
+        return true;
+    }
+    if (w.readsKeys()) {
+        constexpr PlayKey kTyping[] = {PlayKey::Press, PlayKey::Up, PlayKey::Down, PlayKey::Up, PlayKey::Enter};
+        w.press(kTyping[dice.upTo(int(std::size(kTyping)))], true);
         return true;
     }
     constexpr PlayKey kSteps[] = {PlayKey::Left, PlayKey::Right, PlayKey::Up,      PlayKey::Down,
                                   PlayKey::Down, PlayKey::Next,  PlayKey::Previous};
     const int roll = dice.upTo(100);
-    w.press(roll < 25 ? PlayKey::Press : roll < 30 ? PlayKey::Leave : kSteps[dice.upTo(int(std::size(kSteps)))]);
+    w.press(roll < 25 ? PlayKey::Press : roll < 30 ? PlayKey::Leave : kSteps[dice.upTo(int(std::size(kSteps)))], pad);
     return true;
 }
 
-TEST_F(KeyboardPlay, RandomKeysAloneReachEveryScreen) {
-    std::set<MainScreenButton> reached;
-    watchScreenReturns([&](MainScreenButton b, const PlayerState&) { reached.insert(b); });
-    Dice dice(1);
-    int budget = 200000;
-    bool overGamePressed = false;
-    const Box overGame = menuEntry(MainScreenButton::OverGame).hitBox;
-    KeyWindow window([&](KeyWindow& w) {
-        const bool more = randomKeys(w, dice, budget);
-        if (w.lastPlayKey() == PlayKey::Press && overGame.contains(mouseState().x, mouseState().y) &&
-            buttonsShown().size() == 12)  // the main screen's: its eleven entries and the next day
-            overGamePressed = true;
-        return more;
-    });
-    // Each run ends by "Over Game"; the next begins as the program starts again.
-    for (int run = 0; run < 1000 && budget > 0 && reached.size() < 12; ++run) {
-        try {
-            overGamePressed = false;
-            runProgram(window);
-            // The game ended itself, after "Over Game" was pressed.
-            if (overGamePressed) reached.insert(MainScreenButton::OverGame);
-        } catch (const ScriptExhausted&) {
+// The keyboard with the comforts; a gamepad in the game as it always was
+// (where the path box reads keys only once its field is pressed).
+TEST_F(KeyboardPlay, RandomKeysOrAPadAloneReachEveryScreen) {
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "a gamepad" : "the keyboard");
+        setComforts(!pad);
+        disk.files.clear();
+        std::set<MainScreenButton> reached;
+        watchScreenReturns([&](MainScreenButton b, const PlayerState&) { reached.insert(b); });
+        Dice dice(1);
+        int budget = 200000;
+        bool overGamePressed = false;
+        const Box overGame = menuEntry(MainScreenButton::OverGame).hitBox;
+        KeyWindow window([&](KeyWindow& w) {
+            const bool more = randomKeys(w, dice, budget, pad);
+            if (w.lastPlayKey() == PlayKey::Press && overGame.contains(mouseState().x, mouseState().y) &&
+                buttonsShown().size() == 12)  // the main screen's: its eleven entries and the next day
+                overGamePressed = true;
+            return more;
+        });
+        window.steerByKeys(!pad);
+        // Each run ends by "Over Game"; the next begins as the program starts again.
+        for (int run = 0; run < 1000 && budget > 0 && reached.size() < 12; ++run) {
+            try {
+                overGamePressed = false;
+                runProgram(window);
+                // The game ended itself, after "Over Game" was pressed.
+                if (overGamePressed) reached.insert(MainScreenButton::OverGame);
+            } catch (const ScriptExhausted&) {
+            }
+            closeGraph();
         }
-        closeGraph();
+        const std::set<MainScreenButton> every = {
+            MainScreenButton::NewGame,   MainScreenButton::SaveGame, MainScreenButton::LoadGame,
+            MainScreenButton::OverGame,  MainScreenButton::GameClub, MainScreenButton::PC,
+            MainScreenButton::Soft,      MainScreenButton::Study,    MainScreenButton::Internet,
+            MainScreenButton::DanceClub, MainScreenButton::About,    MainScreenButton::NextDay};
+        std::string missing;
+        for (MainScreenButton b : every)
+            if (!reached.count(b)) missing += " " + std::to_string(int(b));
+        EXPECT_EQ(missing, "") << "screens never reached (by their place in the menu)";
+        EXPECT_FALSE(disk.files.empty()) << "no game was saved under a name typed";
     }
-    const std::set<MainScreenButton> every = {
-        MainScreenButton::NewGame,  MainScreenButton::SaveGame,  MainScreenButton::LoadGame, MainScreenButton::OverGame,
-        MainScreenButton::GameClub, MainScreenButton::PC,        MainScreenButton::Soft,     MainScreenButton::Study,
-        MainScreenButton::Internet, MainScreenButton::DanceClub, MainScreenButton::About,    MainScreenButton::NextDay};
-    std::string missing;
-    for (MainScreenButton b : every)
-        if (!reached.count(b)) missing += " " + std::to_string(int(b));
-    EXPECT_EQ(missing, "") << "screens the keys never reached (by their place in the menu)";
 }
 
 // A player with goals: each a button to press (Tab until the pointer is
