@@ -302,8 +302,8 @@ TEST_F(Input, TheStickMovesThePointerTheWayItIsPushed) {
     pointerOnFirst();
     device.stick(1.0, 0.0);
     device.input().waitMs(200);
+    device.stick(0.0, 0.0);  // let go
     const PointerReading pushed = read();
-    device.stick(0.0, 0.0);
     EXPECT_GT(pushed.x, kAtFirst.x + 40) << "all the way right for 200 ms";
     EXPECT_EQ(pushed.y, kAtFirst.y);
     device.stick(0.1, 0.1);  // inside the dead zone
