@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "rules/comforts.h"
 #include "rules/employers.h"
+#include "rules/hardware_chains.h"
 #include "rules/software_ladders.h"
 #include "save/save_file.h"
 #include "save/saved_games.h"
@@ -52,13 +53,14 @@ std::string listed(const std::vector<std::string>& lines) {
 class InEnglish : public OnTheMainScreen {
 protected:
     void SetUp() override {
-        setLanguage(Language::English);
+        setLanguage(shownIn());
         OnTheMainScreen::SetUp();
     }
     void TearDown() override {
         OnTheMainScreen::TearDown();
-        setLanguage(Language::Russian);
+        setLanguage(kGamesLanguage);
     }
+    virtual Language shownIn() const { return Language::English; }
 
     // Runs a screen from a fresh main screen until its script runs out.
     void play(const std::function<void(HeadlessBackend&)>& script_, const std::function<void(PlayerState&)>& prepare,
@@ -81,13 +83,31 @@ protected:
         return [p](HeadlessBackend& s) { s.clickAt(0, p.x, p.y, 500).endAt(1500); };
     }
     bool drawn(std::string_view english) const { return watch.drawn().contains(std::string(english)); }
+    // The text in the language shown.
+    std::string_view shown(const Text& t) const { return t.in(shownIn()); }
 
     TextFitWatch watch;
 };
 
+// What must fit, in every language but the game's own.
+class InEveryOtherLanguage : public InEnglish, public ::testing::WithParamInterface<Language> {
+protected:
+    Language shownIn() const override { return GetParam(); }
+};
+
+std::vector<Language> otherLanguages() {
+    std::vector<Language> others;
+    for (const LanguageRow& row : kLanguageTable)
+        if (row.language != kGamesLanguage) others.push_back(row.language);
+    return others;
+}
+
 }  // namespace
 
-TEST_F(InEnglish, EveryScreenOfTheScreenshotsFitsItsTexts) {
+INSTANTIATE_TEST_SUITE_P(Languages, InEveryOtherLanguage, ::testing::ValuesIn(otherLanguages()),
+                         [](const auto& info) { return std::string(languageCode(info.param)); });
+
+TEST_P(InEveryOtherLanguage, EveryScreenOfTheScreenshotsFitsItsTexts) {
     for (const Scene& scene : screenScenes()) {
         freshScript();
         ASSERT_TRUE(playScene(scene, script)) << scene.name;
@@ -97,10 +117,10 @@ TEST_F(InEnglish, EveryScreenOfTheScreenshotsFitsItsTexts) {
     for (const Text* t :
          {&txt::kPanelHeading, &txt::kNextDay, &txt::kUnemployedSalary, &txt::kHowManyHours, &txt::kReallyPlay,
           &txt::kWhatToHear, &txt::kAbout2, &txt::kSpam2, &txt::kRefused, &txt::kRegister, &txt::kHint})
-        EXPECT_TRUE(drawn(t->english())) << t->english();
+        EXPECT_TRUE(drawn(shown(*t))) << shown(*t);
 }
 
-TEST_F(InEnglish, EveryHardwareOfferFits) {
+TEST_P(InEveryOtherLanguage, EveryHardwareOfferFits) {
     // clang-format off
     std::string PlayerState::*fields[] = {&PlayerState::cpuName, &PlayerState::hddText, &PlayerState::ramText,
                                           &PlayerState::videoRamText, &PlayerState::acceleratorName,
@@ -111,12 +131,12 @@ TEST_F(InEnglish, EveryHardwareOfferFits) {
             play(
                 restingOn({319, 60 + 20 * part}), [&](PlayerState& s) { s.*fields[part] = std::string(step.current); },
                 runHardwareShop);
-            EXPECT_TRUE(drawn(step.offer.english())) << step.offer.english();
+            EXPECT_TRUE(drawn(shown(step.offer))) << shown(step.offer);
         }
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 
-TEST_F(InEnglish, EverySoftwareOfferCourseAndRefusalFits) {
+TEST_P(InEveryOtherLanguage, EverySoftwareOfferCourseAndRefusalFits) {
     auto rich = [](PlayerState& s) {
         s.cpuName = "P-400", s.hddText = "8 gb", s.ramText = "128 mb", s.videoRamText = "4 mb";
     };
@@ -136,18 +156,18 @@ TEST_F(InEnglish, EverySoftwareOfferCourseAndRefusalFits) {
             restingOn(kLanguageButton), [&](PlayerState& s) { s.skillText = std::string(c.current); }, runStudy);
     play(
         clickOn(kOsButton), [](PlayerState&) {}, runSoftwareShop);  // a 286 runs no Windows
-    EXPECT_TRUE(drawn(txt::kWeakHardware.english()));
+    EXPECT_TRUE(drawn(shown(txt::kWeakHardware)));
     for (const auto& steps : {std::span<const SoftwareStep>(ladders::kOperatingSystems),
                               std::span<const SoftwareStep>(ladders::kLanguages)})
         for (const SoftwareStep& step : steps)
-            for (const Text& line : step.lines) EXPECT_TRUE(drawn(line.english())) << line.english();
+            for (const Text& line : step.lines) EXPECT_TRUE(drawn(shown(line))) << shown(line);
     for (const auto& courses :
          {std::span<const Course>(ladders::kOsCourses), std::span<const Course>(ladders::kLanguageCourses)})
-        for (const Course& c : courses) EXPECT_TRUE(drawn(c.offer.english())) << c.offer.english();
+        for (const Course& c : courses) EXPECT_TRUE(drawn(shown(c.offer))) << shown(c.offer);
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 
-TEST_F(InEnglish, EveryBoxOfTheNextDayFits) {
+TEST_P(InEveryOtherLanguage, EveryBoxOfTheNextDayFits) {
     auto box = [](HeadlessBackend& s) { s.endAt(100); };
     play(
         box, [](PlayerState& s) { s.money = -50000; }, runNextDay);
@@ -158,15 +178,15 @@ TEST_F(InEnglish, EveryBoxOfTheNextDayFits) {
             box, [before](PlayerState& s) { s.careerDays = before; }, runNextDay);
     for (const Text* t : {&txt::kLossTitle, &txt::kLossByDebt, &txt::kLossByFun, &txt::kYouLost, &txt::kInvitationTitle,
                           &txt::kYouMayWork, &txt::kAtMicroprose, &txt::kAtElectronicArts, &txt::kAtMicrosoft})
-        EXPECT_TRUE(drawn(t->english())) << t->english();
+        EXPECT_TRUE(drawn(shown(*t))) << shown(*t);
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 
-TEST_F(InEnglish, EveryRefusalEncounterAndMailboxBoxFits) {
+TEST_P(InEveryOtherLanguage, EveryRefusalEncounterAndMailboxBoxFits) {
     for (int row = 0; row < 8; ++row)
         play(
             clickOn(employer(row)), [](PlayerState&) {}, runJobSite);  // a new game: every door shut
-    for (const Employer& e : kEmployers) EXPECT_TRUE(drawn(e.refusal.english())) << e.refusal.english();
+    for (const Employer& e : kEmployers) EXPECT_TRUE(drawn(shown(e.refusal))) << shown(e.refusal);
     auto online = [](PlayerState& s) { s.modemText = "2400", s.mailboxRegistered = true; };
     play([](HeadlessBackend& s) { s.endAt(100); }, online, runDatingSite);  // spam
     play([](HeadlessBackend& s) { s.endAt(100); }, [&](PlayerState& s) { online(s), s.salaryText = "4500"; },
@@ -174,11 +194,11 @@ TEST_F(InEnglish, EveryRefusalEncounterAndMailboxBoxFits) {
     play(clickOn({200, 105}), online, runInternetMenu);  // the mail site with a mailbox already
     for (const Text* t :
          {&txt::kSpam1, &txt::kSpam4, &txt::kGrumbix1, &txt::kGrumbix4, &txt::kMailboxExists1, &txt::kMailboxExists3})
-        EXPECT_TRUE(drawn(t->english())) << t->english();
+        EXPECT_TRUE(drawn(shown(*t))) << shown(*t);
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 
-TEST_F(InEnglish, ThePathBoxAndItsFailuresFit) {
+TEST_P(InEveryOtherLanguage, ThePathBoxAndItsFailuresFit) {
     auto typed = [](const std::string& path) {
         return [path](HeadlessBackend& s) {
             s.clickAt(0, kPathField.x, kPathField.y, 500).typeAt(1000, path + "\r").endAt(4000);
@@ -200,7 +220,7 @@ TEST_F(InEnglish, ThePathBoxAndItsFailuresFit) {
     for (const Text* t :
          {&txt::kSavePrompt, &txt::kLoadPrompt, &txt::kCancel, &txt::kNotSaved1, &txt::kNotSaved2, &txt::kNotLoaded1,
           &txt::kNotLoaded2, &txt::kSaveTitle, &txt::kLoadTitle, &txt::kFileThere, &txt::kReplaceIt})
-        EXPECT_TRUE(drawn(t->english())) << t->english();
+        EXPECT_TRUE(drawn(shown(*t))) << shown(*t);
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 
@@ -267,14 +287,14 @@ TEST_F(InEnglish, MoneyUnitsAndNamesAreWrittenAsEnglishWritesThem) {
 // The encounters' lines, touching in the game, stand a row apart in
 // English; the refusal of weak hardware is on the offer area's middle line,
 // not on its bottom edge.
-TEST_F(InEnglish, TheEncountersLinesAndTheRefusalHaveRoom) {
+TEST_P(InEveryOtherLanguage, TheEncountersLinesAndTheRefusalHaveRoom) {
     for (const char* salary : {"4500", "200"}) {
         play(
             restingOn({319, 300}), [&](PlayerState& s) { s.salaryText = salary; }, runDatingSite);
         for (int y : {61, 70, 79, 88, 97})
             EXPECT_TRUE(allPixels({181, y, 461, y}, DarkGrey)) << "the blank row " << y << " for salary " << salary;
     }
-    EXPECT_TRUE(textAt(txt::kGrumbix1.english(), 319, 66) || textAt(txt::kSpam1.english(), 319, 66));
+    EXPECT_TRUE(textAt(shown(txt::kGrumbix1), 319, 66) || textAt(shown(txt::kSpam1), 319, 66));
     // A 286 wants Win3.1: the refusal, before the next reading's preview.
     play([](HeadlessBackend& s) { s.clickAt(0, kOsButton.x, kOsButton.y, 500).endAt(900); }, [](PlayerState&) {},
          runSoftwareShop);
@@ -283,7 +303,7 @@ TEST_F(InEnglish, TheEncountersLinesAndTheRefusalHaveRoom) {
 }
 
 // The comforts' words of what happened fit their boxes in English too.
-TEST_F(InEnglish, TheComfortsWordsFit) {
+TEST_P(InEveryOtherLanguage, TheComfortsWordsFit) {
     setComforts(true);
     play(
         clickOn(employer(0)), [](PlayerState& s) { s.skillText = "5"; }, runJobSite);
@@ -305,17 +325,17 @@ TEST_F(InEnglish, TheComfortsWordsFit) {
     for (const Text* t :
          {&txt::kHired, &txt::kMailboxMade1, &txt::kMailboxMade2, &txt::kNeedMailbox1, &txt::kNeedMailbox2,
           &txt::kNeedMailbox3, &txt::kLearnItInStudy, &txt::kSaved, &txt::kNoSavedGames})
-        EXPECT_TRUE(drawn(t->english())) << t->english();
+        EXPECT_TRUE(drawn(shown(*t))) << shown(*t);
     EXPECT_TRUE(drawn("Salary: $500"));
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 
 // The rules' pages fit their box in English.
-TEST_F(InEnglish, TheRulesFit) {
+TEST_P(InEveryOtherLanguage, TheRulesFit) {
     play([](HeadlessBackend& s) { s.clickAt(0, 319, 205, 10).clickAt(100, 319, 205, 10).endAt(1000); },
          [](PlayerState&) {}, [](PlayerState&) { runRules(); });
     for (const auto& page : txt::kRulesPages)
-        for (const Text& line : page) EXPECT_TRUE(line.english().empty() || drawn(line.english())) << line.english();
+        for (const Text& line : page) EXPECT_TRUE(shown(line).empty() || drawn(shown(line))) << shown(line);
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 

@@ -25,6 +25,9 @@ const PAD_BUTTONS_THAT_PLAY = [[14, PLAY.left], [15, PLAY.right], [12, PLAY.up],
 const PAD_READ_MS = 16;
 
 const $ = (id) => document.getElementById(id);
+// The page's languages are those of its own texts, the game's own first;
+// once the game runs, those it has no texts in are dropped.
+let LANGUAGES = Object.keys(PAGE_TEXTS);
 
 // How an uploaded file's Russian name is written in the path box's letters.
 const RUSSIAN_IN_LATIN = {
@@ -43,7 +46,7 @@ const PageOptions = {
         // A phone or tablet shows the game as large as it fits; a desktop
         // by whole factors.
         const touchOnly = matchMedia("(pointer: coarse)").matches && !matchMedia("(any-pointer: fine)").matches;
-        return { lang: "ru", responsive: false, comforts: false, size: touchOnly ? "fill" : "whole" };
+        return { lang: LANGUAGES[0], responsive: false, comforts: false, size: touchOnly ? "fill" : "whole" };
     },
     chosen() {
         try {
@@ -54,7 +57,7 @@ const PageOptions = {
     },
     fromAddress() {
         const q = new URLSearchParams(location.search), o = {};
-        if (["ru", "en"].includes(q.get("lang"))) o.lang = q.get("lang");
+        if (LANGUAGES.includes(q.get("lang"))) o.lang = q.get("lang");
         if (q.has("responsive")) o.responsive = q.get("responsive") !== "no";
         if (q.has("comforts")) o.comforts = q.get("comforts") !== "no";
         if (["whole", "fill"].includes(q.get("size"))) o.size = q.get("size");
@@ -62,7 +65,7 @@ const PageOptions = {
     },
     load() {
         const d = this.defaults(), c = this.chosen();
-        const valid = { lang: ["ru", "en"].includes(c.lang), responsive: typeof c.responsive === "boolean",
+        const valid = { lang: LANGUAGES.includes(c.lang), responsive: typeof c.responsive === "boolean",
                         comforts: typeof c.comforts === "boolean", size: ["whole", "fill"].includes(c.size) };
         const kept = Object.fromEntries(Object.entries(c).filter(([k]) => valid[k]));
         return { ...d, ...kept, ...this.fromAddress() };
@@ -167,8 +170,8 @@ const BytomanPage = {
     wantsRecording() {
         return new URLSearchParams(location.search).has("record");
     },
-    wantsEnglish() {
-        return this.options.lang === "en";
+    language() {
+        return this.options.lang;
     },
     wantsResponsive() {
         return this.options.responsive;
@@ -450,7 +453,7 @@ const BytomanPage = {
 
     // ---- The page's texts and options --------------------------------------
     text(key, values = {}) {
-        const texts = PAGE_TEXTS[this.options.lang] || PAGE_TEXTS.ru;
+        const texts = PAGE_TEXTS[this.options.lang] || PAGE_TEXTS[LANGUAGES[0]];
         return texts[key].replace(/\{(\w+)\}/g, (_, name) => values[name]);
     },
     showTexts() {
@@ -470,7 +473,7 @@ const BytomanPage = {
         rules.hidden = !this.options.comforts;
         rules.addEventListener("click", () => this.push(["rules"]));
         size.value = this.options.size;
-        lang.value = this.options.lang;
+        this.languageChoice(lang);
         responsive.addEventListener("change", () => {
             this.options.responsive = responsive.checked;
             PageOptions.remember("responsive", responsive.checked);
@@ -495,6 +498,17 @@ const BytomanPage = {
             address.searchParams.delete("lang");
             location.assign(address);
         });
+    },
+
+    // The choice of language: each in its own name.
+    languageChoice(select) {
+        select.replaceChildren(...LANGUAGES.map((code) => {
+            const option = document.createElement("option");
+            option.value = option.lang = code;
+            option.textContent = PAGE_TEXTS[code].languageName;
+            return option;
+        }));
+        select.value = this.options.lang;
     },
 
     // ---- Loading -----------------------------------------------------------
@@ -537,6 +551,9 @@ const BytomanPage = {
     // The runtime runs: the saved games can be used.
     started() {
         this.ready = true;
+        const known = UTF8ToString(Module._bytoman_language_codes()).split(" ");
+        LANGUAGES = LANGUAGES.filter((code) => known.includes(code));
+        this.languageChoice($("option-lang"));
         $("upload").disabled = false;
         this.listSaves();
     },

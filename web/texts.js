@@ -6,6 +6,7 @@
 
 const PAGE_TEXTS = {
     ru: {
+        languageName: "Русский",
         title: "Байтоман",
         how: "Жизнь молодого программиста, игра мышью. <strong>Держите кнопку нажатой, пока экран не "
             + "откликнется</strong>: игра смотрит на мышь лишь время от времени, как в DOS. Где игра просит "
@@ -57,6 +58,7 @@ const PAGE_TEXTS = {
         dropHere: "Отпустите файл, чтобы добавить сохранённую игру.",
     },
     en: {
+        languageName: "English",
         title: "Bytoman",
         how: "The life of a young programmer, played with the mouse. <strong>Hold a button down until the "
             + "screen reacts</strong>: the game looks at the mouse only now and then, as it did on DOS. Type "

@@ -27,6 +27,7 @@ target_link_libraries(bytoman_win32 PUBLIC bytoman_window_kit bytoman_host_files
 
 add_library(bytoman_options STATIC src/desktop/option_table.cpp)
 target_include_directories(bytoman_options PUBLIC src)
+target_link_libraries(bytoman_options PUBLIC bytoman_game)  # the languages' table
 add_library(bytoman_desktop STATIC src/desktop/command_line.cpp src/desktop/screenshot.cpp src/desktop/settings.cpp
   src/desktop/named_files.cpp
   src/desktop/folders_windows.cpp)

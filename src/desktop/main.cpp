@@ -94,8 +94,8 @@ int replay(const desktop::Options& o, Backend& window, std::string recording) {
     }
     // The game in the language it was played in, unless the command line
     // says otherwise; what this machine remembers does not count.
-    const std::string language = o.language.value_or(replay->played().language.value_or("ru"));
-    setLanguage(language == "en" ? Language::English : Language::Russian);
+    const std::string code = o.language.value_or(replay->played().language.value_or(""));
+    setLanguage(languageByCode(code).value_or(kGamesLanguage));
     setComforts(o.comforts.value_or(replay->played().comforts));
     bool ended = false, written = true;
     replay->atEnd([&] {
@@ -208,7 +208,7 @@ int run(int argc, char** argv, std::ostream& told) {
     if (o.version) return print("bytoman " BYTOMAN_VERSION "\n");
     // The command line over what was remembered, over the game's own window.
     const desktop::SettingsFile settings = desktop::loadSettings(told);
-    const desktop::WindowChoices& remembered = settings.choices;
+    const desktop::RememberedChoices& remembered = settings.choices;
     WindowSetup setup;
     setup.fullscreen = o.fullscreen.value_or(remembered.fullscreen.value_or(false));
     // The window's size as last left is a later choice than a scale once given.
@@ -226,8 +226,7 @@ int run(int argc, char** argv, std::ostream& told) {
     // A replay takes its comforts from the recording.
     const bool withComforts = !o.replay && o.comforts.value_or(remembered.comforts.value_or(false));
     setComforts(withComforts);
-    const std::string language = o.language.value_or(remembered.language.value_or("ru"));
-    if (language == "en") setLanguage(Language::English);
+    setLanguage(languageByCode(o.language.value_or(remembered.language.value_or(""))).value_or(kGamesLanguage));
     if (o.saveDir) {
         if (const auto problem = desktop::saveFolderProblem(*o.saveDir)) {
             told << "bytoman: " << *problem << "\n";
@@ -292,12 +291,13 @@ int run(int argc, char** argv, std::ostream& told) {
                      "once) and --comforts (see bytoman --help)"
                   << std::endl;
     const int code = o.replay   ? replay(o, window.game(), std::move(recording))
-                     : o.record ? record(o, window.game(), {language, responsive, withComforts}, recordInto)
+                     : o.record ? record(o, window.game(),
+                                         {std::string(languageCode(language())), responsive, withComforts}, recordInto)
                                 : runProgram(window.game());
 
     const WindowSetup left = window.windowNow();
     if ((o.replay && o.headless) || left.width == 0) return code;  // no window was shown
-    desktop::WindowChoices now = remembered;
+    desktop::RememberedChoices now = remembered;
     now.fullscreen = left.fullscreen;
     // The scale the window had, which a scale too large for the screen was
     // not; a window left at no whole scale is remembered by its size alone.

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "text/language.h"
+
 namespace bytoman::options {
 
 std::optional<long long> wholeNumber(std::string_view text, long long from, long long to) {
@@ -27,8 +29,8 @@ std::variant<Value, std::string> readValue(Kind kind, std::string_view text) {
             if (const auto n = wholeNumber(text, 1, 16)) return v.number = *n, v;
             return std::string("no scale: give a whole number from 1 to 16");
         case Kind::Language:
-            if (text == "ru" || text == "en") return v;
-            return std::string("no language of the game: give ru or en");
+            if (languageByCode(text)) return v;
+            return "no language of the game: give " + languageCodes();
         case Kind::Folder:
             if (!text.empty()) return v;
             return std::string("a folder");

@@ -4,7 +4,25 @@
 namespace bytoman {
 
 namespace {
-Language gLanguage = Language::Russian;
+Language gLanguage = kGamesLanguage;
+}
+
+std::optional<Language> languageByCode(std::string_view code) {
+    for (const LanguageRow& row : kLanguageTable)
+        if (row.code == code) return row.language;
+    return std::nullopt;
+}
+
+std::string_view languageCode(Language language) { return kLanguageTable[std::size_t(language)].code; }
+
+std::string languageCodes() {
+    std::string codes;
+    for (std::size_t i = 0; i < kLanguageCount; ++i)
+        codes += std::string(i == 0                    ? ""
+                             : i + 1 == kLanguageCount ? " or "
+                                                       : ", ") +
+                 std::string(kLanguageTable[i].code);
+    return codes;
 }
 
 void setLanguage(Language language) { gLanguage = language; }

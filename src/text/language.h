@@ -4,12 +4,41 @@
 // player's state and the save files keep the game's own texts.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace bytoman {
 
+// The languages, in the order of the texts' columns.
 enum class Language { Russian, English };
+
+// Each language's row: its code (for --lang, the settings, recordings and
+// the page) and its own name for itself (UTF-8, for the page's choice).
+struct LanguageRow {
+    Language language;
+    std::string_view code, name;
+};
+inline constexpr LanguageRow kLanguageTable[] = {
+    {Language::Russian, "ru", "Русский"},
+    {Language::English, "en", "English"},
+};
+inline constexpr std::size_t kLanguageCount = std::size(kLanguageTable);
+constexpr bool languageRowsInOrder() {
+    for (std::size_t i = 0; i < kLanguageCount; ++i)
+        if (kLanguageTable[i].language != Language(i)) return false;
+    return true;
+}
+static_assert(languageRowsInOrder(), "a row each language, in the order of Language");
+// The game's own, which it is without being asked.
+inline constexpr Language kGamesLanguage = Language::Russian;
+
+std::optional<Language> languageByCode(std::string_view code);
+std::string_view languageCode(Language language);
+// The codes, as "ru or en", for a line that says which are taken.
+std::string languageCodes();
 
 void setLanguage(Language language);
 Language language();
@@ -18,31 +47,33 @@ Language language();
 // writes it: so in Russian, "$200" and "-$15" in English.
 std::string dollars(std::string_view price);
 
-// A text of the game in both languages, side by side in the tables, so that
-// a row without its English does not compile. A Latin text that reads the
-// same in both (a product's name, a price) may stand alone; a Russian one
-// may not. English is plain ASCII: the Latin half of the 8x8 font.
+// A text of the game in every language, a column each side by side in the
+// tables, so that a row without a column for each does not compile. A
+// Latin text that reads the same in all (a product's name, a price) may
+// stand alone; a Russian one may not. Every language but the game's own is
+// plain ASCII: the Latin half of the 8x8 font (CP866 has Cyrillic besides).
 class Text {
 public:
-    consteval Text(std::string_view russian, std::string_view english)
-        : russian_(russian), english_(plainAscii(english)) {}
-    consteval Text(std::string_view both) : russian_(plainAscii(both)), english_(both) {}
+    template <class... Columns>
+    requires(sizeof...(Columns) == kLanguageCount - 1) consteval Text(std::string_view own, Columns... others)
+        : columns_{own, plainAscii(others)...} {}
+    consteval Text(std::string_view all) { columns_.fill(plainAscii(all)); }
     template <std::size_t N>
-    consteval Text(const char (&both)[N]) : Text(std::string_view(both, N - 1)) {}
+    consteval Text(const char (&all)[N]) : Text(std::string_view(all, N - 1)) {}
 
-    constexpr std::string_view russian() const { return russian_; }
-    constexpr std::string_view english() const { return english_; }
-    std::string_view shown() const { return language() == Language::English ? english_ : russian_; }
+    constexpr std::string_view in(Language l) const { return columns_[std::size_t(l)]; }
+    constexpr std::string_view russian() const { return in(Language::Russian); }
+    constexpr std::string_view english() const { return in(Language::English); }
+    std::string_view shown() const { return in(language()); }
     operator std::string_view() const { return shown(); }
 
 private:
     static consteval std::string_view plainAscii(std::string_view s) {
         for (char c : s)
-            if (c < 0x20 || c > 0x7E) throw "an English text holds a character past plain ASCII";
+            if (c < 0x20 || c > 0x7E) throw "a text of another language holds a character past plain ASCII";
         return s;
     }
-    std::string_view russian_;
-    std::string_view english_;
+    std::array<std::string_view, kLanguageCount> columns_{};
 };
 
 }  // namespace bytoman

@@ -28,7 +28,8 @@ using namespace bytoman;
 // Whether the game on the screen differs from the one last saved, loaded or begun.
 EM_JS(void, web_unsaved, (int unsaved), { BytomanPage.unsaved = unsaved != 0; });
 EM_JS(int, web_wants_recording, (), { return BytomanPage.wantsRecording() ? 1 : 0; });
-EM_JS(int, web_wants_english, (), { return BytomanPage.wantsEnglish() ? 1 : 0; });
+// The code of the language the page chose.
+EM_JS(void, web_language, (char* code, int room), { stringToUTF8(BytomanPage.language(), code, room); });
 EM_JS(int, web_wants_responsive, (), { return BytomanPage.wantsResponsive() ? 1 : 0; });
 EM_JS(int, web_wants_comforts, (), { return BytomanPage.wantsComforts() ? 1 : 0; });
 // clang-format on
@@ -84,6 +85,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_comforts(int on) {
 // largest file the loader takes, and how much of a name the path box shows.
 extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_largest_save() { return int(kLargestSaveFile); }
 extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_path_field_chars() { return int(kPathFieldChars); }
+// The codes of the game's languages, a space between each.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bytoman_language_codes() {
+    static const std::string codes = [] {
+        std::string all;
+        for (const LanguageRow& row : kLanguageTable) all += (all.empty() ? "" : " ") + std::string(row.code);
+        return all;
+    }();
+    return codes.c_str();
+}
 
 // Whether the bytes are a saved game, as Load Game reads one: the page
 // checks an upload with it.
@@ -96,7 +106,9 @@ int main() {
     attachFileSystem(&saves);
     setRelativePathBase("/saves");
     watchForUnsavedGames(saves);
-    if (web_wants_english()) setLanguage(Language::English);
+    char code[16] = {};
+    web_language(code, int(sizeof code));
+    setLanguage(languageByCode(code).value_or(kGamesLanguage));
     if (web_wants_responsive()) mouseSetResponsive(true);
     setComforts(web_wants_comforts() != 0);
 
@@ -108,7 +120,7 @@ int main() {
         const double start = WebBackend::nowMs();
         RecordingBackend recorder(
             page, gRecording, BYTOMAN_VERSION, [start] { return std::int64_t(WebBackend::nowMs() - start); },
-            {web_wants_english() ? "en" : "ru", web_wants_responsive() != 0, web_wants_comforts() != 0});
+            {std::string(languageCode(language())), web_wants_responsive() != 0, web_wants_comforts() != 0});
         code = runProgram(recorder);
         recorder.finish();
     } else {

@@ -19,15 +19,15 @@ using namespace bytoman;
 namespace {
 
 struct Options {
-    bool english = false;
+    Language language = kGamesLanguage;
     std::optional<std::string> out;
 };
 
 // clang-format off
 const std::array<options::Option<Options>, 2> kOptions{{
-    {"--lang", "LANG", options::Kind::Language, "", "the screens in ru (the default) or en",
-     [](Options& o, const options::Value& v) { o.english = v.text == "en"; }},
-    {"--out", "DIR", options::Kind::Folder, "", "the folder (default docs/screens, or docs/screens/en)",
+    {"--lang", "LANG", options::Kind::Language, "", "the screens in a language of the game (ru, the default, or en)",
+     [](Options& o, const options::Value& v) { o.language = *languageByCode(v.text); }},
+    {"--out", "DIR", options::Kind::Folder, "", "the folder (default docs/screens, or docs/screens/LANG)",
      [](Options& o, const options::Value& v) { o.out = v.text; }},
 }};
 // clang-format on
@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Options& o = std::get<Options>(parsed);
-    if (o.english) setLanguage(Language::English);
-    const std::filesystem::path dir = o.out ? *o.out : o.english ? "docs/screens/en" : "docs/screens";
+    setLanguage(o.language);
+    std::filesystem::path dir = o.out ? *o.out : "docs/screens";
+    if (!o.out && o.language != kGamesLanguage) dir /= std::string(languageCode(o.language));
     std::filesystem::create_directories(dir);
     const auto& scenes = screenScenes();
     int failures = 0;
