@@ -199,7 +199,8 @@ TEST_F(Shops, EveryHardwareStepOffersChargesAndShowsItsUpgrade) {
             state.money = 100000;
             restOn({319, p.buttonY}, runHardwareShop);
             EXPECT_TRUE(textAt(step.offer, 319, 220)) << p.name << " " << testkit::utf8(step.offer);
-            EXPECT_TRUE(textAt(step.price, 319, 230)) << p.name << " " << step.price;
+            const std::string price = std::to_string(step.charged) + "$";  // the amount charged
+            EXPECT_TRUE(textAt(price, 319, 230)) << p.name << " " << price;
 
             clickThenBack({319, p.buttonY}, kBackPC, runHardwareShop);
             EXPECT_EQ(state.*p.field, step.next) << p.name;
@@ -348,7 +349,7 @@ TEST_F(Shops, EveryCourseSetsItsLevelOutright) {
             state.*l.field = c.current;
             restOn(l.button, runStudy);
             EXPECT_TRUE(textAt(c.offer, 319, 162)) << c.current;
-            EXPECT_TRUE(textAt(c.price, 319, 175)) << c.current;
+            EXPECT_TRUE(textAt(std::to_string(c.charged) + "$", 319, 175)) << c.current;
             clickThenBack(l.button, kBackSoft, runStudy);
             EXPECT_EQ(state.*l.field, c.next);
             EXPECT_EQ(state.money, 10 - c.charged) << c.current;

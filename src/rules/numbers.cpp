@@ -35,6 +35,8 @@ std::optional<Parsed> parseDecimal(std::string_view s) {
 
 }  // namespace
 
+std::string priceText(std::int64_t dollars) { return decimalText(dollars) + "$"; }
+
 std::string decimalText(std::int64_t value) { return std::to_string(value); }
 
 std::int16_t textToInt16(std::string_view text) {

@@ -10,6 +10,8 @@ namespace bytoman {
 
 // Shortest decimal form, with a minus sign when negative: "8000", "-150".
 std::string decimalText(std::int64_t value);
+// A price as the shops write it: "3000$".
+std::string priceText(std::int64_t dollars);
 
 // The game's reading of a text as a number: a 16-bit signed decimal, leading
 // blanks skipped, anything invalid or empty counting as 0 and a larger value

@@ -33,9 +33,8 @@ struct SoftwareStep {
 struct Course {
     std::string_view current;
     Text offer;
-    std::string_view price;
     std::string_view next;  // set outright, not added
-    int charged;
+    int charged;  // dollars, shown as the price
 };
 
 namespace ladders {
@@ -79,20 +78,20 @@ inline constexpr SoftwareStep kLanguages[] = {
 
 // The last course stores "WIN Me", not "WIN ME": nothing in the shop follows it.
 inline constexpr Course kOsCourses[] = {
-    {"Win3.1 st", {"Обучиться Win3.1"_cp, "Learn Win3.1"}, "50$", "Win3.1", 50},
-    {"Win95 st", {"Обучиться Win95"_cp, "Learn Win95"}, "60$", "Win95", 60},
-    {"Win98 st", {"Обучиться Win98"_cp, "Learn Win98"}, "70$", "Win98", 70},
-    {"Os/2 st", {"Обучиться Os/2"_cp, "Learn Os/2"}, "75$", "Os/2", 75},
-    {"WIN2000 st", {"Обучиться WIN2000"_cp, "Learn WIN2000"}, "85$", "WIN2000", 85},
-    {"WIN ME st", {"Обучиться WIN Me"_cp, "Learn WIN Me"}, "95$", "WIN Me", 95},
+    {"Win3.1 st", {"Обучиться Win3.1"_cp, "Learn Win3.1"}, "Win3.1", 50},
+    {"Win95 st", {"Обучиться Win95"_cp, "Learn Win95"}, "Win95", 60},
+    {"Win98 st", {"Обучиться Win98"_cp, "Learn Win98"}, "Win98", 70},
+    {"Os/2 st", {"Обучиться Os/2"_cp, "Learn Os/2"}, "Os/2", 75},
+    {"WIN2000 st", {"Обучиться WIN2000"_cp, "Learn WIN2000"}, "WIN2000", 85},
+    {"WIN ME st", {"Обучиться WIN Me"_cp, "Learn WIN Me"}, "WIN Me", 95},
 };
 
 inline constexpr Course kLanguageCourses[] = {
-    {"1", {"Обучиться QBasic"_cp, "Learn QBasic"}, "20$", "5", 20},
-    {"6", {"Обучиться Assembler"_cp, "Learn Assembler"}, "30$", "10", 30},
-    {"11", {"Обучиться Pascal"_cp, "Learn Pascal"}, "40$", "18", 40},
-    {"19", {"Обучиться Delphi"_cp, "Learn Delphi"}, "50$", "27", 50},
-    {"28", {"Обучиться C++"_cp, "Learn C++"}, "60$", "40", 60},
+    {"1", {"Обучиться QBasic"_cp, "Learn QBasic"}, "5", 20},
+    {"6", {"Обучиться Assembler"_cp, "Learn Assembler"}, "10", 30},
+    {"11", {"Обучиться Pascal"_cp, "Learn Pascal"}, "18", 40},
+    {"19", {"Обучиться Delphi"_cp, "Learn Delphi"}, "27", 50},
+    {"28", {"Обучиться C++"_cp, "Learn C++"}, "40", 60},
 };
 
 }  // namespace ladders

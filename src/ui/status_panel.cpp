@@ -76,6 +76,7 @@ std::string panelValue(const PlayerState& s, PanelRow row) {
         case PanelRow::Salary:
             return s.salaryText == kJoblessSalary ? std::string(txt::kUnemployedSalary) : comfortsSalaryRow(s);
         case PanelRow::Fun: return funRowText(s);
+        case PanelRow::Count: break;
     }
     return {};
 }

@@ -25,9 +25,10 @@ enum class PanelRow {
     Money,
     Salary,
     Fun,
+    Count  // how many there are
 };
 
-inline constexpr int kPanelRowCount = 13;
+inline constexpr int kPanelRowCount = int(PanelRow::Count);
 inline constexpr int kPanelCentreX = 81;
 
 int panelLabelY(PanelRow row);

@@ -14,6 +14,7 @@
 #include "platform/cp866.h"
 #include "platform/graphics.h"
 #include "rules/employers.h"
+#include "rules/hardware_chains.h"
 #include "rules/numbers.h"
 #include "rules/software_ladders.h"
 #include "save/save_file.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "backends/sdl/sdl_backend.h"
 #include "backends/window_mapping.h"
 #include "platform/pointer_arrow.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/sdl/sdl_backend.h"
+#include "backends/window_mapping.h"
 #include "platform/graphics.h"
 
 namespace bytoman {

@@ -6,7 +6,9 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "rules/hardware_chains.h"
 #include "rules/ladder.h"
+#include "rules/numbers.h"
 #include "text/texts.h"
 #include "ui/dialogs.h"
 #include "ui/status_panel.h"
@@ -68,7 +70,7 @@ void showOffer(const PlayerState& s, std::optional<int> part) {
         outTextXY(kCentreX, 225, txt::kHint);
     } else if (const UpgradeStep* step = stepFor(s, kParts[*part])) {
         outTextXY(kCentreX, 220, step->offer);
-        outTextXY(kCentreX, 230, dollars(step->price));
+        outTextXY(kCentreX, 230, dollars(priceText(step->charged)));
     }
     mouseShow();
 }

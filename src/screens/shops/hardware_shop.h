@@ -6,7 +6,6 @@
 #include <array>
 
 #include "platform/buttons.h"
-#include "rules/hardware_chains.h"
 #include "rules/player_state.h"
 
 namespace bytoman {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/shops/software_shop.h"
 
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -33,7 +34,7 @@ bool waitsForItsCourse(const std::string& osName) { return osName.ends_with(" st
 void preview(std::span<const SoftwareStep> steps, const std::string& value) {
     clearSoftwareOffer();
     if (const SoftwareStep* step = rowFor(steps, value))
-        for (int i = 0; i < 3; ++i) outTextXY(kCentreX, 162 + 9 * i, step->lines[i]);
+        for (std::size_t i = 0; i < std::size(step->lines); ++i) outTextXY(kCentreX, 162 + 9 * int(i), step->lines[i]);
     else if (comforts() && steps.data() == kOperatingSystems && waitsForItsCourse(value))
         outTextXY(kCentreX, 171, txt::kLearnItInStudy);  // the comforts say what it waits for
 }

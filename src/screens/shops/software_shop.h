@@ -4,7 +4,6 @@
 #pragma once
 
 #include "rules/player_state.h"
-#include "rules/software_ladders.h"
 
 namespace bytoman {
 

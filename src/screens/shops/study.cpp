@@ -6,6 +6,7 @@
 
 #include "platform/graphics.h"
 #include "rules/ladder.h"
+#include "rules/numbers.h"
 #include "rules/software_ladders.h"
 #include "screens/shops/software_counter.h"
 #include "text/texts.h"
@@ -21,7 +22,7 @@ void preview(std::span<const Course> courses, const std::string& value) {
     clearSoftwareOffer();
     if (const Course* c = rowFor(courses, value)) {
         outTextXY(kCentreX, 162, c->offer);
-        outTextXY(kCentreX, 175, dollars(c->price));
+        outTextXY(kCentreX, 175, dollars(priceText(c->charged)));
     }
 }
 
