@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow interface between the game's platform layer and the machine it
-// runs on: a real window (SDL) for players, or a scripted headless one for
-// tests and tools.
+// runs on: a window for players (SDL's, the Win32 one, the page's canvas),
+// a scripted headless one for tests and tools, or a recording or a replay
+// around another.
 #pragma once
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 // The texts of the game's screens, boxes and panel, as CP866 bytes, each
 // with its English beside it (shown with --lang en). The rows
 // of its price lists carry their own texts, so that each row reads whole as
-// the game's table does: the hardware chains (screens/shops/hardware_shop.cpp),
-// the software ladders (screens/shops/software_ladders.h) and the employers
-// (screens/internet/employers.h). The spelling is the game's own, slips and
+// the game's table does: the hardware chains (rules/hardware_chains.h),
+// the software ladders (rules/software_ladders.h) and the employers
+// (rules/employers.h). The spelling is the game's own, slips and
 // all ("поуши", "откзали", "Voodo"), and so is the choice of letters: "Оk" is
 // a Cyrillic О with a Latin k, "Ок" all Cyrillic.
 #pragma once

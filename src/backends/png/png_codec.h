@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The codec under png_image.h: libpng's on Linux (png_image.cpp), our own
+// The codec under png_image.h: libpng's on Linux (png_libpng.cpp), our own
 // over zlib where there is no libpng (png_zlib.cpp).
 #pragma once
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files over zlib alone, where no libpng is at hand (the Windows build):
-// the same pictures as png_image.cpp writes (4-bit, in the VGA palette) and
+// the same pictures as png_libpng.cpp writes (4-bit, in the VGA palette) and
 // reads (palette or RGB, 8 bits or fewer, not interlaced).
 #include <zlib.h>
 
