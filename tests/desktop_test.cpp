@@ -156,7 +156,7 @@ TEST(CommandLine, TheHelpNamesThisPlatformsFoldersAsFoundHere) {
 
 TEST(Settings, APersonsFileIsReadAndItsBrokenLinesAreToldOnceAndIgnored) {
     std::ostringstream warnings;
-    const WindowChoices c = parseSettings(
+    const RememberedChoices c = parseSettings(
         "# my window\n"
         "fullscreen = yes\n"
         "  scale=3   # bigger\n"
@@ -270,12 +270,12 @@ TEST(Settings, ARewriteChangesOnlyTheLinesOfTheValuesThatChanged) {
         "scale = 3\n"
         "scale = 4\n"
         "lang = en";
-    WindowChoices before;
+    RememberedChoices before;
     before.size = std::pair{1280, 960};
     before.fullscreen = false;
     before.scale = 4;
     before.language = "en";
-    WindowChoices now = before;
+    RememberedChoices now = before;
     now.size = std::pair{1000, 750};
     now.scale = 2;
     now.responsive = true;
@@ -298,7 +298,7 @@ TEST(Settings, ARewriteChangesOnlyTheLinesOfTheValuesThatChanged) {
 
     // A window resized to no whole scale has scale 0, which no start takes:
     // the old line stays, and a new file has none.
-    WindowChoices unscaled = before;
+    RememberedChoices unscaled = before;
     unscaled.scale = 0;
     EXPECT_EQ(updatedSettingsText(mine, before, unscaled), mine);
     EXPECT_EQ(settingsText(unscaled).find("scale"), std::string::npos) << settingsText(unscaled);
@@ -353,14 +353,14 @@ TEST_F(SettingsOnDisk, OnlyASmallRegularFileIsRead) {
         std::ostringstream warnings;
         const desktop::SettingsFile read = loadSettings(warnings);
         const std::string told = warnings.str();
-        EXPECT_EQ(read.choices, WindowChoices{}) << c.what;
+        EXPECT_EQ(read.choices, RememberedChoices{}) << c.what;
         EXPECT_NE(told.find(c.says), std::string::npos) << c.what << ": " << told;
         EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << c.what;
         EXPECT_LT(told.size(), 200u) << c.what;
     }
     fs::remove_all(file);
     std::ostringstream warnings;
-    EXPECT_EQ(loadSettings(warnings).choices, WindowChoices{});
+    EXPECT_EQ(loadSettings(warnings).choices, RememberedChoices{});
     EXPECT_EQ(warnings.str(), "") << "a missing file is a first start";
 }
 #endif
@@ -371,12 +371,12 @@ TEST_F(SettingsOnDisk, AnUnreadableFileIsToldAndAFailedWriteKeepsTheOldFile) {
     const std::string path = file.string();
     disk.put(path, "# mine\nscale = 3\n").readable = false;
     std::ostringstream warnings;
-    EXPECT_EQ(loadSettings(warnings).choices, WindowChoices{});
+    EXPECT_EQ(loadSettings(warnings).choices, RememberedChoices{});
     EXPECT_EQ(warnings.str(), "bytoman: " + path + ": not read (Permission denied); the game's own window is used\n");
 
     disk.files[path].readable = true;
     disk.roomLeft = 5;
-    WindowChoices before, now;
+    RememberedChoices before, now;
     before.scale = 3;
     now.scale = 2;
     std::ostringstream told;
@@ -401,7 +401,7 @@ TEST_F(SettingsOnDisk, ASettingsFileThatCannotBeLookedAtIsNotRewritten) {
         const std::string path = file.string();
         disk.put(path, "# mine\nscale = 3\n");
         disk.statusFails[path] = error;
-        WindowChoices before, now;
+        RememberedChoices before, now;
         now.fullscreen = true;
         std::ostringstream told;
         EXPECT_FALSE(saveSettings(before, now, told)) << error;
@@ -410,7 +410,7 @@ TEST_F(SettingsOnDisk, ASettingsFileThatCannotBeLookedAtIsNotRewritten) {
         EXPECT_EQ(disk.files[path].bytes, "# mine\nscale = 3\n") << error;
         EXPECT_EQ(disk.files.size(), 1u) << error;
         std::ostringstream warnings;
-        EXPECT_EQ(loadSettings(warnings).choices, WindowChoices{});
+        EXPECT_EQ(loadSettings(warnings).choices, RememberedChoices{});
         EXPECT_EQ(warnings.str(),
                   "bytoman: " + path + ": not read (" + std::strerror(error) + "); the game's own window is used\n");
     }

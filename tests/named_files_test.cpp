@@ -119,7 +119,7 @@ TEST_F(CyrillicFolders, AScreenshotGoesIntoThePicturesFolderMadeAsNeeded) {
 #ifndef _WIN32
 TEST_F(CyrillicFolders, TheSettingsAreWrittenIntoAFolderMadeForThem) {
     setenv("XDG_CONFIG_HOME", at(u8"Иван/.config").c_str(), 1);
-    WindowChoices now;
+    RememberedChoices now;
     now.scale = 2;
     std::ostringstream warnings;
     EXPECT_TRUE(saveSettings({}, now, warnings)) << warnings.str();

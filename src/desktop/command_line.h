@@ -15,18 +15,18 @@
 
 namespace bytoman::desktop {
 
-// What the settings file remembers between runs.
-struct WindowChoices {
+// What the settings file remembers between runs, as the options give it.
+struct RememberedChoices {
     std::optional<bool> fullscreen;  // --fullscreen or --window
     std::optional<int> scale;  // --scale N: a whole factor
     std::optional<std::pair<int, int>> size;  // the window's, in pixels (no option)
     std::optional<bool> responsive;  // --responsive: each click read once, at once
     std::optional<bool> comforts;  // --comforts: the path box's Esc and cursor, questions, the salary row
     std::optional<std::string> language;  // --lang ru or en
-    bool operator==(const WindowChoices&) const = default;
+    bool operator==(const RememberedChoices&) const = default;
 };
 
-struct Options : WindowChoices {
+struct Options : RememberedChoices {
     bool help = false;
     bool version = false;
     bool videoInfo = false;

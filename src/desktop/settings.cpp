@@ -27,14 +27,14 @@ const options::Option<Options>* rowOf(std::string_view key) {
 }
 
 // The table's rows read and write options; the remembered ones are these.
-Options asOptions(const WindowChoices& c) {
+Options asOptions(const RememberedChoices& c) {
     Options o;
-    static_cast<WindowChoices&>(o) = c;
+    static_cast<RememberedChoices&>(o) = c;
     return o;
 }
 
 // Applies one line; false when it is no setting this program knows.
-bool apply(std::string_view key, std::string_view value, WindowChoices& c) {
+bool apply(std::string_view key, std::string_view value, RememberedChoices& c) {
     const auto* row = rowOf(key);
     if (!row) return false;
     const auto read = options::readValue(row->kind, value);
@@ -46,7 +46,7 @@ bool apply(std::string_view key, std::string_view value, WindowChoices& c) {
 }
 
 // A key's value as the file writes it; nothing when it is not chosen.
-std::optional<std::string> valueText(const WindowChoices& c, std::string_view key) {
+std::optional<std::string> valueText(const RememberedChoices& c, std::string_view key) {
     const auto* row = rowOf(key);
     return row && row->shown ? row->shown(asOptions(c)) : std::nullopt;
 }
@@ -125,17 +125,17 @@ std::string picturesFromUserDirs() {
 
 // A value the game would refuse when it reads it back (a scale of 0 from
 // a window at no whole scale) is never written.
-std::optional<std::string> takenValueText(const WindowChoices& c, std::string_view key) {
+std::optional<std::string> takenValueText(const RememberedChoices& c, std::string_view key) {
     auto value = valueText(c, key);
-    WindowChoices scratch;
+    RememberedChoices scratch;
     if (value && !apply(key, *value, scratch)) value.reset();
     return value;
 }
 
 }  // namespace
 
-WindowChoices parseSettings(std::string_view text, const std::string& fileName, std::ostream& warnings) {
-    WindowChoices c;
+RememberedChoices parseSettings(std::string_view text, const std::string& fileName, std::ostream& warnings) {
+    RememberedChoices c;
     int number = 0;
     for (const std::string_view line : linesOf(text)) {
         ++number;
@@ -150,21 +150,21 @@ int settingLine(std::string_view text, std::string_view key) {
     int number = 0, found = 0;
     for (const std::string_view line : linesOf(text)) {
         ++number;
-        WindowChoices scratch;
+        RememberedChoices scratch;
         const auto setting = settingOf(line);
         if (setting && setting->key == key && setting->hasValue && apply(key, setting->value, scratch)) found = number;
     }
     return found;
 }
 
-std::string settingsText(const WindowChoices& c) {
+std::string settingsText(const RememberedChoices& c) {
     std::string text(kHeading);
     for (const auto& row : gameOptions())
         if (const auto value = takenValueText(c, row.key)) text += std::string(row.key) + " = " + *value + "\n";
     return text;
 }
 
-std::string updatedSettingsText(std::string_view text, const WindowChoices& before, const WindowChoices& now) {
+std::string updatedSettingsText(std::string_view text, const RememberedChoices& before, const RememberedChoices& now) {
     std::vector<std::string> lines;
     for (const std::string_view line : linesOf(text)) lines.emplace_back(line);
     for (const auto& row : gameOptions()) {
@@ -224,7 +224,7 @@ SettingsFile loadSettings(std::ostream& warnings) {
     return file;
 }
 
-bool saveSettings(const WindowChoices& before, const WindowChoices& now, std::ostream& warnings) {
+bool saveSettings(const RememberedChoices& before, const RememberedChoices& now, std::ostream& warnings) {
     const std::string path = settingsPath();
     if (path.empty()) return false;
     // The file as it is now: the player may have edited it while playing.

@@ -15,16 +15,16 @@
 
 namespace bytoman::desktop {
 
-// Reads "key = value" lines (fullscreen = yes|no, scale = N, window = WxH,
-// responsive = yes|no, comforts = yes|no, lang = ru|en); blank lines and lines from '#' on are
-// skipped. A line it cannot use is told on `warnings`, once, and ignored.
-WindowChoices parseSettings(std::string_view text, const std::string& fileName, std::ostream& warnings);
+// Reads "key = value" lines, a key each for the options of the table in
+// command_line.cpp that are remembered (--help and the man page list them);
+// blank lines and lines from '#' on are skipped. A line it cannot use is told on `warnings`, once, and ignored.
+RememberedChoices parseSettings(std::string_view text, const std::string& fileName, std::ostream& warnings);
 // A new settings file of the choices.
-std::string settingsText(const WindowChoices& choices);
+std::string settingsText(const RememberedChoices& choices);
 // The file's text with the choices that differ between `before` and `now`
 // written in: the line that gave such a key its value is replaced, a key
 // with none is added at the end, and every other line stays byte for byte.
-std::string updatedSettingsText(std::string_view text, const WindowChoices& before, const WindowChoices& now);
+std::string updatedSettingsText(std::string_view text, const RememberedChoices& before, const RememberedChoices& now);
 // The number of the line that gives the key its value; 0 when none does.
 int settingLine(std::string_view text, std::string_view key);
 
@@ -59,7 +59,7 @@ std::string folderHelp();
 struct SettingsFile {
     std::string path;
     std::string text;
-    WindowChoices choices;
+    RememberedChoices choices;
     bool missing = false;  // there was none yet: the program's first start here
 };
 // Reads the settings file: nothing when it is missing; one line on
@@ -67,6 +67,6 @@ struct SettingsFile {
 SettingsFile loadSettings(std::ostream& warnings);
 // Writes the choices changed since `before` into the file as it is now,
 // making its folder; false, with one line on `warnings`, when it cannot.
-bool saveSettings(const WindowChoices& before, const WindowChoices& now, std::ostream& warnings);
+bool saveSettings(const RememberedChoices& before, const RememberedChoices& now, std::ostream& warnings);
 
 }  // namespace bytoman::desktop

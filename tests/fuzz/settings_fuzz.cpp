@@ -14,7 +14,7 @@
 
 namespace {
 
-using bytoman::desktop::WindowChoices;
+using bytoman::desktop::RememberedChoices;
 
 void require(bool holds, const char* what) {
     if (holds) return;
@@ -23,8 +23,8 @@ void require(bool holds, const char* what) {
 }
 
 // Every choice other than the file's, so that every key is written.
-WindowChoices otherThan(const WindowChoices& c) {
-    WindowChoices o;
+RememberedChoices otherThan(const RememberedChoices& c) {
+    RememberedChoices o;
     o.fullscreen = !c.fullscreen.value_or(false);
     o.responsive = !c.responsive.value_or(false);
     o.comforts = !c.comforts.value_or(false);
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace bytoman::desktop;
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::ostringstream warnings;
-    const WindowChoices read = parseSettings(text, "settings", warnings);
+    const RememberedChoices read = parseSettings(text, "settings", warnings);
     const std::string told = warnings.str();
     for (std::size_t line = 0, next; line < told.size(); line = next + 1) {
         next = told.find('\n', line);
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream quiet;
     require(updatedSettingsText(text, read, read) == text, "an unchanged file was written differently");
     require(parseSettings(settingsText(read), "settings", quiet) == read, "a new file reads back otherwise");
-    const WindowChoices other = otherThan(read);
+    const RememberedChoices other = otherThan(read);
     require(parseSettings(updatedSettingsText(text, read, other), "settings", quiet) == other,
             "the changed file reads back otherwise");
     return 0;
