@@ -18,10 +18,25 @@ using namespace bytoman;
 using namespace bytoman::testkit;
 
 namespace {
-constexpr Point kMore{337, 91};
+const Point kMore = middleOf(kGameClubHoursButtons[1].box);
 }  // namespace
 
-using Responsive = OnTheMainScreen;
+class Responsive : public OnTheMainScreen {
+protected:
+    // A case of a table starts afresh: a new script, the surface open, clicks read one way or the other.
+    void startAfresh(bool responsive) {
+        freshScript();
+        mouseForget();
+        openSurface();
+        mouseSetResponsive(responsive);
+    }
+    // Online with a modem, with a mailbox or without.
+    void online(bool mailbox) {
+        state = PlayerState{};
+        state.modemText = "2400";
+        state.mailboxRegistered = mailbox;
+    }
+};
 
 // The hour count shown after the hands have played until `end` ms.
 TEST_F(Responsive, TheSameHandsReadTheGamesWayAndTheResponsiveWay) {
@@ -47,10 +62,7 @@ TEST_F(Responsive, TheSameHandsReadTheGamesWayAndTheResponsiveWay) {
     // clang-format on
     for (const Case& c : cases) {
         for (bool responsive : {false, true}) {
-            freshScript();
-            mouseForget();
-            openSurface();
-            mouseSetResponsive(responsive);
+            startAfresh(responsive);
             c.play(script);
             script.pointerFrom(c.end - 1, 400, 300).endAt(c.end);
             EXPECT_THROW(runGameClub(state), ScriptExhausted);
@@ -120,13 +132,8 @@ TEST_F(Responsive, AnOkTakenByABoxIsNotReadAgainByTheScreenBelow) {
     // clang-format on
     for (const Case& c : cases) {
         for (bool responsive : {false, true}) {
-            freshScript();
-            mouseForget();
-            openSurface();
-            mouseSetResponsive(responsive);
-            state = PlayerState{};
-            state.modemText = "2400";
-            state.mailboxRegistered = c.mailbox;
+            startAfresh(responsive);
+            online(c.mailbox);
             script.clickAt(0, c.open.x, c.open.y, 5).clickAt(200, c.ok.x, c.ok.y, c.holdMs);
             script.pointerFrom(200 + c.holdMs, 400, 300).endAt(200 + c.holdMs + 1500);
             EXPECT_THROW(c.run(state), ScriptExhausted);
@@ -142,13 +149,8 @@ TEST_F(Responsive, AnOkTakenByABoxIsNotReadAgainByTheScreenBelow) {
 // is taken by the box alone, and the menu drawn after it reads no press.
 TEST_F(Responsive, AClickOnABoxIsNotReadAgainByTheScreenBelow) {
     for (bool responsive : {false, true}) {
-        freshScript();
-        mouseForget();
-        openSurface();
-        mouseSetResponsive(responsive);
-        state = PlayerState{};
-        state.modemText = "2400";
-        state.mailboxRegistered = true;
+        startAfresh(responsive);
+        online(true);
         script.clickAt(0, 319, 65, 5).clickAt(100, 320, 105, 1).endAt(600);
         EXPECT_THROW(runInternetMenu(state), ScriptExhausted);
         EXPECT_TRUE(textAt("Internet"_cp, 319, 30)) << (responsive ? "responsive" : "the game's way");
