@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/platform.h"
@@ -65,6 +68,27 @@ GraphicsState& state() {
 std::function<void(const Drawing&)> gWatcher;
 Drawing gDrawing;  // what is being drawn, while watched
 
+// Bresenham's line, both ends included, a pixel at a time.
+template <class Dot>
+void linePixels(int x1, int y1, int x2, int y2, Dot dot) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        dot(x1, y1);
+        if (x1 == x2 && y1 == y2) return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
 // Puts the ink of lines and texts into the frame in the current colour,
 // clipped to the screen, a run of a row at a time where it can; a watcher,
 // when there is one, hears of every pixel, on the screen or past its edge.
@@ -83,25 +107,10 @@ public:
         x2 = std::min(x2, kScreenWidth - 1);
         if (y >= 0 && y < kScreenHeight && x1 <= x2) frame_.fillSpan(y, x1, x2, colour_);
     }
-    // Bresenham's line, both ends included; a level line is one span.
+    // A level line is one span.
     void stroke(int x1, int y1, int x2, int y2) override {
         if (y1 == y2) return span(y1, std::min(x1, x2), std::max(x1, x2));
-        const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-        const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-        int err = dx + dy;
-        for (;;) {
-            dot(x1, y1);
-            if (x1 == x2 && y1 == y2) return;
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x1 += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y1 += sy;
-            }
-        }
+        linePixels(x1, y1, x2, y2, [this](int x, int y) { dot(x, y); });
     }
 
 private:
@@ -135,12 +144,57 @@ std::pair<int, int> textOrigin(int x, int y, std::string_view s) {
     return {left, top};
 }
 
+// A stroked text's ink as runs along its rows, from its box's top-left
+// corner: its lines are worked out once a text, font and size, as the main
+// menu draws the same labels again and again.
+struct Run {
+    int y, x1, x2;
+};
+class InkRuns final : public GlyphPen {
+public:
+    void span(int y, int x1, int x2) override { runs_.push_back({y, x1, x2}); }
+    void stroke(int x1, int y1, int x2, int y2) override {
+        if (y1 == y2) return span(y1, std::min(x1, x2), std::max(x1, x2));
+        linePixels(x1, y1, x2, y2, [this](int x, int y) { runs_.push_back({y, x, x}); });
+    }
+    // Each row's pixels in runs as long as they go, none twice.
+    std::vector<Run> merged() {
+        std::sort(runs_.begin(), runs_.end(),
+                  [](const Run& a, const Run& b) { return a.y != b.y ? a.y < b.y : a.x1 < b.x1; });
+        std::vector<Run> out;
+        for (const Run& r : runs_)
+            if (!out.empty() && out.back().y == r.y && r.x1 <= out.back().x2 + 1)
+                out.back().x2 = std::max(out.back().x2, r.x2);
+            else
+                out.push_back(r);
+        return out;
+    }
+
+private:
+    std::vector<Run> runs_;
+};
+
+const std::vector<Run>& strokedInk(Font font, int size, std::string_view s) {
+    // A game draws a few hundred stroked texts at most; a bound all the same.
+    constexpr std::size_t kMostKept = 4096;
+    static std::map<std::tuple<Font, int, std::string>, std::vector<Run>, std::less<>> kept;
+    const auto key = std::tuple(font, size, std::string(s));
+    if (const auto it = kept.find(key); it != kept.end()) return it->second;
+    if (kept.size() >= kMostKept) kept.clear();
+    InkRuns ink;
+    drawFontText(font, size, 0, 0, s, ink);
+    return kept.emplace(key, ink.merged()).first->second;
+}
+
 void drawText(int x, int y, std::string_view s) {
     const auto [left, top] = textOrigin(x, y, s);
     const TextSettings& t = state().text;
     begin(Drawing::Text, s);
     Pen pen;
-    drawFontText(t.font, t.size, left, top, s, pen);
+    if (t.font == Font::Default)
+        drawFontText(t.font, t.size, left, top, s, pen);
+    else
+        for (const Run& r : strokedInk(t.font, t.size, s)) pen.span(top + r.y, left + r.x1, left + r.x2);
     told();
 }
 
