@@ -76,17 +76,19 @@ int fontTextHeight(Font font, int size) {
     return toPixels(kStrokeBottom - kStrokeTop, strokeFont(font).pixelsPerUnitAtSize1 * size);
 }
 
+// Each run of set bits is one span on each pixel row of the glyph's row.
+void GlyphPen::glyphRow(int y, int x, std::uint8_t bits, int size) {
+    const BitRuns& runs = kBitRuns[bits];
+    for (int r = 0; r < runs.count; ++r)
+        for (int dy = 0; dy < size; ++dy) span(y + dy, x + runs.first[r] * size, x + (runs.last[r] + 1) * size - 1);
+}
+
 void drawFontText(Font font, int size, int left, int top, std::string_view text, GlyphPen& pen) {
     if (font == Font::Default) {
         int x0 = left;
         for (unsigned char c : text) {
-            for (int row = 0; row < 8; ++row) {
-                // Each run of set bits is one span on each pixel row of the glyph's row.
-                const BitRuns& runs = kBitRuns[kBitmap8x8[c][row]];
-                for (int r = 0; r < runs.count; ++r)
-                    for (int dy = 0; dy < size; ++dy)
-                        pen.span(top + row * size + dy, x0 + runs.first[r] * size, x0 + (runs.last[r] + 1) * size - 1);
-            }
+            for (int row = 0; row < 8; ++row)
+                if (const std::uint8_t bits = kBitmap8x8[c][row]) pen.glyphRow(top + row * size, x0, bits, size);
             x0 += 8 * size;
         }
         return;

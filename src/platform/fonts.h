@@ -2,6 +2,7 @@
 // Glyph drawing for the 8x8 bitmap font and the two stroked fonts.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -19,6 +20,10 @@ class GlyphPen {
 public:
     virtual void span(int y, int x1, int x2) = 0;
     virtual void stroke(int x1, int y1, int x2, int y2) = 0;
+    // One row of a bitmap glyph, its bits from the highest at x, each
+    // `size` pixels wide and the row `size` high from y: by default, span
+    // by span.
+    virtual void glyphRow(int y, int x, std::uint8_t bits, int size);
 
 protected:
     ~GlyphPen() = default;

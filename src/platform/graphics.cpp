@@ -2,7 +2,10 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <string>
@@ -32,6 +35,31 @@ void Framebuffer::fillSpan(int y, int x1, int x2, int colour) {
     }
     if (!changed_ && std::any_of(first, first + n, [c](std::uint8_t p) { return p != c; })) changed_ = true;
     std::fill(first, first + n, c);
+}
+
+namespace {
+// For each byte of a glyph's row, the eight pixels it sets as a mask of
+// bytes in memory order (the highest bit first).
+constexpr auto kByteMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits)
+        for (int i = 0; i < 8; ++i)
+            if (bits & (0x80u >> i))
+                masks[bits] |= std::uint64_t{0xFF}
+                               << (std::endian::native == std::endian::little ? 8 * i : 8 * (7 - i));
+    return masks;
+}();
+}  // namespace
+
+// Eight pixels at once: those the bits set take the colour, the others stay.
+void Framebuffer::setBits(int y, int x, std::uint8_t bits, int colour) {
+    std::uint8_t* first = pixels_.data() + y * kScreenWidth + x;
+    const std::uint64_t mask = kByteMasks[bits], ink = std::uint64_t(colour & 15) * 0x0101010101010101u;
+    std::uint64_t row;
+    std::memcpy(&row, first, 8);
+    const std::uint64_t now = (row & ~mask) | (ink & mask);
+    changed_ = changed_ || now != row;
+    std::memcpy(first, &now, 8);
 }
 
 void Framebuffer::set(int x, int y, int colour) {
@@ -106,6 +134,13 @@ public:
         x1 = std::max(x1, 0);
         x2 = std::min(x2, kScreenWidth - 1);
         if (y >= 0 && y < kScreenHeight && x1 <= x2) frame_.fillSpan(y, x1, x2, colour_);
+    }
+    // A row of the bitmap font at size 1 wholly on the surface goes in at
+    // once; the rest, and all a watcher is to hear of, run by run.
+    void glyphRow(int y, int x, std::uint8_t bits, int size) override {
+        if (size == 1 && !watched_ && y >= 0 && y < kScreenHeight && x >= 0 && x + 7 < kScreenWidth)
+            return frame_.setBits(y, x, bits, colour_);
+        GlyphPen::glyphRow(y, x, bits, size);
     }
     // A level line is one span.
     void stroke(int x1, int y1, int x2, int y2) override {

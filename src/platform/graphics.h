@@ -48,6 +48,8 @@ public:
     void set(int x, int y, int colour);
     // Pixels x1..x2 of row y, all on the surface.
     void fillSpan(int y, int x1, int x2, int colour);
+    // The set bits of a glyph's row, the highest bit at x, all on the surface.
+    void setBits(int y, int x, std::uint8_t bits, int colour);
     void clear(int colour);
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     bool changed() const { return changed_; }
