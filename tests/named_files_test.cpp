@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "desktop/named_files.h"
@@ -70,15 +71,20 @@ TEST_F(CyrillicFolders, TheUserSavesFolderIsMadeWithEveryFolderAboveIt) {
 }
 
 TEST_F(CyrillicFolders, ARecordingIsReadAndOnlyARecordingIsRecordedOver) {
-    const std::string recording = "bytoman-recording 1 1.1.0\r\np 0 1 2 0\r\nend 5\r\n";
+    // Longer than a piece read at a time: the pieces join up.
+    std::string recording = "bytoman-recording 1 1.1.0\r\n";
+    for (int i = 0; i < 10000; ++i) recording += "p " + std::to_string(i) + " 1 2 0\r\n";
+    recording += "end 10000\r\n";
     put(base / u8"Игры" / u8"запись.rec", recording);
     put(base / u8"Игры" / u8"письмо.txt", "Дорогой друг");
-    const auto read = recordingText(at(u8"Игры/запись.rec"));
-    ASSERT_TRUE(std::holds_alternative<std::string>(read));
-    EXPECT_EQ(std::get<std::string>(read), recording);
-    const auto folder = recordingText(at(u8"Игры/Сохранения"));
-    ASSERT_TRUE(std::holds_alternative<Problem>(folder));
-    EXPECT_EQ(std::get<Problem>(folder).line, "cannot read " + at(u8"Игры/Сохранения") + ": not a regular file");
+    FileIn file;
+    ASSERT_EQ(openRecording(at(u8"Игры/запись.rec"), file), std::nullopt);
+    std::istream in(&file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), recording);
+    FileIn none;
+    const auto folder = openRecording(at(u8"Игры/Сохранения"), none);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->line, "cannot read " + at(u8"Игры/Сохранения") + ": not a regular file");
 
     EXPECT_EQ(recordOverProblem(at(u8"Игры/запись.rec")), std::nullopt) << "an old recording";
     EXPECT_EQ(recordOverProblem(at(u8"Игры/новая.rec")), std::nullopt) << "nothing there";

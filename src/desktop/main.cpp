@@ -83,8 +83,8 @@ bool writeEnd(const desktop::Options& o) {
     return ok;
 }
 
-int replay(const desktop::Options& o, Backend& window, std::string recording) {
-    std::istringstream in(std::move(recording));
+int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recording) {
+    std::istream in(&recording);
     std::optional<ReplayBackend> replay;
     try {
         replay.emplace(in, BYTOMAN_VERSION, o.headless ? nullptr : &window);
@@ -240,15 +240,12 @@ int run(int argc, char** argv, std::ostream& told) {
         setRelativePathBase(*folder);
     }
     // The recording to replay, or the file to record into, before a window opens.
-    std::string recording;
-    if (o.replay) {
-        auto text = desktop::recordingText(*o.replay);
-        if (const auto* problem = std::get_if<desktop::Problem>(&text)) {
+    desktop::FileIn recording;
+    if (o.replay)
+        if (const auto problem = desktop::openRecording(*o.replay, recording)) {
             told << "bytoman: " << problem->line << "\n";
             return 1;
         }
-        recording = std::move(std::get<std::string>(text));
-    }
     desktop::FileOut recordInto;
     if (o.record) {
         if (const auto problem = desktop::recordOverProblem(*o.record)) {
@@ -290,7 +287,7 @@ int run(int argc, char** argv, std::ostream& told) {
         std::cout << "bytoman: comforts of today are there when asked for: --responsive (each click counts at "
                      "once) and --comforts (see bytoman --help)"
                   << std::endl;
-    const int code = o.replay   ? replay(o, window.game(), std::move(recording))
+    const int code = o.replay   ? replay(o, window.game(), recording)
                      : o.record ? record(o, window.game(),
                                          {std::string(languageCode(language())), responsive, withComforts}, recordInto)
                                 : runProgram(window.game());

@@ -30,11 +30,39 @@ std::optional<std::string> userSavesProblem(const std::string& folder) {
     return "'--user-saves' cannot make " + folder + ": " + errorText(errno);
 }
 
-std::variant<std::string, Problem> recordingText(const std::string& path) {
-    FileRead read = readFile(path, kLargestRecording);
+std::optional<Problem> openRecording(const std::string& path, FileIn& in) {
     // A FIFO or a device would never end, or end the replay at its whim.
-    if (!read.ok()) return Problem{"cannot read " + path + ": " + problemText(read, kLargestRecording)};
-    return std::move(read.bytes);
+    const PathFound found = whatIsAt(path);
+    FileRead why;
+    if (found.error)
+        why.problem = FileRead::Problem::Unreadable, why.error = found.error;
+    else if (!found.exists)
+        why.problem = FileRead::Problem::Missing;
+    else if (!found.regular)
+        why.problem = FileRead::Problem::NotRegular;
+    else if (!in.open(path))
+        why.problem = FileRead::Problem::Unreadable, why.error = errno;
+    if (why.ok()) return std::nullopt;
+    return Problem{"cannot read " + path + ": " + problemText(why, kLargestRecording)};
+}
+
+FileIn::~FileIn() {
+    if (file_ >= 0) fileSystem().close(file_);
+}
+
+bool FileIn::open(const std::string& path) {
+    file_ = fileSystem().openToRead(path);
+    return file_ >= 0;
+}
+
+// The next piece of the file; a failed read ends the stream as its end
+// does (the replay says the recording stopped short).
+FileIn::int_type FileIn::underflow() {
+    constexpr std::size_t kPiece = 1 << 16;
+    if (file_ < 0 || !fileSystem().readAt(file_, read_, kPiece, piece_) || piece_.empty()) return traits_type::eof();
+    read_ += piece_.size();
+    setg(piece_.data(), piece_.data(), piece_.data() + piece_.size());
+    return traits_type::to_int_type(piece_[0]);
 }
 
 std::optional<std::string> recordOverProblem(const std::string& path) {

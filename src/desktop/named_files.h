@@ -26,13 +26,32 @@ inline constexpr std::size_t kLargestRecording = std::size_t(256) << 20;
 struct Problem {
     std::string line;
 };
-std::variant<std::string, Problem> recordingText(const std::string& path);
+class FileIn;
+// Opens `in` on the recording, read a piece at a time; the line that says
+// why not (a FIFO or a folder is refused unopened).
+std::optional<Problem> openRecording(const std::string& path, FileIn& in);
 // --record: nothing there under the name, or an old recording (a file a
 // typo would cost is not replaced).
 std::optional<std::string> recordOverProblem(const std::string& path);
 
 // A file written from its start as the bytes come, through the file
 // service: what --record writes its recording into.
+// A file of the file service read as a stream, a piece at a time.
+class FileIn : public std::streambuf {
+public:
+    ~FileIn() override;
+    // Opens a regular file (links followed); false with errno set when not.
+    bool open(const std::string& path);
+
+protected:
+    int_type underflow() override;
+
+private:
+    FileSystem::Handle file_ = -1;
+    std::uint64_t read_ = 0;
+    std::string piece_;
+};
+
 class FileOut : public std::streambuf {
 public:
     ~FileOut() override;

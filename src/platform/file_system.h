@@ -52,6 +52,9 @@ public:
     virtual bool writeAt(Handle file, std::uint64_t offset, std::string_view bytes) = 0;
     // Up to `limit` bytes, then whether more followed.
     virtual bool read(Handle file, std::size_t limit, std::string& bytes, bool& more) = 0;
+    // Up to `limit` bytes from the offset on (fewer at the end, none past
+    // it), for a file read a piece at a time.
+    virtual bool readAt(Handle file, std::uint64_t offset, std::size_t limit, std::string& bytes) = 0;
     virtual bool cutTo(Handle file, std::uint64_t size) = 0;
     virtual bool setMode(Handle file, unsigned mode) = 0;
     virtual bool setOwner(Handle file, unsigned owner, unsigned group) = 0;

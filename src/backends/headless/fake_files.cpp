@@ -113,6 +113,13 @@ bool FakeFileSystem::read(Handle h, std::size_t limit, std::string& bytes, bool&
     return true;
 }
 
+bool FakeFileSystem::readAt(Handle h, std::uint64_t offset, std::size_t limit, std::string& bytes) {
+    const File* f = fileOf(h);
+    if (!f) return failWith(EBADF);
+    bytes = offset < f->bytes.size() ? f->bytes.substr(std::size_t(offset), limit) : std::string();
+    return true;
+}
+
 bool FakeFileSystem::cutTo(Handle h, std::uint64_t size) {
     change();
     File* f = fileOf(h);

@@ -62,6 +62,7 @@ public:
     Handle openToRead(const std::string& path) override;
     bool writeAt(Handle file, std::uint64_t offset, std::string_view bytes) override;
     bool read(Handle file, std::size_t limit, std::string& bytes, bool& more) override;
+    bool readAt(Handle file, std::uint64_t offset, std::size_t limit, std::string& bytes) override;
     bool cutTo(Handle file, std::uint64_t size) override;
     bool setMode(Handle file, unsigned mode) override;
     bool setOwner(Handle file, unsigned owner, unsigned group) override;

@@ -82,6 +82,19 @@ public:
         more = false;
         return true;
     }
+    bool readAt(Handle fd, std::uint64_t offset, std::size_t limit, std::string& bytes) override {
+        bytes.resize(limit);
+        std::size_t got = 0;
+        while (got < limit) {
+            const ssize_t n = ::pread(fd, bytes.data() + got, limit - got, off_t(offset + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) break;
+            got += std::size_t(n);
+        }
+        bytes.resize(got);
+        return true;
+    }
     bool cutTo(Handle fd, std::uint64_t size) override { return ::ftruncate(fd, off_t(size)) == 0; }
     bool setMode(Handle fd, unsigned mode) override { return ::fchmod(fd, mode_t(mode)) == 0; }
     bool setOwner(Handle fd, unsigned owner, unsigned group) override {

@@ -32,6 +32,9 @@ public:
     bool read(Handle file, std::size_t limit, std::string& bytes, bool& more) override {
         return inner_.read(file, limit, bytes, more);
     }
+    bool readAt(Handle file, std::uint64_t offset, std::size_t limit, std::string& bytes) override {
+        return inner_.readAt(file, offset, limit, bytes);
+    }
     bool cutTo(Handle file, std::uint64_t size) override;
     bool setMode(Handle file, unsigned mode) override { return inner_.setMode(file, mode); }
     bool setOwner(Handle file, unsigned owner, unsigned group) override { return inner_.setOwner(file, owner, group); }

@@ -100,6 +100,25 @@ public:
         more = false;
         return true;
     }
+    bool readAt(Handle file, std::uint64_t offset, std::size_t limit, std::string& bytes) override {
+        bytes.resize(limit);
+        std::size_t got = 0;
+        while (got < limit) {
+            OVERLAPPED at{};
+            at.Offset = DWORD(offset + got);
+            at.OffsetHigh = DWORD((offset + got) >> 32);
+            DWORD n = 0;
+            const DWORD want = DWORD(std::min<std::size_t>(limit - got, 1u << 20));
+            if (!ReadFile(handleOf(file), bytes.data() + got, want, &n, &at)) {
+                if (GetLastError() == ERROR_HANDLE_EOF) break;
+                return failed();
+            }
+            if (n == 0) break;
+            got += n;
+        }
+        bytes.resize(got);
+        return true;
+    }
     bool cutTo(Handle file, std::uint64_t size) override {
         FILE_END_OF_FILE_INFO end{};
         end.EndOfFile.QuadPart = LONGLONG(size);
