@@ -106,9 +106,9 @@ int main() {
     attachFileSystem(&saves);
     setRelativePathBase("/saves");
     watchForUnsavedGames(saves);
-    char code[16] = {};
-    web_language(code, int(sizeof code));
-    setLanguage(languageByCode(code).value_or(kGamesLanguage));
+    char chosen[16] = {};
+    web_language(chosen, int(sizeof chosen));
+    setLanguage(languageByCode(chosen).value_or(kGamesLanguage));
     if (web_wants_responsive()) mouseSetResponsive(true);
     setComforts(web_wants_comforts() != 0);
 
