@@ -121,3 +121,47 @@ TEST(GraphicsNotOpen, DrawingEndsTheProgramWithCode1AndTheLibrarysMessage) {
     EXPECT_NE(err.find("no display"), std::string::npos) << "the reason is told on stderr: " << err;
     attachBackend(nullptr);
 }
+
+// What the surface remembers of its texts, for a reader: each text drawn
+// with its box, until something is drawn over it.
+TEST_F(Graphics, TheTextsShownAreThoseNotDrawnOverSince) {
+    struct Case {
+        const char* what;
+        void (*draw)();
+        std::vector<std::string> left;  // the texts remembered after, in order
+    };
+    // "ABC" centred on (319, 30) in the 8x8 font: its box is x 307 to 330, y 26 to 33.
+    const auto abc = [] {
+        setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+        outTextXY(319, 30, "ABC");
+    };
+    const Case cases[] = {
+        {"a text", [] { outTextXY(319, 30, "ABC"); }, {"ABC"}},
+        {"another beside it", [] { outTextXY(319, 50, "DEF"); }, {"ABC", "DEF"}},
+        {"a text over it", [] { outTextXY(320, 31, "XYZ"); }, {"XYZ"}},
+        {"a bar over its last pixel", [] { bar(330, 33, 340, 40); }, {}},
+        {"a bar beside it", [] { bar(331, 26, 340, 33); }, {"ABC"}},
+        {"a frame round it", [] { rectangle(306, 25, 331, 34); }, {"ABC"}},
+        {"a line through it", [] { line(300, 30, 340, 30); }, {}},
+        {"the surface opened again",
+         [] {
+             closeGraph();
+             initGraph();
+         },
+         {}},
+    };
+    keepTextsShown(true);
+    for (const Case& c : cases) {
+        abc();
+        c.draw();
+        std::vector<std::string> left;
+        for (const ShownText& t : textsShown()) left.push_back(t.cp866);
+        EXPECT_EQ(left, c.left) << c.what;
+        bar(0, 0, 639, 479);  // a clean surface for the next
+    }
+    abc();
+    ASSERT_EQ(textsShown().size(), 1u);
+    const ShownText& t = textsShown().front();
+    EXPECT_EQ(std::tuple(t.x1, t.y1, t.x2, t.y2, t.colour, t.font),
+              std::tuple(307, 26, 330, 33, int(White), Font::Default));
+}

@@ -86,6 +86,7 @@ struct GraphicsState {
     FillPattern fillPattern = FillPattern::Solid;
     TextSettings text;
     int cpX = 0, cpY = 0;
+    std::vector<ShownText> texts;
 };
 
 GraphicsState& state() {
@@ -221,9 +222,24 @@ const std::vector<Run>& strokedInk(Font font, int size, std::string_view s) {
     return kept.emplace(key, ink.merged()).first->second;
 }
 
+bool gKeepTexts = false;
+
+// What is drawn over a part of the surface takes the texts under it away.
+void drawnOver(int x1, int y1, int x2, int y2) {
+    if (state().texts.empty()) return;
+    std::erase_if(state().texts,
+                  [&](const ShownText& t) { return t.x1 <= x2 && x1 <= t.x2 && t.y1 <= y2 && y1 <= t.y2; });
+}
+
 void drawText(int x, int y, std::string_view s) {
     const auto [left, top] = textOrigin(x, y, s);
     const TextSettings& t = state().text;
+    if (gKeepTexts && !s.empty()) {
+        const int right = left + fontTextWidth(t.font, t.size, s) - 1,
+                  bottom = top + fontTextHeight(t.font, t.size) - 1;
+        drawnOver(left, top, right, bottom);
+        state().texts.push_back({std::string(s), left, top, right, bottom, state().colour, t.font});
+    }
     begin(Drawing::Text, s);
     Pen pen;
     if (t.font == Font::Default)
@@ -290,6 +306,7 @@ void bar(int x1, int y1, int x2, int y2) {
     const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), getMaxY());
     if (left > right) return;
     for (int y = top; y <= bottom; ++y) s.frame.fillSpan(y, left, right, colour);
+    drawnOver(left, top, right, bottom);
     if (gWatcher) gWatcher(Drawing{Drawing::Bar, left, top, right, bottom, {}, {}});
 }
 
@@ -301,6 +318,10 @@ void rectangle(int x1, int y1, int x2, int y2) {
     pen.stroke(x2, y1, x2, y2);
     pen.stroke(x2, y2, x1, y2);
     pen.stroke(x1, y2, x1, y1);
+    // Its four sides, not what they enclose.
+    for (const auto [a, b, c, d] : {std::array{x1, y1, x2, y1}, std::array{x2, y1, x2, y2}, std::array{x1, y2, x2, y2},
+                                    std::array{x1, y1, x1, y2}})
+        drawnOver(std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d));
     told();
 }
 
@@ -308,10 +329,17 @@ void line(int x1, int y1, int x2, int y2) {
     requireOpen();
     begin(Drawing::Line);
     Pen().stroke(x1, y1, x2, y2);
+    drawnOver(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     told();
 }
 
 void watchDrawing(std::function<void(const Drawing&)> watcher) { gWatcher = std::move(watcher); }
+
+void keepTextsShown(bool on) {
+    gKeepTexts = on;
+    if (!on) state().texts.clear();
+}
+const std::vector<ShownText>& textsShown() { return state().texts; }
 
 void outText(std::string_view s) {
     requireOpen();

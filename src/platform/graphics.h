@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -102,6 +103,20 @@ struct Drawing {
     std::vector<std::pair<int, int>> pixels;  // a line's or a text's
 };
 void watchDrawing(std::function<void(const Drawing&)> watcher);
+
+// The texts on the surface, in the order they were drawn, while a reader
+// asks for them (none are kept otherwise): each one's CP866 bytes, its box
+// (both corners in), colour and font. A text is forgotten once anything is
+// drawn over its box (a bar, a line, another text), and all of them when
+// the surface opens again.
+struct ShownText {
+    std::string cp866;
+    int x1, y1, x2, y2;
+    int colour;
+    Font font;
+};
+void keepTextsShown(bool on);
+const std::vector<ShownText>& textsShown();
 
 // Current settings, for tests and for screens that must restore them.
 int getColor();
