@@ -25,7 +25,7 @@ EM_JS(void, web_present, (const std::uint8_t* rgba, int bytes), {
 });
 EM_JS(void, web_pointer_visible, (int visible), { BytomanPage.pointerVisible(visible != 0); });
 // The next input event, or 0: its kind (the page names it, the numbers are
-// the backend's) and up to three numbers in `out`.
+// the backend's) and up to four numbers in `out`.
 EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode, int tap, int rules, int play, int stick), {
     const e = BytomanPage.takeEvent();
     if (!e) return 0;
@@ -53,7 +53,7 @@ namespace {
 // A tap is a touch let go where it began: a press there, held until the
 // game has read it.
 // The rules are asked for by F1 or the page's button.
-// A key of play: its number in the page's list (PLAY_KEYS), down or up, from
+// A key of play: its number in page.js's PLAY (the order of PlayKey), down or up, from
 // a gamepad or not, repeated or not; a stick: where it stands, in thousandths.
 enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3, kTap = 4, kRules = 5, kPlay = 6, kStick = 7 };
 constexpr PlayKey kPlayKeys[] = {PlayKey::Left,     PlayKey::Right, PlayKey::Up,    PlayKey::Down, PlayKey::Next,
