@@ -223,6 +223,7 @@ const std::vector<Run>& strokedInk(Font font, int size, std::string_view s) {
 }
 
 bool gKeepTexts = false;
+std::uint64_t gTextsDrawn = 0;
 
 // What is drawn over a part of the surface takes the texts under it away.
 void drawnOver(int x1, int y1, int x2, int y2) {
@@ -238,7 +239,7 @@ void drawText(int x, int y, std::string_view s) {
         const int right = left + fontTextWidth(t.font, t.size, s) - 1,
                   bottom = top + fontTextHeight(t.font, t.size) - 1;
         drawnOver(left, top, right, bottom);
-        state().texts.push_back({std::string(s), left, top, right, bottom, state().colour, t.font});
+        state().texts.push_back({std::string(s), left, top, right, bottom, state().colour, t.font, ++gTextsDrawn});
     }
     begin(Drawing::Text, s);
     Pen pen;

@@ -114,6 +114,7 @@ struct ShownText {
     int x1, y1, x2, y2;
     int colour;
     Font font;
+    std::uint64_t drawn;  // the how-manyth text drawn since the program began
 };
 void keepTextsShown(bool on);
 const std::vector<ShownText>& textsShown();

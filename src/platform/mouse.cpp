@@ -6,6 +6,7 @@
 
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "platform/reader.h"
 
 namespace bytoman {
 
@@ -88,6 +89,7 @@ void mousePoll() {
     gMouse.left = r.buttons & 1;
     gMouse.right = r.buttons & 2;
     gMouse.middle = r.buttons & 4;
+    readerLooked(gMouse.x, gMouse.y);
 }
 
 int mouseHideCounter() { return gHideCounter; }
