@@ -102,10 +102,10 @@ TEST(CommandLine, AWrongOptionIsNamedInOneLine) {
 // those: the options a player and the README rely on. (Windows has no man
 // page: --help is checked alone there.)
 TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
-    const std::set<std::string> options{"--fullscreen",  "--window",     "--scale",      "--save-dir",
-                                        "--user-saves",  "--lang",       "--responsive", "--comforts",
-                                        "--record",      "--replay",     "--headless",   "--screenshot",
-                                        "--save-at-end", "--video-info", "--help",       "--version"};
+    const std::set<std::string> options{"--fullscreen", "--window",     "--scale",       "--save-dir",   "--user-saves",
+                                        "--lang",       "--responsive", "--comforts",    "--record",     "--replay",
+                                        "--headless",   "--screenshot", "--save-at-end", "--video-info", "--help",
+                                        "--version",    "--speak"};
     std::set<std::string> inHelp, inManPage;
     std::istringstream help(usage());
     for (std::string line; std::getline(help, line);)

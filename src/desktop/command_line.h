@@ -23,6 +23,7 @@ struct RememberedChoices {
     std::optional<bool> responsive;  // --responsive: each click read once, at once
     std::optional<bool> comforts;  // --comforts: the path box's Esc and cursor, questions, the salary row
     std::optional<std::string> language;  // --lang ru or en
+    std::optional<bool> speak;  // --speak: the reader says the screen
     bool operator==(const RememberedChoices&) const = default;
 };
 

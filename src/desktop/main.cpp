@@ -24,11 +24,13 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "platform/reader.h"
 #include "rules/comforts.h"
 #include "save/save_file.h"
 #include "text/language.h"
 
 #include "backends/desktop_window.h"
+#include "backends/voice.h"
 #ifdef _WIN32
 #include "backends/win32/win32_console.h"
 #endif
@@ -83,7 +85,23 @@ bool writeEnd(const desktop::Options& o) {
     return ok;
 }
 
-int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recording) {
+// With --speak the reader says the screen: aloud, or with --replay
+// --headless a line of stdout each; where no voice answers, one line says
+// so and the game plays on.
+std::unique_ptr<Voice> gVoice;
+void startSpeaking(const desktop::Options& o, bool speak) {
+    if (!speak) return;
+    if (o.replay && o.headless) return startReader([](const std::string& words) { std::cout << words << "\n"; });
+    std::string error;
+    gVoice = openVoice(languageCode(language()), error);
+    if (!gVoice) {
+        std::cerr << "bytoman: --speak: " << error << "; the game plays on without it\n";
+        return;
+    }
+    startReader([](const std::string& words) { gVoice->say(words); });
+}
+
+int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recording, bool speak) {
     std::istream in(&recording);
     std::optional<ReplayBackend> replay;
     try {
@@ -97,6 +115,7 @@ int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recordin
     const std::string code = o.language.value_or(replay->played().language.value_or(""));
     setLanguage(languageByCode(code).value_or(kGamesLanguage));
     setComforts(o.comforts.value_or(replay->played().comforts));
+    startSpeaking(o, speak);
     bool ended = false, written = true;
     replay->atEnd([&] {
         ended = true;
@@ -287,7 +306,9 @@ int run(int argc, char** argv, std::ostream& told) {
         std::cout << "bytoman: comforts of today are there when asked for: --responsive (each click counts at "
                      "once) and --comforts (see bytoman --help)"
                   << std::endl;
-    const int code = o.replay   ? replay(o, window.game(), recording)
+    const bool speak = o.speak.value_or(remembered.speak.value_or(false));
+    if (!o.replay) startSpeaking(o, speak);
+    const int code = o.replay   ? replay(o, window.game(), recording, speak)
                      : o.record ? record(o, window.game(),
                                          {std::string(languageCode(language())), responsive, withComforts}, recordInto)
                                 : runProgram(window.game());

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A voice that says the reader's words aloud: the system's speech service
+// (each system's backend makes its own).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace bytoman {
+
+class Voice {
+public:
+    virtual ~Voice() = default;
+    // Says the words, cutting short what it was saying.
+    virtual void say(const std::string& utf8) = 0;
+};
+
+// A voice of the language (its code), or none and why in `error` (no
+// speech service answers).
+std::unique_ptr<Voice> openVoice(std::string_view languageCode, std::string& error);
+
+}  // namespace bytoman

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# --speak in a window that shows nothing, against a speech-dispatcher of the
+# test's own whose voice writes what it is given to a file: the main screen
+# is said as the game starts, in the game's language and its voice. With no daemon there,
+# one line says so and the game plays on.
+#   tests/speech_test.sh BYTOMAN WORK
+set -euo pipefail
+game=$1 work=$2
+rm -rf "$work"
+mkdir -p "$work/conf/modules" "$work/logs" "$work/home"
+export HOME=$work/home SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_VIDEO_EGL_DRIVER=none
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+cat >"$work/conf/speechd.conf" <<CONF
+CommunicationMethod "unix_socket"
+SocketPath "$work/sock"
+AudioOutputMethod "libao"
+Timeout 0
+LogLevel 3
+AddModule "said" "sd_generic" "said.conf"
+DefaultModule said
+CONF
+cat >"$work/conf/modules/said.conf" <<CONF
+GenericExecuteSynth "printf '%s %s\\\\n' \$LANGUAGE \\'\$DATA\\' >> $work/said.txt"
+GenericCmdDependency "printf"
+AddVoice "ru" "male1" "ru"
+AddVoice "en" "male1" "en"
+GenericLanguage "ru" "ru" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+CONF
+speech-dispatcher -s -C "$work/conf" -m /usr/lib/speech-dispatcher-modules -c unix_socket -S "$work/sock" -t 0 \
+    -P "$work/pid" -L "$work/logs" >"$work/daemon.out" 2>&1 &
+daemon=$!
+trap 'kill $daemon 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -S "$work/sock" ] && break; sleep 0.1; done
+fail() { echo "speech_test: $*" >&2; exit 1; }
+
+# play ADDRESS ARGS...: the game for two seconds, then closed as by a signal
+play() {
+    local address=$1
+    shift
+    SPEECHD_ADDRESS=unix_socket:$address "$game" --speak "$@" >"$work/out" 2>"$work/err" &
+    local pid=$!
+    sleep 2
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game ended with $? ($(cat "$work/err"))"
+}
+heard() {  # the first line the voice wrote, once it wrote one
+    for _ in $(seq 50); do [ -s "$work/said.txt" ] && break; sleep 0.1; done
+    head -n 1 "$work/said.txt" 2>/dev/null || true
+}
+
+play "$work/sock"
+[ "$(heard)" = "ru Байтоман." ] || fail "the Russian game said first, in its voice: '$(heard)'"
+grep -qx "ru  Следующий день" "$work/said.txt" || fail "the main screen was not said whole: $(cat "$work/said.txt")"
+[ ! -s "$work/err" ] || fail "it said on stderr: $(cat "$work/err")"
+rm -f "$work/said.txt"
+play "$work/sock" --lang en
+[ "$(heard)" = "en Bytoman." ] || fail "the English game said first, in its voice: '$(heard)'"
+
+rm -f "$work/said.txt"
+play "$work/none"
+grep -q "^bytoman: --speak: no speech-dispatcher answers.*; the game plays on without it$" "$work/err" ||
+    fail "no daemon, and the game said: $(cat "$work/err")"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line: $(cat "$work/err")"
+echo "speech_test: passed"
