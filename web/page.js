@@ -46,7 +46,8 @@ const PageOptions = {
         // A phone or tablet shows the game as large as it fits; a desktop
         // by whole factors.
         const touchOnly = matchMedia("(pointer: coarse)").matches && !matchMedia("(any-pointer: fine)").matches;
-        return { lang: LANGUAGES[0], responsive: false, comforts: false, size: touchOnly ? "fill" : "whole" };
+        return { lang: LANGUAGES[0], responsive: false, comforts: false, speak: false,
+                 size: touchOnly ? "fill" : "whole" };
     },
     chosen() {
         try {
@@ -60,13 +61,14 @@ const PageOptions = {
         if (LANGUAGES.includes(q.get("lang"))) o.lang = q.get("lang");
         if (q.has("responsive")) o.responsive = q.get("responsive") !== "no";
         if (q.has("comforts")) o.comforts = q.get("comforts") !== "no";
+        if (q.has("speak")) o.speak = q.get("speak") !== "no";
         if (["whole", "fill"].includes(q.get("size"))) o.size = q.get("size");
         return o;
     },
     load() {
         const d = this.defaults(), c = this.chosen();
         const valid = { lang: LANGUAGES.includes(c.lang), responsive: typeof c.responsive === "boolean",
-                        comforts: typeof c.comforts === "boolean", size: ["whole", "fill"].includes(c.size) };
+                        comforts: typeof c.comforts === "boolean", speak: typeof c.speak === "boolean", size: ["whole", "fill"].includes(c.size) };
         const kept = Object.fromEntries(Object.entries(c).filter(([k]) => valid[k]));
         return { ...d, ...kept, ...this.fromAddress() };
     },
@@ -178,6 +180,13 @@ const BytomanPage = {
     },
     wantsComforts() {
         return this.options.comforts;
+    },
+    wantsSpeaking() {
+        return this.options.speak;
+    },
+    // The reader's words, for the player's own screen reader (a live region).
+    said(words) {
+        $("said").textContent = words;
     },
     // The game reads keys from now on, or no longer: a text field takes
     // them then, so that a phone shows its keyboard; the game gets the
@@ -464,6 +473,13 @@ const BytomanPage = {
         for (const e of document.querySelectorAll("[data-label]")) e.setAttribute("aria-label", this.text(e.dataset.label));
     },
     listenToOptions() {
+        const speak = $("option-speak");
+        speak.checked = this.options.speak;
+        speak.addEventListener("change", () => {
+            this.options.speak = speak.checked;
+            PageOptions.remember("speak", speak.checked);
+            if (this.ready) Module._bytoman_set_speaking(speak.checked ? 1 : 0);
+        });
         const responsive = $("option-responsive"), comforts = $("option-comforts"), size = $("option-size"),
               lang = $("option-lang");
         responsive.checked = this.options.responsive;

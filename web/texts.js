@@ -38,6 +38,8 @@ const PAGE_TEXTS = {
         options: "Настройки",
         rules: "Правила (F1)",
         responsive: "Каждый щелчок засчитывается сразу и один раз",
+        speak: "Говорить, что на экране: экран и окно, когда они открываются, и кнопку под указателем "
+            + "(для программы чтения с экрана)",
         comforts: "Удобства: окно пути сразу принимает клавиши, Esc отменяет, вопросы перед заменой "
             + "и выходом",
         size: "Размер",
@@ -90,6 +92,8 @@ const PAGE_TEXTS = {
         options: "Options",
         rules: "Rules (F1)",
         responsive: "Responsive clicks: each click counts once, at once",
+        speak: "Tell what the screen shows: each screen and box as it opens, and the button under the "
+            + "pointer (for a screen reader)",
         comforts: "Comforts: the path box takes keys at once, Esc cancels, questions before a save replaces "
             + "a file and before Quit Game",
         size: "Size",

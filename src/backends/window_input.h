@@ -78,8 +78,8 @@ protected:
     virtual void showBusy(bool /*on*/) {}
     // The keyboard or a gamepad moved the pointer: the window shows it there.
     virtual void pointerMoved(int /*x*/, int /*y*/) {}
-    // The game reads keys now, or the pointer again (a phone's keyboard,
-    // SDL's text input).
+    // The game reads keys now, or the pointer again (the page shows a
+    // phone's keyboard for them).
     virtual void keysRead(bool /*on*/) {}
     // The game took a reading.
     virtual void readingTaken() {}

@@ -16,6 +16,7 @@
 #include "game/program.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
+#include "platform/reader.h"
 #include "rules/comforts.h"
 #include "save/path_box.h"
 #include "save/save_file.h"
@@ -32,6 +33,9 @@ EM_JS(int, web_wants_recording, (), { return BytomanPage.wantsRecording() ? 1 : 
 EM_JS(void, web_language, (char* code, int room), { stringToUTF8(BytomanPage.language(), code, room); });
 EM_JS(int, web_wants_responsive, (), { return BytomanPage.wantsResponsive() ? 1 : 0; });
 EM_JS(int, web_wants_comforts, (), { return BytomanPage.wantsComforts() ? 1 : 0; });
+EM_JS(int, web_wants_speaking, (), { return BytomanPage.wantsSpeaking() ? 1 : 0; });
+// The reader's words, for the page's live region.
+EM_JS(void, web_said, (const char* words), { BytomanPage.said(UTF8ToString(words)); });
 // clang-format on
 
 namespace {
@@ -81,6 +85,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_comforts(int on) {
     if (gPage) keysPlay(on != 0);
 }
 
+// The page's option of the reader, changed while the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_speaking(int on) {
+    if (on)
+        startReader([](const std::string& words) { web_said(words.c_str()); });
+    else
+        startReader({});
+}
+
 // What the page needs to know of the game, so that it keeps no copies: the
 // largest file the loader takes, and how much of a name the path box shows.
 extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_largest_save() { return int(kLargestSaveFile); }
@@ -111,6 +123,7 @@ int main() {
     setLanguage(languageByCode(chosen).value_or(kGamesLanguage));
     if (web_wants_responsive()) mouseSetResponsive(true);
     setComforts(web_wants_comforts() != 0);
+    bytoman_set_speaking(web_wants_speaking());
 
     WebBackend page;
     gPage = &page;

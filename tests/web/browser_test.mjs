@@ -385,6 +385,22 @@ test("a gamepad plays with no option: the d-pad to a button, A presses, B leaves
     assert.deepEqual(page.errors, []);
 });
 
+// With ?speak the reader's words go to a live region for the player's own
+// screen reader: the main screen as it opens, then the entry under the pointer.
+test("with ?speak a live region says the screen and the button under the pointer", async (t) => {
+    const page = await openGame(t, "?speak");
+    const said = () => page.$eval("#said", (e) => ({ text: e.textContent, live: e.getAttribute("aria-live") }));
+    const first = await said();
+    assert.equal(first.live, "polite");
+    assert.match(first.text, /^Байтоман\. Bytoman\. ЖЕЛЕЗО, СОФТ, СТАТУС\. .*8000\$/, "the main screen whole");
+    await pointAt(page, PC);
+    assert.equal((await said()).text, "PC");
+    const silent = await openGame(t);
+    await pointAt(silent, PC);
+    assert.equal(await silent.$eval("#said", (e) => e.textContent), "", "nothing said without the option");
+    assert.deepEqual(page.errors, []);
+});
+
 // Only the kept folder lasts: a path the box can type that leads out of it
 // must be told as no save, not shown as saved and lost at the next reload.
 test("a path out of the saved games' folder is no save", async (t) => {
