@@ -35,18 +35,23 @@ trap 'kill $daemon 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -S "$work/sock" ] && break; sleep 0.1; done
 fail() { echo "speech_test: $*" >&2; exit 1; }
 
-# play ADDRESS ARGS...: the game for two seconds, then closed as by a signal
+# play ADDRESS ARGS...: the game until it said something (or 5 s), then
+# closed as by a signal
 play() {
     local address=$1
     shift
     SPEECHD_ADDRESS=unix_socket:$address "$game" --speak "$@" >"$work/out" 2>"$work/err" &
     local pid=$!
-    sleep 2
+    for _ in $(seq 50); do
+        grep -q "Следующий день\|Next day" "$work/said.txt" 2>/dev/null && break
+        [ -s "$work/err" ] && break
+        sleep 0.1
+    done
+    sleep 0.2
     kill -TERM "$pid"
     wait "$pid" || fail "the game ended with $? ($(cat "$work/err"))"
 }
-heard() {  # the first line the voice wrote, once it wrote one
-    for _ in $(seq 50); do [ -s "$work/said.txt" ] && break; sleep 0.1; done
+heard() {  # the first line the voice wrote
     head -n 1 "$work/said.txt" 2>/dev/null || true
 }
 
