@@ -28,6 +28,7 @@ RememberedChoices otherThan(const RememberedChoices& c) {
     o.fullscreen = !c.fullscreen.value_or(false);
     o.responsive = !c.responsive.value_or(false);
     o.comforts = !c.comforts.value_or(false);
+    o.speak = !c.speak.value_or(false);
     o.scale = c.scale.value_or(1) % 16 + 1;
     o.language = c.language == "en" ? "ru" : "en";
     const auto [w, h] = c.size.value_or(std::pair{640, 480});
