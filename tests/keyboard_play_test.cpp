@@ -22,6 +22,7 @@
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "rules/comforts.h"
+#include "screens/shops/hardware_shop.h"
 #include "ui/dialogs.h"
 
 using namespace bytoman;
@@ -155,8 +156,8 @@ std::string savedBytes(const FakeFileSystem& disk) {
 
 TEST_F(KeyboardPlay, AGameSavedWithKeysIsRecordedAndReplaysToTheSameSave) {
     std::vector<Goal> goals = {{menuEntry(MainScreenButton::PC).hitBox, {}},
-                               {{180, 53, 462, 66}, {}},  // the shop's first part: the 386
-                               {{180, 193, 462, 206}, {}},  // "Назад"
+                               {kHardwareShopButtons[0].box, {}},  // the processor: the 386
+                               {kHardwareShopButtons[kHardwareBackButton].box, {}},
                                {menuEntry(MainScreenButton::SaveGame).hitBox, {}},
                                {{}, "KEYS.SAV"},
                                {kOkBar, {}},  // the word that it is saved

@@ -85,6 +85,13 @@ TEST_F(CyrillicFolders, ARecordingIsReadAndOnlyARecordingIsRecordedOver) {
     const auto folder = openRecording(at(u8"Игры/Сохранения"), none);
     ASSERT_TRUE(folder);
     EXPECT_EQ(folder->line, "cannot read " + at(u8"Игры/Сохранения") + ": not a regular file");
+    // No game's recording is this long: refused before a byte is read (the file has holes, not data).
+    fs::resize_file(base / u8"Игры" / u8"письмо.txt", kLargestRecording + 1);
+    FileIn huge;
+    const auto tooLong = openRecording(at(u8"Игры/письмо.txt"), huge);
+    ASSERT_TRUE(tooLong);
+    EXPECT_EQ(tooLong->line, "cannot read " + at(u8"Игры/письмо.txt") + ": larger than 262144 KiB");
+    fs::resize_file(base / u8"Игры" / u8"письмо.txt", std::string("Дорогой друг").size());
 
     EXPECT_EQ(recordOverProblem(at(u8"Игры/запись.rec")), std::nullopt) << "an old recording";
     EXPECT_EQ(recordOverProblem(at(u8"Игры/новая.rec")), std::nullopt) << "nothing there";

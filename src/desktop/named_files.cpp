@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/named_files.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/file_system.h"
@@ -40,7 +41,9 @@ std::optional<Problem> openRecording(const std::string& path, FileIn& in) {
         why.problem = FileRead::Problem::Missing;
     else if (!found.regular)
         why.problem = FileRead::Problem::NotRegular;
-    else if (!in.open(path))
+    else if (found.size > kLargestRecording)
+        why.problem = FileRead::Problem::TooLarge;
+    else if (!in.open(path, kLargestRecording))
         why.problem = FileRead::Problem::Unreadable, why.error = errno;
     if (why.ok()) return std::nullopt;
     return Problem{"cannot read " + path + ": " + problemText(why, kLargestRecording)};
@@ -50,7 +53,8 @@ FileIn::~FileIn() {
     if (file_ >= 0) fileSystem().close(file_);
 }
 
-bool FileIn::open(const std::string& path) {
+bool FileIn::open(const std::string& path, std::uint64_t limit) {
+    limit_ = limit;
     file_ = fileSystem().openToRead(path);
     return file_ >= 0;
 }
@@ -59,7 +63,10 @@ bool FileIn::open(const std::string& path) {
 // does (the replay says the recording stopped short).
 FileIn::int_type FileIn::underflow() {
     constexpr std::size_t kPiece = 1 << 16;
-    if (file_ < 0 || !fileSystem().readAt(file_, read_, kPiece, piece_) || piece_.empty()) return traits_type::eof();
+    // A file that grows while it is read ends where it was allowed to.
+    const std::size_t want = std::size_t(std::min<std::uint64_t>(kPiece, limit_ - read_));
+    if (file_ < 0 || want == 0 || !fileSystem().readAt(file_, read_, want, piece_) || piece_.empty())
+        return traits_type::eof();
     read_ += piece_.size();
     setg(piece_.data(), piece_.data(), piece_.data() + piece_.size());
     return traits_type::to_int_type(piece_[0]);

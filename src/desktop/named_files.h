@@ -40,15 +40,16 @@ std::optional<std::string> recordOverProblem(const std::string& path);
 class FileIn : public std::streambuf {
 public:
     ~FileIn() override;
-    // Opens a regular file (links followed); false with errno set when not.
-    bool open(const std::string& path);
+    // Opens a regular file (links followed), to be read up to `limit`
+    // bytes; false with errno set when not.
+    bool open(const std::string& path, std::uint64_t limit);
 
 protected:
     int_type underflow() override;
 
 private:
     FileSystem::Handle file_ = -1;
-    std::uint64_t read_ = 0;
+    std::uint64_t read_ = 0, limit_ = 0;
     std::string piece_;
 };
 

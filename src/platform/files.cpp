@@ -390,7 +390,7 @@ PathFound whatIsAt(const std::string& path) {
     const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
     if (!target) return {.error = path.empty() ? 0 : lastError()};
     const FileSystem::Status s = fs.status(*target);
-    return {s.exists, s.folder, s.regular, s.error};
+    return {s.exists, s.folder, s.regular, s.error, s.size};
 }
 
 std::string folderPartOf(const std::string& path) { return folderOf(path); }

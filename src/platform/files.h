@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,7 @@ void setSpareFolder(std::string folder);
 struct PathFound {
     bool exists = false, folder = false, regular = false;
     int error = 0;
+    std::uint64_t size = 0;  // a regular file's
 };
 PathFound whatIsAt(const std::string& path);
 // The folder part of a path, with its final slash (either slash on
