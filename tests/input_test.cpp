@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/headless.h"
 #include "platform/buttons.h"
+#include "platform/graphics.h"
 #include "platform/platform.h"
+#include "platform/reader.h"
 
 #ifdef _WIN32
 #include <xinput.h>
@@ -27,8 +30,8 @@ using namespace bytoman;
 namespace {
 
 // The keys and pad buttons the cases use, named apart from any system.
-enum class Key { Enter, Escape, Space, Backspace, Left, Right, Up, Down, Tab, ShiftTab };
-enum class Pad { A, B, Start, Left, Right, Up, Down };
+enum class Key { Enter, Escape, Space, Backspace, Left, Right, Up, Down, Tab, ShiftTab, F2, F3 };
+enum class Pad { A, B, Start, Left, Right, Up, Down, Back, Y };
 
 #ifdef _WIN32
 class Device {
@@ -40,8 +43,8 @@ public:
         window_.take(down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0, MAKELPARAM(x, y));
     }
     void key(Key k, bool down) {
-        static constexpr WPARAM kVk[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_BACK, VK_LEFT,
-                                         VK_RIGHT,  VK_UP,     VK_DOWN,  VK_TAB,  VK_TAB};
+        static constexpr WPARAM kVk[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_BACK, VK_LEFT, VK_RIGHT,
+                                         VK_UP,     VK_DOWN,   VK_TAB,   VK_TAB,  VK_F2,   VK_F3};
         BYTE state[256] = {};
         if (k == Key::ShiftTab) state[VK_SHIFT] = 0x80;
         SetKeyboardState(state);
@@ -58,7 +61,7 @@ public:
     void pad(Pad p, bool down) {
         static constexpr WORD kBits[] = {XINPUT_GAMEPAD_A,         XINPUT_GAMEPAD_B,          XINPUT_GAMEPAD_START,
                                          XINPUT_GAMEPAD_DPAD_LEFT, XINPUT_GAMEPAD_DPAD_RIGHT, XINPUT_GAMEPAD_DPAD_UP,
-                                         XINPUT_GAMEPAD_DPAD_DOWN};
+                                         XINPUT_GAMEPAD_DPAD_DOWN, XINPUT_GAMEPAD_BACK,       XINPUT_GAMEPAD_Y};
         Win32Backend::PadState now = pad_;
         now.buttons = down ? now.buttons | kBits[int(p)] : now.buttons & ~kBits[int(p)];
         window_.takePad(pad_, now);
@@ -95,8 +98,9 @@ public:
         window_.take(e);
     }
     void key(Key k, bool down) {
-        static constexpr SDL_Keycode kSym[] = {SDLK_RETURN, SDLK_ESCAPE, SDLK_SPACE, SDLK_BACKSPACE, SDLK_LEFT,
-                                               SDLK_RIGHT,  SDLK_UP,     SDLK_DOWN,  SDLK_TAB,       SDLK_TAB};
+        static constexpr SDL_Keycode kSym[] = {SDLK_RETURN, SDLK_ESCAPE, SDLK_SPACE, SDLK_BACKSPACE,
+                                               SDLK_LEFT,   SDLK_RIGHT,  SDLK_UP,    SDLK_DOWN,
+                                               SDLK_TAB,    SDLK_TAB,    SDLK_F2,    SDLK_F3};
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.sym = kSym[int(k)];
@@ -118,10 +122,10 @@ public:
         window_.take(e);
     }
     void pad(Pad p, bool down) {
-        static constexpr Uint8 kButtons[] = {SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,
-                                             SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_DPAD_LEFT,
-                                             SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_UP,
-                                             SDL_CONTROLLER_BUTTON_DPAD_DOWN};
+        static constexpr Uint8 kButtons[] = {
+            SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_START,
+            SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_UP,
+            SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_BACK,       SDL_CONTROLLER_BUTTON_Y};
         SDL_Event e{};
         e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
         e.cbutton.button = kButtons[int(p)];
@@ -312,3 +316,37 @@ TEST_F(Input, TheStickMovesThePointerTheWayItIsPushed) {
 }
 
 }  // namespace
+
+// With the reader on, F2 (a pad's Back) says the whole screen and F3 (its
+// Y) the panel alone, whether or not the keyboard steers; off, they do
+// nothing and type nothing.
+TEST_F(Input, TheReadersKeysSayTheScreenAndThePanel) {
+    HeadlessBackend surface;  // the texts are drawn there; the keys come through the window
+    attachBackend(&surface);
+    initGraph();
+    std::vector<std::string> said;
+    const auto press = [&](auto what) {
+        device.key(what, true);
+        device.key(what, false);
+    };
+    press(Key::F2);
+    EXPECT_TRUE(keys().empty());
+    startReader([&](const std::string& words, Urgency) { said.push_back(words); });
+    readerPanelAt({0, 0, 99, 479});
+    setTextJustify(HorizJustify::Left, VertJustify::Top);
+    outTextXY(2, 20, "Money:");
+    outTextXY(2, 30, "8000$");
+    outTextXY(120, 20, "Title");
+    press(Key::F2);
+    press(Key::F3);
+    device.pad(Pad::Back, true);
+    device.pad(Pad::Back, false);
+    device.pad(Pad::Y, true);
+    device.pad(Pad::Y, false);
+    startReader({});
+    closeGraph();
+    attachBackend(nullptr);
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"Title. Money: 8000$", "Money: 8000$", "Title. Money: 8000$", "Money: 8000$"}));
+    EXPECT_TRUE(keys().empty());
+}

@@ -3,15 +3,19 @@
 // the game goes, in the game's language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/main_screen.h"
 #include "platform/graphics.h"
 #include "platform/reader.h"
+#include "rules/comforts.h"
+#include "save/path_box.h"
 #include "screens/shops/hardware_shop.h"
 #include "testkit/game_fixture.h"
 #include "text/language.h"
+#include "text/texts.h"
 
 using namespace bytoman;
 using namespace bytoman::testkit;
@@ -22,45 +26,144 @@ class Reader : public GameFixture {
 protected:
     void TearDown() override {
         startReader({});
+        setComforts(false);
         setLanguage(kGamesLanguage);
         GameFixture::TearDown();
     }
-    // The main screen of a new game; the pointer rests on it, on the PC
-    // entry, then the entry is pressed and the pointer rests on the shop's
-    // first part.
-    std::vector<std::string> heard() {
-        std::vector<std::string> said;
-        startReader([&](const std::string& words) { said.push_back(words); });
+    void listen() {
+        said.clear();
+        startReader([&](const std::string& words, Urgency) { said.push_back(words); });
+    }
+    // Each case of a table afresh, in its language.
+    void freshGame(Language language) {
+        freshScript();
+        closeGraph();
+        setLanguage(language);
+        listen();
         showMainScreen();
+    }
+    // The PC entry pressed from the main screen, the pointer then resting
+    // on the shop's processor button.
+    void intoTheShop() {
         const Point part = middleOf(kHardwareShopButtons[0].box);
         script.pointerFrom(0, 320, 300).pointerFrom(1000, kPC.x, kPC.y).clickAt(2000, kPC.x, kPC.y, 500);
-        script.pointerFrom(3000, part.x, part.y).endAt(4500);
-        EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
-        return said;
+        script.pointerFrom(3000, part.x, part.y);
     }
+    std::vector<std::string> said;
 };
+
+bool has(const std::string& words, const std::string& part) { return words.find(part) != std::string::npos; }
 
 TEST_F(Reader, SaysTheScreenWhenItOpensAndTheButtonThePointerComesTo) {
     struct Case {
         Language language;
-        std::string title, onTheMenu, inTheShop, onThePart;
+        std::string title, nextDay, money, inTheShop, onThePart, offer;
     } const cases[] = {
-        {Language::Russian, "Байтоман", "PC", "Процессор", "Процессор"},
-        {Language::English, "Bytoman", "PC", "Processor", "Processor"},
+        {Language::Russian, "Байтоман", "Следующий день", "Кол-во денег: 8000$", "Процессор", "Процессор",
+         "Обновить до 386. 3000$"},
+        {Language::English, "Bytoman", "Next day", "Money: $8000", "Processor", "Processor", "Upgrade to 386. $3000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(languageCode(c.language)));
+        freshGame(c.language);
+        intoTheShop();
+        script.endAt(4500);
+        EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+        ASSERT_EQ(said.size(), 5u) << ::testing::PrintToString(said);
+        EXPECT_TRUE(said[0].starts_with(c.title + ". Bytoman. New Game.")) << "the main screen first: " << said[0];
+        EXPECT_LT(said[0].find(c.nextDay), said[0].find(c.money)) << "the centre, then the panel";
+        EXPECT_EQ(said[1], "PC") << "the entry under the pointer";
+        EXPECT_TRUE(has(said[2], c.inTheShop)) << "the shop as it opens: " << said[2];
+        EXPECT_FALSE(has(said[2], "Bytoman")) << "the shop alone, not the screen under it";
+        EXPECT_TRUE(said[3].starts_with(c.onThePart)) << said[3];
+        EXPECT_EQ(said[4], c.offer) << "the offer the shop shows for it";
+    }
+}
+
+// The 386 costs 3000$ of the 8000$: the panel's two rows that changed are
+// said with their labels, before the next offer.
+TEST_F(Reader, APurchaseSaysThePanelRowsItChanged) {
+    struct Case {
+        Language language;
+        std::string money, processor, nextOffer;
+    } const cases[] = {
+        {Language::Russian, "Кол-во денег: 5000$", "Процессор: 386", "Обновить до 486"},
+        {Language::English, "Money: $5000", "Processor: 386", "Upgrade to 486"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(languageCode(c.language)));
+        freshGame(c.language);
+        intoTheShop();
+        const Point part = middleOf(kHardwareShopButtons[0].box);
+        script.clickAt(5000, part.x, part.y, 500).endAt(7500);
+        EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+        const auto after = std::ranges::find_if(said, [&](const std::string& w) { return has(w, c.money); });
+        ASSERT_NE(after, said.end()) << ::testing::PrintToString(said);
+        EXPECT_TRUE(has(*after, c.processor)) << *after;
+        EXPECT_FALSE(has(*after, "40 mb")) << "a row that did not change: " << *after;
+        const std::string& next = has(*after, c.nextOffer) ? *after : *(after + 1);
+        EXPECT_TRUE(has(next, c.nextOffer)) << ::testing::PrintToString(said);
+        if (&next == &*after) {
+            EXPECT_LT(after->find(c.money), after->find(c.nextOffer));
+        }
+    }
+}
+
+TEST_F(Reader, ItsKeysSayTheWholeScreenOrThePanelAlone) {
+    struct Case {
+        Language language;
+        std::string screenStart, panel;
+    } const cases[] = {
+        {Language::Russian, "Байтоман. Bytoman. New Game. Save Game.",
+         "ЖЕЛЕЗО, СОФТ, СТАТУС. Процессор: 286. Винчестер: 40 mb. Память: 2 mb. Видео память: 1 mb. "
+         "3dfx Ускоритель: Нет. Модем: Нет. Монитор: CGI. Оп. система: MS-DOS. Опыт: 0. Программирование: 0. "
+         "Кол-во денег: 8000$. Зарплата: 200\\системщик. Веселость: 100%"},
+        {Language::English, "Bytoman. Bytoman. New Game. Save Game.", "PC, SOFT, STATUS. Processor: 286. "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(languageCode(c.language)));
+        freshGame(c.language);
+        said.clear();
+        readerSayScreen();
+        readerSayPanel();
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_TRUE(said[0].starts_with(c.screenStart)) << said[0];
+        EXPECT_TRUE(said[0].ends_with(said[1])) << "the panel last: " << said[0];
+        EXPECT_TRUE(said[1].starts_with(c.panel)) << said[1];
+        if (c.language == Language::Russian) {
+            EXPECT_EQ(said[1], c.panel);
+        }
+    }
+}
+
+// "A", a Cyrillic letter the box does not take, Backspace, "b", a space
+// and Enter, with and without the comforts.
+TEST_F(Reader, ThePathBoxSaysEachKeyTheRefusedOnesAndTheName) {
+    struct Case {
+        Language language;
+        bool comforts;
+        std::vector<std::string> keys;
+    } const cases[] = {
+        {Language::Russian, false, {"A", "ж нельзя", "A стёрто", "b", "пробел", "b "}},
+        {Language::Russian, true, {"A", "ж нельзя", "A стёрто", "b", "пробел", "b "}},
+        {Language::English, false, {"A", "ж refused", "A deleted", "b", "space", "b "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(languageCode(c.language)) + (c.comforts ? " with the comforts" : ""));
         freshScript();
         closeGraph();
+        openSurface();
         setLanguage(c.language);
-        const std::vector<std::string> said = heard();
-        ASSERT_EQ(said.size(), 4u) << ::testing::PrintToString(said);
-        EXPECT_TRUE(said[0].starts_with(c.title)) << "the whole main screen first: " << said[0];
-        EXPECT_NE(said[0].find("8000"), std::string::npos) << "the panel's money too";
-        EXPECT_EQ(said[1], c.onTheMenu) << "the entry under the pointer";
-        EXPECT_NE(said[2].find(c.inTheShop), std::string::npos) << "the shop as it opens: " << said[2];
-        EXPECT_EQ(said[2].find("Bytoman"), std::string::npos) << "the shop alone, not the screen under it";
-        EXPECT_EQ(said[3], c.onThePart);
+        setComforts(c.comforts);
+        listen();
+        script.clickAt(0, kPathField.x, kPathField.y, 10).typeAt(100, "A" + std::string("ж"_cp)).keyAt(200, 8);
+        script.typeAt(300, "b ").keyAt(400, 13);
+        const PathAnswer answer = askFilePath(txt::kSavePrompt);
+        EXPECT_EQ(answer.path, "b ");
+        ASSERT_GE(said.size(), c.keys.size());
+        EXPECT_TRUE(has(said[0], c.language == Language::Russian ? "Введите путь" : "Enter the path")) << said[0];
+        EXPECT_EQ(std::vector(said.end() - std::ptrdiff_t(c.keys.size()), said.end()), c.keys)
+            << ::testing::PrintToString(said);
     }
 }
 

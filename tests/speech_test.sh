@@ -43,7 +43,7 @@ play() {
     SPEECHD_ADDRESS=unix_socket:$address "$game" --speak "$@" >"$work/out" 2>"$work/err" &
     local pid=$!
     for _ in $(seq 50); do
-        grep -q "Следующий день\|Next day" "$work/said.txt" 2>/dev/null && break
+        grep -q "100%" "$work/said.txt" 2>/dev/null && break
         [ -s "$work/err" ] && break
         sleep 0.1
     done
@@ -57,7 +57,7 @@ heard() {  # the first line the voice wrote
 
 play "$work/sock"
 [ "$(heard)" = "ru Байтоман." ] || fail "the Russian game said first, in its voice: '$(heard)'"
-grep -qx "ru  Следующий день" "$work/said.txt" || fail "the main screen was not said whole: $(cat "$work/said.txt")"
+grep -qx "ru  Веселость: 100%" "$work/said.txt" || fail "the main screen was not said whole, to the panel's last row: $(cat "$work/said.txt")"
 [ ! -s "$work/err" ] || fail "it said on stderr: $(cat "$work/err")"
 rm -f "$work/said.txt"
 play "$work/sock" --lang en

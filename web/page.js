@@ -17,11 +17,13 @@ const KEYS_SENTINEL = " ";
 // Play without a mouse: the keys of play in the game's own order (its
 // PlayKey), the keyboard's that steer with the comforts (Tab keeps its
 // meaning on the page), and a standard gamepad's buttons, which always do.
-const PLAY = { left: 0, right: 1, up: 2, down: 3, press: 6, leave: 7, enter: 8 };
+const PLAY = { left: 0, right: 1, up: 2, down: 3, press: 6, leave: 7, enter: 8, sayScreen: 9, sayPanel: 10 };
 const KEYS_THAT_PLAY = { ArrowLeft: PLAY.left, ArrowRight: PLAY.right, ArrowUp: PLAY.up, ArrowDown: PLAY.down,
                          " ": PLAY.press, Escape: PLAY.leave, Enter: PLAY.enter };
 const PAD_BUTTONS_THAT_PLAY = [[14, PLAY.left], [15, PLAY.right], [12, PLAY.up], [13, PLAY.down], [0, PLAY.press],
-                               [1, PLAY.leave], [9, PLAY.enter]];
+                               [1, PLAY.leave], [9, PLAY.enter], [8, PLAY.sayScreen], [3, PLAY.sayPanel]];
+// With the reader on, F2 says the whole screen and F3 the panel.
+const KEYS_THAT_READ = { F2: PLAY.sayScreen, F3: PLAY.sayPanel };
 const PAD_READ_MS = 16;
 
 const $ = (id) => document.getElementById(id);
@@ -46,7 +48,7 @@ const PageOptions = {
         // A phone or tablet shows the game as large as it fits; a desktop
         // by whole factors.
         const touchOnly = matchMedia("(pointer: coarse)").matches && !matchMedia("(any-pointer: fine)").matches;
-        return { lang: LANGUAGES[0], responsive: false, comforts: false, speak: false,
+        return { lang: LANGUAGES[0], responsive: false, comforts: false, speak: false, voice: false,
                  size: touchOnly ? "fill" : "whole" };
     },
     chosen() {
@@ -62,13 +64,15 @@ const PageOptions = {
         if (q.has("responsive")) o.responsive = q.get("responsive") !== "no";
         if (q.has("comforts")) o.comforts = q.get("comforts") !== "no";
         if (q.has("speak")) o.speak = q.get("speak") !== "no";
+        if (q.has("voice")) o.voice = q.get("voice") !== "no";
         if (["whole", "fill"].includes(q.get("size"))) o.size = q.get("size");
         return o;
     },
     load() {
         const d = this.defaults(), c = this.chosen();
         const valid = { lang: LANGUAGES.includes(c.lang), responsive: typeof c.responsive === "boolean",
-                        comforts: typeof c.comforts === "boolean", speak: typeof c.speak === "boolean", size: ["whole", "fill"].includes(c.size) };
+                        comforts: typeof c.comforts === "boolean", speak: typeof c.speak === "boolean", voice: typeof c.voice === "boolean",
+                        size: ["whole", "fill"].includes(c.size) };
         const kept = Object.fromEntries(Object.entries(c).filter(([k]) => valid[k]));
         return { ...d, ...kept, ...this.fromAddress() };
     },
@@ -181,12 +185,27 @@ const BytomanPage = {
     wantsComforts() {
         return this.options.comforts;
     },
+    // The reader speaks for the player's screen reader, or in the browser's voice.
     wantsSpeaking() {
-        return this.options.speak;
+        return this.options.speak || this.options.voice;
     },
-    // The reader's words, for the player's own screen reader (a live region).
-    said(words) {
-        $("said").textContent = words;
+    // The reader's words: for the player's own screen reader a live region
+    // (a screen or box that opens says itself over what was being said),
+    // and with the voice option the browser's speech. The canvas is named
+    // by the screen open.
+    said(words, opened) {
+        if (this.options.speak) {
+            const region = $(opened ? "said-now" : "said");
+            // The same words again (F2 twice) are a change a screen reader hears.
+            region.textContent = region.textContent === words ? words + "\u00a0" : words;
+        }
+        if (opened) this.canvas.setAttribute("aria-label", `${this.text("title")}: ${words.split(". ")[0]}`);
+        if (this.options.voice && window.speechSynthesis) {
+            speechSynthesis.cancel();
+            const utterance = new SpeechSynthesisUtterance(words);
+            utterance.lang = this.options.lang;
+            speechSynthesis.speak(utterance);
+        }
     },
     // The game reads keys from now on, or no longer: a text field takes
     // them then, so that a phone shows its keyboard; the game gets the
@@ -347,6 +366,7 @@ const BytomanPage = {
             const onGame = !e.target.closest("input, select, button, a, summary") || e.target.id === "keys";
             if (e.ctrlKey || e.metaKey || e.altKey || !onGame) return;
             if (e.key === "F1" && this.options.comforts) this.push(["rules"]);
+            else if (this.wantsSpeaking() && e.key in KEYS_THAT_READ) this.push(["play", KEYS_THAT_READ[e.key], 1, 0, 0]);
             else if (this.options.comforts && e.key in KEYS_THAT_PLAY) this.playKey(e, 1);
             else if (e.key === "Enter") this.push(["keyCode", 13]);
             else if (e.key === "Backspace") this.push(["keyCode", 8]);
@@ -473,13 +493,16 @@ const BytomanPage = {
         for (const e of document.querySelectorAll("[data-label]")) e.setAttribute("aria-label", this.text(e.dataset.label));
     },
     listenToOptions() {
-        const speak = $("option-speak");
-        speak.checked = this.options.speak;
-        speak.addEventListener("change", () => {
-            this.options.speak = speak.checked;
-            PageOptions.remember("speak", speak.checked);
-            if (this.ready) Module._bytoman_set_speaking(speak.checked ? 1 : 0);
-        });
+        for (const key of ["speak", "voice"]) {
+            const box = $(`option-${key}`);
+            box.checked = this.options[key];
+            box.addEventListener("change", () => {
+                this.options[key] = box.checked;
+                PageOptions.remember(key, box.checked);
+                if (key === "voice" && !box.checked && window.speechSynthesis) speechSynthesis.cancel();
+                if (this.ready) Module._bytoman_set_speaking(this.wantsSpeaking() ? 1 : 0);
+            });
+        }
         const responsive = $("option-responsive"), comforts = $("option-comforts"), size = $("option-size"),
               lang = $("option-lang");
         responsive.checked = this.options.responsive;

@@ -39,7 +39,8 @@ const PAGE_TEXTS = {
         rules: "Правила (F1)",
         responsive: "Каждый щелчок засчитывается сразу и один раз",
         speak: "Говорить, что на экране: экран и окно, когда они открываются, и кнопку под указателем "
-            + "(для программы чтения с экрана)",
+            + "(для программы чтения с экрана; F2 — весь экран, F3 — панель)",
+        voice: "Говорить голосом браузера (без программы чтения с экрана)",
         comforts: "Удобства: окно пути сразу принимает клавиши, Esc отменяет, вопросы перед заменой "
             + "и выходом",
         size: "Размер",
@@ -93,7 +94,8 @@ const PAGE_TEXTS = {
         rules: "Rules (F1)",
         responsive: "Responsive clicks: each click counts once, at once",
         speak: "Tell what the screen shows: each screen and box as it opens, and the button under the "
-            + "pointer (for a screen reader)",
+            + "pointer (for a screen reader; F2 says the whole screen, F3 the panel)",
+        voice: "Say it in the browser's own voice (without a screen reader)",
         comforts: "Comforts: the path box takes keys at once, Esc cancels, questions before a save replaces "
             + "a file and before Quit Game",
         size: "Size",

@@ -8,6 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "platform/reader.h"
 
 namespace bytoman {
 
@@ -86,6 +87,11 @@ void WindowInput::padTypes(PlayKey key) {
 }
 
 bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {
+    if (key == PlayKey::SayScreen || key == PlayKey::SayPanel) {
+        if (!readerOn()) return false;
+        if (down && !repeat) key == PlayKey::SayScreen ? readerSayScreen() : readerSayPanel();
+        return true;
+    }
     const bool steering = fromPad || steerByKeys_;
     const bool typing = readingKeys_ || !steering;
     if (key == PlayKey::Press || key == PlayKey::Enter) {

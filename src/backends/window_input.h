@@ -18,8 +18,9 @@
 namespace bytoman {
 
 // The keys of play without a mouse, as the keyboard's and a gamepad's
-// translators name them.
-enum class PlayKey { Left, Right, Up, Down, Next, Previous, Press, Leave, Enter };
+// translators name them; the last two ask the reader for the whole screen
+// and for the panel.
+enum class PlayKey { Left, Right, Up, Down, Next, Previous, Press, Leave, Enter, SayScreen, SayPanel };
 
 class WindowInput : public Backend {
 public:

@@ -91,14 +91,15 @@ bool writeEnd(const desktop::Options& o) {
 std::unique_ptr<Voice> gVoice;
 void startSpeaking(const desktop::Options& o, bool speak) {
     if (!speak) return;
-    if (o.replay && o.headless) return startReader([](const std::string& words) { std::cout << words << "\n"; });
+    if (o.replay && o.headless)
+        return startReader([](const std::string& words, Urgency) { std::cout << words << "\n"; });
     std::string error;
     gVoice = openVoice(languageCode(language()), error);
     if (!gVoice) {
         std::cerr << "bytoman: --speak: " << error << "; the game plays on without it\n";
         return;
     }
-    startReader([](const std::string& words) { gVoice->say(words); });
+    startReader([](const std::string& words, Urgency) { gVoice->say(words); });
 }
 
 int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recording, bool speak) {

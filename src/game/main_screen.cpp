@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "platform/reader.h"
 #include "rules/comforts.h"
 #include "rules/numbers.h"
 #include "save/save_file.h"
@@ -186,6 +187,7 @@ void drawMainScreen() {
     setTextStyle(Font::Default, TextDirection::Horizontal, 1);
     moveTo(2, 22);
     outText(txt::kPanelHeading);
+    readerPanelAt({0, 16, 161, getMaxY()});  // the column left of the line
 }
 
 void watchScreenReturns(ScreenReturnWatcher w) { watcher() = std::move(w); }

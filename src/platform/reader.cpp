@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,65 +15,163 @@ namespace bytoman {
 
 namespace {
 
-std::function<void(const std::string&)> gSay;
+using Texts = std::vector<const ShownText*>;
+
+struct Known {
+    std::string cp866;
+    int x1, y1, x2, y2;
+    bool operator==(const Known&) const = default;
+};
+
+std::function<void(const std::string&, Urgency)> gSay;
 std::span<const Button> gSaidScreen;  // the buttons of what was said open
 const Button* gSaidButton = nullptr;
 std::uint64_t gSeenUpTo = 0;  // the texts drawn up to the last reading
+std::vector<Known> gKnown;  // what the surface showed then
+std::optional<Box> gPanel;
+
+Known known(const ShownText& t) { return {t.cp866, t.x1, t.y1, t.x2, t.y2}; }
+int middleX(const ShownText& t) { return (t.x1 + t.x2) / 2; }
+int middleY(const ShownText& t) { return (t.y1 + t.y2) / 2; }
+bool inPanel(const ShownText& t) { return gPanel && gPanel->contains(middleX(t), middleY(t)); }
 
 // A text is a button's when its middle lies on it (a label may stand out
 // past the hit box a little).
-bool onButton(const ShownText& t, const Box& b) { return b.contains((t.x1 + t.x2) / 2, (t.y1 + t.y2) / 2); }
+bool onButton(const ShownText& t, const Box& b) { return b.contains(middleX(t), middleY(t)); }
 
-// The texts, top to bottom and left to right, as one utterance.
-std::string spoken(std::vector<const ShownText*> texts) {
+// The panel's value lines stand ten pixels under their labels.
+bool labelOf(const ShownText& label, const ShownText& value) {
+    return inPanel(label) && label.y1 < value.y1 && value.y1 - label.y1 <= 12 && label.x1 <= value.x2 &&
+           value.x1 <= label.x2;
+}
+
+// Reading order: top to bottom and left to right, the panel after the rest.
+Texts inReadingOrder(Texts texts) {
     std::stable_sort(texts.begin(), texts.end(), [](const ShownText* a, const ShownText* b) {
+        if (inPanel(*a) != inPanel(*b)) return inPanel(*b);
         return a->y1 != b->y1 ? a->y1 < b->y1 : a->x1 < b->x1;
     });
+    return texts;
+}
+
+// The texts as one utterance; a panel value follows its label after a colon.
+std::string spoken(const Texts& texts) {
     std::string words;
-    for (const ShownText* t : texts) words += (words.empty() ? "" : ". ") + cp866ToUtf8(t->cp866);
+    const ShownText* before = nullptr;
+    for (const ShownText* t : inReadingOrder(texts)) {
+        if (t->cp866.empty()) continue;
+        // The labels end in their own colon.
+        if (!words.empty()) words += before && labelOf(*before, *t) ? (words.ends_with(':') ? " " : ": ") : ". ";
+        words += cp866ToUtf8(t->cp866);
+        before = t;
+    }
     return words;
 }
 
-void say(const std::string& words) {
-    if (!words.empty()) gSay(words);
+Texts allShown() {
+    Texts all;
+    for (const ShownText& t : textsShown()) all.push_back(&t);
+    return all;
+}
+
+// What is drawn now counts as heard.
+void remember() {
+    gKnown.clear();
+    for (const ShownText& t : textsShown()) {
+        gSeenUpTo = std::max(gSeenUpTo, t.drawn);
+        gKnown.push_back(known(t));
+    }
+}
+
+// The texts drawn since the last reading that were not there as they are:
+// a panel value comes with its label.
+Texts changed() {
+    Texts news;
+    for (const ShownText& t : textsShown()) {
+        if (t.drawn <= gSeenUpTo || std::ranges::find(gKnown, known(t)) != gKnown.end()) continue;
+        if (inPanel(t))
+            for (const ShownText& label : textsShown())
+                if (labelOf(label, t) && std::ranges::find(news, &label) == news.end()) news.push_back(&label);
+        if (std::ranges::find(news, &t) == news.end()) news.push_back(&t);
+    }
+    return news;
+}
+
+// A screen or a box opened, or one closed: what it shows. A box says the
+// texts drawn for it; a screen with nothing new, all it shows.
+std::string opened() {
+    Texts fresh;
+    for (const ShownText& t : textsShown())
+        if (t.drawn > gSeenUpTo) fresh.push_back(&t);
+    return spoken(fresh.empty() ? allShown() : fresh);
+}
+
+std::string pointedAt(int x, int y, std::span<const Button> shown) {
+    const auto on = std::ranges::find_if(shown, [&](const Button& b) { return b.box.contains(x, y); });
+    const Button* button = on == shown.end() ? nullptr : &*on;
+    if (button == gSaidButton) return {};
+    gSaidButton = button;
+    if (!button) return {};
+    Texts onIt;
+    for (const ShownText& t : textsShown())
+        if (onButton(t, button->box)) onIt.push_back(&t);
+    return spoken(onIt);
+}
+
+std::string joined(const std::string& a, const std::string& b) { return a.empty() || b.empty() ? a + b : a + ". " + b; }
+
+void say(const std::string& words, Urgency urgency = Urgency::Polite) {
+    if (!words.empty()) gSay(words, urgency);
 }
 
 }  // namespace
 
-void startReader(std::function<void(const std::string&)> sayThrough) {
+void startReader(std::function<void(const std::string&, Urgency)> sayThrough) {
     gSay = std::move(sayThrough);
     gSaidScreen = {};
     gSaidButton = nullptr;
+    gKnown.clear();
     keepTextsShown(bool(gSay));
 }
 
 bool readerOn() { return bool(gSay); }
 
+void readerPanelAt(const Box& panel) { gPanel = panel; }
+
 void readerLooked(int x, int y) {
     if (!gSay) return;
     const std::span<const Button> shown = buttonsShown();
     if (shown.data() != gSaidScreen.data() || shown.size() != gSaidScreen.size()) {
-        // A screen or a box opened, or one closed: what it shows.
-        // A box says the texts drawn for it; a screen with nothing new, all it shows.
         gSaidScreen = shown;
         gSaidButton = nullptr;
-        std::vector<const ShownText*> fresh, all;
-        for (const ShownText& t : textsShown()) {
-            all.push_back(&t);
-            if (t.drawn > gSeenUpTo) fresh.push_back(&t);
-        }
-        say(spoken(fresh.empty() ? all : fresh));
+        const std::string words = opened();
+        remember();
+        say(joined(words, pointedAt(x, y, shown)), Urgency::Opened);
+        return;
     }
-    for (const ShownText& t : textsShown()) gSeenUpTo = std::max(gSeenUpTo, t.drawn);
-    const auto on = std::find_if(shown.begin(), shown.end(), [&](const Button& b) { return b.box.contains(x, y); });
-    const Button* button = on == shown.end() ? nullptr : &*on;
-    if (button == gSaidButton) return;
-    gSaidButton = button;
-    if (!button) return;
-    std::vector<const ShownText*> onIt;
+    Texts news = changed(), panel;
+    std::erase_if(news, [&](const ShownText* t) { return inPanel(*t) && (panel.push_back(t), true); });
+    remember();
+    // What the player's own act changed in the panel comes first.
+    say(joined(pointedAt(x, y, shown), joined(spoken(panel), spoken(news))));
+}
+
+void readerSayScreen() {
+    if (gSay) say(spoken(allShown()));
+}
+
+void readerSayPanel() {
+    if (!gSay) return;
+    Texts panel;
     for (const ShownText& t : textsShown())
-        if (onButton(t, button->box)) onIt.push_back(&t);
-    say(spoken(onIt));
+        if (inPanel(t)) panel.push_back(&t);
+    say(spoken(panel));
+}
+
+void readerSay(std::string_view cp866) {
+    if (!gSay) return;
+    remember();
+    say(cp866ToUtf8(std::string(cp866)));
 }
 
 }  // namespace bytoman

@@ -2,19 +2,38 @@
 // The reader: what the game shows, said in words for a player who cannot
 // see the screen. It reads the texts the surface keeps and the buttons of
 // what is open: when a screen or a box opens, its texts in reading order;
-// when the pointer comes onto a button, the texts on it. Off unless asked.
+// when the pointer comes onto a button, the texts on it; when a text
+// changes in place (the money after a purchase, an offer), the new one.
+// Off unless asked.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "platform/box.h"
 
 namespace bytoman {
 
+// How soon a player must hear it: an opened screen or box is told at once
+// (the page's live region says it over what it was saying).
+enum class Urgency { Polite, Opened };
+
 // Starts saying things through `say` (UTF-8, each utterance cutting the
 // one before it short, as screen readers do); an empty function stops.
-void startReader(std::function<void(const std::string& utf8)> say);
+void startReader(std::function<void(const std::string& utf8, Urgency)> say);
 bool readerOn();
 // The game read the pointer there (the mouse service tells the reader).
 void readerLooked(int x, int y);
+
+// Where the panel stands: its texts are read after the rest of a screen,
+// each value with the label above it, and alone on a key of their own.
+void readerPanelAt(const Box& panel);
+// On the player's keys: the whole screen in reading order; the panel alone.
+void readerSayScreen();
+void readerSayPanel();
+// Says a text (cp866) the game has for the reader alone, such as a key
+// typed into a field; what the surface shows now counts as said.
+void readerSay(std::string_view cp866);
 
 }  // namespace bytoman

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "platform/reader.h"
 #include "rules/comforts.h"
 #include "save/save_file.h"
 #include "text/texts.h"
@@ -56,15 +57,39 @@ void redrawFieldWithCursor(const std::string& path) {
     outText((path.size() > shown ? path.substr(path.size() - shown) : path) + "_");
 }
 
+// A key as the reader says it: a character by itself, the space by name.
+std::string keyName(int c) {
+    if (c == ' ') return std::string(txt::kSpaceSaid);
+    return c > ' ' ? std::string(1, char(c)) : std::string();
+}
+
+// The reader says each key as the box takes it (Backspace what it erased),
+// a key it refuses as refused, and the whole name on Enter.
+void sayKey(const std::string& path, int c, bool taken, char erased) {
+    if (!readerOn()) return;
+    if (c == kEnterKey) return readerSay(path);
+    if (!taken) return readerSay((keyName(c).empty() ? "" : keyName(c) + " ") + std::string(txt::kKeyRefusedSaid));
+    readerSay(c == kBackspaceKey ? keyName(erased) + " " + std::string(txt::kErasedSaid) : keyName(c));
+}
+
 // Backspace, or a character the box takes; true when the path changed.
 bool typeInto(std::string& path, int c) {
     if (c == kBackspaceKey && !path.empty()) {
         path.pop_back();
         return true;
     }
-    if (!typable(c, path.size()) || path.size() >= kMaxTextLength) return false;
+    if (c == kBackspaceKey || !typable(c, path.size()) || path.size() >= kMaxTextLength) return false;
     path.push_back(static_cast<char>(c));
     return true;
+}
+
+// Types a key into the path, shows it with `show` and says it.
+template <class Show>
+void typeAndSay(std::string& path, int c, Show show) {
+    const char erased = path.empty() ? 0 : path.back();
+    const bool taken = typeInto(path, c);
+    if (taken) show();
+    sayKey(path, c, taken, erased);
 }
 
 // Reads keys until Enter, the game's way: the letters drawn one by one.
@@ -72,13 +97,16 @@ void typePath(std::string& path) {
     mouseHide();
     for (;;) {
         const int c = readKey();
-        if (c == kEnterKey) break;
-        const bool more = c != kBackspaceKey;
-        if (!typeInto(path, c)) continue;
-        if (!more)
-            redrawField(path);
-        else if (path.size() <= kPathFieldChars)
-            outText(std::string(1, path.back()));
+        if (c == kEnterKey) {
+            sayKey(path, c, true, 0);
+            break;
+        }
+        typeAndSay(path, c, [&] {
+            if (c == kBackspaceKey)
+                redrawField(path);
+            else if (path.size() <= kPathFieldChars)
+                outText(std::string(1, path.back()));
+        });
     }
     mouseShow();
 }
@@ -159,10 +187,11 @@ PathAnswer askWithComforts(const PathBoxList& list) {
         while (!done) {
             const auto c = typedKey();
             if (!c) break;
-            if (*c == kEnterKey || *c == kEscapeKey)
+            if (*c == kEnterKey || *c == kEscapeKey) {
                 answer.confirmed = *c == kEnterKey, done = true;
-            else if (typeInto(answer.path, *c))
-                showTyped(answer.path);
+                if (answer.confirmed) sayKey(answer.path, *c, true, 0);
+            } else
+                typeAndSay(answer.path, *c, [&] { showTyped(answer.path); });
         }
         if (!done) delay(kKeysPollMs);
     }

@@ -229,4 +229,9 @@ inline constexpr Text kSavedGamesHere{"Сохраненные игры:"_cp, "Sa
 inline constexpr Text kNoSavedGames{"Сохраненных игр здесь нет"_cp, "No saved games here"};
 inline constexpr Text kMoreSaves{"Еще"_cp, "More"};
 
+// What the reader says of a key typed into the path box; never drawn.
+inline constexpr Text kSpaceSaid{"пробел"_cp, "space"};
+inline constexpr Text kErasedSaid{"стёрто"_cp, "deleted"};
+inline constexpr Text kKeyRefusedSaid{"нельзя"_cp, "refused"};
+
 }  // namespace bytoman::txt

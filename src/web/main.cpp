@@ -35,7 +35,7 @@ EM_JS(int, web_wants_responsive, (), { return BytomanPage.wantsResponsive() ? 1 
 EM_JS(int, web_wants_comforts, (), { return BytomanPage.wantsComforts() ? 1 : 0; });
 EM_JS(int, web_wants_speaking, (), { return BytomanPage.wantsSpeaking() ? 1 : 0; });
 // The reader's words, for the page's live region.
-EM_JS(void, web_said, (const char* words), { BytomanPage.said(UTF8ToString(words)); });
+EM_JS(void, web_said, (const char* words, bool opened), { BytomanPage.said(UTF8ToString(words), opened); });
 // clang-format on
 
 namespace {
@@ -88,7 +88,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_comforts(int on) {
 // The page's option of the reader, changed while the game runs.
 extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_speaking(int on) {
     if (on)
-        startReader([](const std::string& words) { web_said(words.c_str()); });
+        startReader(
+            [](const std::string& words, Urgency urgency) { web_said(words.c_str(), urgency == Urgency::Opened); });
     else
         startReader({});
 }

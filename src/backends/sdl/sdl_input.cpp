@@ -31,6 +31,8 @@ std::optional<PlayKey> playKeyOf(const SDL_Keysym& k) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return PlayKey::Enter;
         case SDLK_ESCAPE: return PlayKey::Leave;
+        case SDLK_F2: return PlayKey::SayScreen;
+        case SDLK_F3: return PlayKey::SayPanel;
         default: return std::nullopt;
     }
 }
@@ -44,6 +46,8 @@ std::optional<PlayKey> playKeyOf(Uint8 padButton) {
         case SDL_CONTROLLER_BUTTON_A: return PlayKey::Press;
         case SDL_CONTROLLER_BUTTON_B: return PlayKey::Leave;
         case SDL_CONTROLLER_BUTTON_START: return PlayKey::Enter;
+        case SDL_CONTROLLER_BUTTON_BACK: return PlayKey::SayScreen;
+        case SDL_CONTROLLER_BUTTON_Y: return PlayKey::SayPanel;
         default: return std::nullopt;
     }
 }

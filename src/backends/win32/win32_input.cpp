@@ -25,6 +25,8 @@ std::optional<PlayKey> playKeyOf(WPARAM vk) {
         case VK_SPACE: return PlayKey::Press;
         case VK_RETURN: return PlayKey::Enter;
         case VK_ESCAPE: return PlayKey::Leave;
+        case VK_F2: return PlayKey::SayScreen;
+        case VK_F3: return PlayKey::SayPanel;
         default: return std::nullopt;
     }
 }
@@ -37,7 +39,8 @@ constexpr PadButton kPadButtons[] = {
     {XINPUT_GAMEPAD_DPAD_LEFT, PlayKey::Left}, {XINPUT_GAMEPAD_DPAD_RIGHT, PlayKey::Right},
     {XINPUT_GAMEPAD_DPAD_UP, PlayKey::Up},     {XINPUT_GAMEPAD_DPAD_DOWN, PlayKey::Down},
     {XINPUT_GAMEPAD_A, PlayKey::Press},        {XINPUT_GAMEPAD_B, PlayKey::Leave},
-    {XINPUT_GAMEPAD_START, PlayKey::Enter},
+    {XINPUT_GAMEPAD_START, PlayKey::Enter},    {XINPUT_GAMEPAD_BACK, PlayKey::SayScreen},
+    {XINPUT_GAMEPAD_Y, PlayKey::SayPanel},
 };
 
 }  // namespace
