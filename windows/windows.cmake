@@ -24,7 +24,7 @@ target_link_libraries(bytoman_png PUBLIC bytoman_platform ZLIB::ZLIB)
 add_library(bytoman_win32 STATIC src/backends/win32/win32_backend.cpp src/backends/win32/win32_window.cpp
   src/backends/win32/win32_console.cpp src/backends/win32/win32_input.cpp src/backends/win32/win32_pads.cpp
   src/backends/win32/win32_voice.cpp)
-target_link_libraries(bytoman_win32 PUBLIC bytoman_window_kit bytoman_host_files user32 gdi32 winmm shell32)
+target_link_libraries(bytoman_win32 PUBLIC bytoman_window_kit bytoman_host_files user32 gdi32 winmm shell32 ole32 sapi)
 
 add_library(bytoman_options STATIC src/desktop/option_table.cpp)
 target_include_directories(bytoman_options PUBLIC src)

@@ -65,9 +65,10 @@ const std::array kOptions{
     Row{"--replay", "FILE", Kind::File, "", "play a recording back in the window at its pace",
         [](Options& o, const Value& v) { o.replay = v.text; }},
     Row{"--speak", "", Kind::Flag, "speak",
-        "the screen said aloud (speech-dispatcher): each screen and\n"
-        "box as it opens, the button the pointer comes to; with\n"
-        "--replay --headless, each utterance a line on stdout",
+        "the screen said aloud (speech-dispatcher; SAPI on Windows):\n"
+        "each screen and box as it opens, the button the pointer\n"
+        "comes to, what changes; F2 the whole screen, F3 the panel;\n"
+        "with --replay --headless, each utterance a line on stdout",
         [](Options& o, const Value& v) { o.speak = v.yes; }, [](const Options& o) { return yesNo(o.speak); }},
     Row{"--headless", "", Kind::Flag, "", "with --replay: without a window, as fast as it goes",
         [](Options& o, const Value&) { o.headless = true; }},

@@ -88,11 +88,12 @@ void remember() {
 Texts changed() {
     Texts news;
     for (const ShownText& t : textsShown()) {
-        if (t.drawn <= gSeenUpTo || std::ranges::find(gKnown, known(t)) != gKnown.end()) continue;
+        if (t.drawn <= gSeenUpTo || std::find(gKnown.begin(), gKnown.end(), known(t)) != gKnown.end()) continue;
         if (inPanel(t))
             for (const ShownText& label : textsShown())
-                if (labelOf(label, t) && std::ranges::find(news, &label) == news.end()) news.push_back(&label);
-        if (std::ranges::find(news, &t) == news.end()) news.push_back(&t);
+                if (labelOf(label, t) && std::find(news.begin(), news.end(), &label) == news.end())
+                    news.push_back(&label);
+        if (std::find(news.begin(), news.end(), &t) == news.end()) news.push_back(&t);
     }
     return news;
 }
@@ -107,7 +108,7 @@ std::string opened() {
 }
 
 std::string pointedAt(int x, int y, std::span<const Button> shown) {
-    const auto on = std::ranges::find_if(shown, [&](const Button& b) { return b.box.contains(x, y); });
+    const auto on = std::find_if(shown.begin(), shown.end(), [&](const Button& b) { return b.box.contains(x, y); });
     const Button* button = on == shown.end() ? nullptr : &*on;
     if (button == gSaidButton) return {};
     gSaidButton = button;

@@ -385,20 +385,48 @@ test("a gamepad plays with no option: the d-pad to a button, A presses, B leaves
     assert.deepEqual(page.errors, []);
 });
 
-// With ?speak the reader's words go to a live region for the player's own
-// screen reader: the main screen as it opens, then the entry under the pointer.
-test("with ?speak a live region says the screen and the button under the pointer", async (t) => {
+// With ?speak the reader's words go to live regions for the player's own
+// screen reader: a screen that opens at once (assertive), the button
+// under the pointer politely; F2 says the whole screen again, and the
+// canvas is named by the screen open. With ?voice the browser says them.
+test("with ?speak live regions say the screen, the button under the pointer and F2's whole screen", async (t) => {
     const page = await openGame(t, "?speak");
-    const said = () => page.$eval("#said", (e) => ({ text: e.textContent, live: e.getAttribute("aria-live") }));
-    const first = await said();
-    assert.equal(first.live, "polite");
-    assert.match(first.text, /^Байтоман\. Bytoman\. ЖЕЛЕЗО, СОФТ, СТАТУС\. .*8000\$/, "the main screen whole");
+    const region = (id) => page.$eval(`#${id}`, (e) => ({ text: e.textContent, live: e.getAttribute("aria-live") }));
+    const opened = await region("said-now");
+    assert.equal(opened.live, "assertive");
+    assert.match(opened.text, /^Байтоман\. Bytoman\. New Game\. .*Следующий день\. ЖЕЛЕЗО, СОФТ, СТАТУС\. Процессор: 286\. .*Кол-во денег: 8000\$/,
+                 "the main screen whole, the centre then the panel");
     await pointAt(page, PC);
-    assert.equal((await said()).text, "PC");
+    const pointed = await region("said");
+    assert.deepEqual(pointed, { text: "PC", live: "polite" });
+    await page.keyboard.press("F2");
+    await page.waitForFunction(() => document.getElementById("said").textContent.startsWith("Байтоман. Bytoman."),
+                               { timeout: 5000 });
+    await holdClick(page, PC);
+    assert.match((await region("said-now")).text, /^PC\. Процессор\. Винчестер\./, "the shop as it opens");
+    assert.equal(await page.$eval("#screen", (c) => c.getAttribute("aria-label")), "Байтоман: PC",
+                 "the canvas named by the screen open");
+
     const silent = await openGame(t);
     await pointAt(silent, PC);
-    assert.equal(await silent.$eval("#said", (e) => e.textContent), "", "nothing said without the option");
+    assert.deepEqual(await silent.$$eval("#said, #said-now", (e) => e.map((r) => r.textContent)), ["", ""],
+                     "nothing said without the option");
     assert.deepEqual(page.errors, []);
+});
+
+test("with ?voice the browser's own speech says it, in the game's language, each cutting the last", async (t) => {
+    const page = await openGame(t, "?voice&lang=en", () => {
+        window.spoken = [];
+        speechSynthesis.speak = (u) => window.spoken.push([u.text, u.lang]);
+        speechSynthesis.cancel = () => window.spoken.push(["cancel"]);
+    });
+    await pointAt(page, PC);
+    const spoken = await page.evaluate(() => window.spoken);
+    assert.match(spoken[1][0], /^Bytoman\. Bytoman\. New Game\./);
+    assert.deepEqual(spoken.slice(0, 1).concat(spoken.slice(2).map((s) => s.slice(0, 2))),
+                     [["cancel"], ["cancel"], ["PC", "en"]]);
+    assert.equal(spoken[1][1], "en");
+    assert.equal(await page.$eval("#said", (e) => e.textContent), "", "no live region without ?speak");
 });
 
 // Only the kept folder lasts: a path the box can type that leads out of it

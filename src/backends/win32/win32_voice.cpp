@@ -1,14 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Windows program has no voice of its own yet: --speak says so once,
-// and the game plays on (with --replay --headless the reader still writes
-// its lines).
+// Windows' voice: SAPI's, the voice of the game's language where the system
+// has one (Windows keeps a voice per language it speaks), the player's
+// default voice otherwise.
+#include <windows.h>
+// windows.h first: SAPI's headers use its types.
+#include <sapi.h>
+
+#include <string>
+
 #include "backends/voice.h"
+#include "backends/win32/win32_text.h"
 
 namespace bytoman {
 
-std::unique_ptr<Voice> openVoice(std::string_view, std::string& error) {
-    error = "the Windows program does not speak yet";
+namespace {
+
+// A COM pointer released when it goes.
+template <class T>
+struct Held {
+    T* p = nullptr;
+    ~Held() {
+        if (p) p->Release();
+    }
+    T** out() { return &p; }
+};
+
+class SapiVoice final : public Voice {
+public:
+    explicit SapiVoice(ISpVoice* voice) : voice_(voice) {}
+    ~SapiVoice() override {
+        voice_->Release();
+        CoUninitialize();
+    }
+    void say(const std::string& utf8) override {
+        voice_->Speak(win32::widen(utf8).c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
+    }
+
+private:
+    ISpVoice* voice_;
+};
+
+// SAPI names a voice's language by its LCID in hexadecimal.
+const wchar_t* sapiLanguage(std::string_view code) {
+    if (code == "ru") return L"Language=419";
+    if (code == "en") return L"Language=409";
     return nullptr;
+}
+
+// The first voice the system has for the language, if any.
+void chooseVoice(ISpVoice* voice, std::string_view code) {
+    const wchar_t* wanted = sapiLanguage(code);
+    Held<ISpObjectTokenCategory> voices;
+    Held<IEnumSpObjectTokens> found;
+    Held<ISpObjectToken> first;
+    if (!wanted ||
+        FAILED(CoCreateInstance(CLSID_SpObjectTokenCategory, nullptr, CLSCTX_ALL, IID_ISpObjectTokenCategory,
+                                reinterpret_cast<void**>(voices.out()))) ||
+        FAILED(voices.p->SetId(SPCAT_VOICES, FALSE)) || FAILED(voices.p->EnumTokens(wanted, nullptr, found.out())) ||
+        found.p->Next(1, first.out(), nullptr) != S_OK)
+        return;
+    voice->SetVoice(first.p);
+}
+
+}  // namespace
+
+std::unique_ptr<Voice> openVoice(std::string_view languageCode, std::string& error) {
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (FAILED(com)) {
+        error = "no SAPI voice answers: " + win32::systemMessage(static_cast<unsigned long>(com));
+        return nullptr;
+    }
+    ISpVoice* voice = nullptr;
+    const HRESULT made =
+        CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice, reinterpret_cast<void**>(&voice));
+    if (FAILED(made)) {
+        error = "no SAPI voice answers: " + win32::systemMessage(static_cast<unsigned long>(made));
+        CoUninitialize();
+        return nullptr;
+    }
+    chooseVoice(voice, languageCode);
+    return std::make_unique<SapiVoice>(voice);
 }
 
 }  // namespace bytoman
