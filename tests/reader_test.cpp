@@ -16,6 +16,7 @@
 #include "testkit/game_fixture.h"
 #include "text/language.h"
 #include "text/texts.h"
+#include "ui/status_panel.h"
 
 using namespace bytoman;
 using namespace bytoman::testkit;
@@ -57,26 +58,29 @@ bool has(const std::string& words, const std::string& part) { return words.find(
 TEST_F(Reader, SaysTheScreenWhenItOpensAndTheButtonThePointerComesTo) {
     struct Case {
         Language language;
-        std::string title, nextDay, money, inTheShop, onThePart, offer;
+        std::string title, nextDay, money, inTheShop, onThePart, onTheNext, nextOffer;
     } const cases[] = {
-        {Language::Russian, "Байтоман", "Следующий день", "Кол-во денег: 8000$", "Процессор", "Процессор",
-         "Обновить до 386. 3000$"},
-        {Language::English, "Bytoman", "Next day", "Money: $8000", "Processor", "Processor", "Upgrade to 386. $3000"},
+        {Language::Russian, "Байтоман", "Следующий день", "Кол-во денег: 8000$", "Процессор", "Процессор", "Винчестер",
+         "Обновить до 100 mb. 200$"},
+        {Language::English, "Bytoman", "Next day", "Money: $8000", "Processor", "Processor", "Hard disk",
+         "Upgrade to 100 mb. $200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(languageCode(c.language)));
         freshGame(c.language);
         intoTheShop();
-        script.endAt(4500);
+        const Point disk = middleOf(kHardwareShopButtons[1].box);
+        script.pointerFrom(4000, disk.x, disk.y).endAt(5500);
         EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
-        ASSERT_EQ(said.size(), 5u) << ::testing::PrintToString(said);
+        ASSERT_EQ(said.size(), 6u) << ::testing::PrintToString(said);
         EXPECT_TRUE(said[0].starts_with(c.title + ". Bytoman. New Game.")) << "the main screen first: " << said[0];
         EXPECT_LT(said[0].find(c.nextDay), said[0].find(c.money)) << "the centre, then the panel";
         EXPECT_EQ(said[1], "PC") << "the entry under the pointer";
         EXPECT_TRUE(has(said[2], c.inTheShop)) << "the shop as it opens: " << said[2];
         EXPECT_FALSE(has(said[2], "Bytoman")) << "the shop alone, not the screen under it";
         EXPECT_TRUE(said[3].starts_with(c.onThePart)) << said[3];
-        EXPECT_EQ(said[4], c.offer) << "the offer the shop shows for it";
+        EXPECT_EQ(said[4], c.onTheNext) << "the next button alone: the offer still shown is the last one's";
+        EXPECT_EQ(said[5], c.nextOffer) << "the offer the shop shows for it";
     }
 }
 
@@ -106,6 +110,27 @@ TEST_F(Reader, APurchaseSaysThePanelRowsItChanged) {
         if (&next == &*after) {
             EXPECT_LT(after->find(c.money), after->find(c.nextOffer));
         }
+    }
+}
+
+// A day passed: the jobless salary of 200$ comes in and fun drops by 5;
+// those two rows are said, nothing else.
+TEST_F(Reader, TheNextDaySaysTheRowsItChanged) {
+    struct Case {
+        Language language;
+        std::string changed;
+    } const cases[] = {
+        {Language::Russian, "Кол-во денег: 8200$. Веселость: 95%"},
+        {Language::English, "Money: $8200. Fun: 95%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(languageCode(c.language)));
+        freshGame(c.language);
+        const Point nextDay = middleOf(kNextDayButton);
+        script.clickAt(1000, nextDay.x, nextDay.y, 300).pointerFrom(2000, 320, 300).endAt(4000);
+        EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+        ASSERT_EQ(said.size(), 3u) << ::testing::PrintToString(said);
+        EXPECT_EQ(said[2], c.changed);
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "platform/box.h"
 
@@ -14,6 +15,9 @@ namespace bytoman {
 struct Button {
     Box box;
     bool leaves = false;  // the one Esc presses: "Назад", "Отмена", a question's No
+    // What the reader says of a button drawn without words (an arrow), in
+    // the game's language (CP866).
+    std::string_view (*said)() = nullptr;
 };
 
 class ButtonsShown {

@@ -60,8 +60,9 @@ std::string spoken(const Texts& texts) {
     const ShownText* before = nullptr;
     for (const ShownText* t : inReadingOrder(texts)) {
         if (t->cp866.empty()) continue;
-        // The labels end in their own colon.
-        if (!words.empty()) words += before && labelOf(*before, *t) ? (words.ends_with(':') ? " " : ": ") : ". ";
+        // A label ends in its own colon, a sentence in its own stop.
+        const bool stopped = !words.empty() && std::string_view(".!?:").find(words.back()) != std::string_view::npos;
+        if (!words.empty()) words += stopped ? " " : before && labelOf(*before, *t) ? ": " : ". ";
         words += cp866ToUtf8(t->cp866);
         before = t;
     }
@@ -116,6 +117,7 @@ std::string pointedAt(int x, int y, std::span<const Button> shown) {
     Texts onIt;
     for (const ShownText& t : textsShown())
         if (onButton(t, button->box)) onIt.push_back(&t);
+    if (onIt.empty() && button->said) return cp866ToUtf8(button->said());
     return spoken(onIt);
 }
 
@@ -153,8 +155,13 @@ void readerLooked(int x, int y) {
     Texts news = changed(), panel;
     std::erase_if(news, [&](const ShownText* t) { return inPanel(*t) && (panel.push_back(t), true); });
     remember();
-    // What the player's own act changed in the panel comes first.
-    say(joined(pointedAt(x, y, shown), joined(spoken(panel), spoken(news))));
+    const Button* before = gSaidButton;
+    const std::string button = pointedAt(x, y, shown);
+    // A screen shows what belongs to the button under the pointer after it
+    // read the pointer: what it drew since is the last button's, and is
+    // not said for this one. The panel's changes are the player's acts.
+    if (gSaidButton != before) news.clear();
+    say(joined(button, joined(spoken(panel), spoken(news))));
 }
 
 void readerSayScreen() {

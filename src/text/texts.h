@@ -233,5 +233,8 @@ inline constexpr Text kMoreSaves{"Еще"_cp, "More"};
 inline constexpr Text kSpaceSaid{"пробел"_cp, "space"};
 inline constexpr Text kErasedSaid{"стёрто"_cp, "deleted"};
 inline constexpr Text kKeyRefusedSaid{"нельзя"_cp, "refused"};
+// The game club's arrows, which the reader names.
+inline constexpr Text kFewerHoursSaid{"на час меньше"_cp, "an hour less"};
+inline constexpr Text kMoreHoursSaid{"на час больше"_cp, "an hour more"};
 
 }  // namespace bytoman::txt
