@@ -108,9 +108,11 @@ TEST_F(ReaderOnEveryScreen, EachSaysItselfFirstAndEachButtonItsLabel) {
         std::string all;
         for (const Heard& h : heard) all += "[" + h.words + "] ";
         SCOPED_TRACE(all);
-        const auto press = std::find_if(heard.begin(), heard.end(), [](const Heard& h) { return h.words == "(pressed)"; });
+        const auto press =
+            std::find_if(heard.begin(), heard.end(), [](const Heard& h) { return h.words == "(pressed)"; });
         ASSERT_NE(press, heard.end());
-        const auto opened = std::find_if(press, heard.end(), [](const Heard& h) { return h.urgency == Urgency::Opened; });
+        const auto opened =
+            std::find_if(press, heard.end(), [](const Heard& h) { return h.urgency == Urgency::Opened; });
         if (opened == heard.end()) {
             ADD_FAILURE() << "nothing opened";
             continue;

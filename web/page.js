@@ -199,7 +199,11 @@ const BytomanPage = {
             // The same words again (F2 twice) are a change a screen reader hears.
             region.textContent = region.textContent === words ? words + "\u00a0" : words;
         }
-        if (opened) this.canvas.setAttribute("aria-label", `${this.text("title")}: ${words.split(". ")[0]}`);
+        if (opened) {
+            // The main screen's first words are the game's name: the canvas keeps its own then.
+            const first = words.split(". ")[0], title = this.text("title");
+            this.canvas.setAttribute("aria-label", first === title ? this.text("canvasLabel") : `${title}: ${first}`);
+        }
         if (this.options.voice && window.speechSynthesis) {
             speechSynthesis.cancel();
             const utterance = new SpeechSynthesisUtterance(words);

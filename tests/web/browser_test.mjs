@@ -396,6 +396,8 @@ test("with ?speak live regions say the screen, the button under the pointer and 
     assert.equal(opened.live, "assertive");
     assert.match(opened.text, /^Байтоман\. Bytoman\. New Game\. .*Следующий день\. ЖЕЛЕЗО, СОФТ, СТАТУС\. Процессор: 286\. .*Кол-во денег: 8000\$/,
                  "the main screen whole, the centre then the panel");
+    const name = () => page.$eval("#screen", (c) => c.getAttribute("aria-label"));
+    assert.equal(await name(), "Байтоман, игра: картинка её экрана, играют мышью", "the main screen: the game's own name");
     await pointAt(page, PC);
     const pointed = await region("said");
     assert.deepEqual(pointed, { text: "PC", live: "polite" });
@@ -404,14 +406,24 @@ test("with ?speak live regions say the screen, the button under the pointer and 
                                { timeout: 5000 });
     await holdClick(page, PC);
     assert.match((await region("said-now")).text, /^PC\. Процессор\. Винчестер\./, "the shop as it opens");
-    assert.equal(await page.$eval("#screen", (c) => c.getAttribute("aria-label")), "Байтоман: PC",
-                 "the canvas named by the screen open");
+    assert.equal(await name(), "Байтоман: PC", "the canvas named by the screen open");
 
     const silent = await openGame(t);
     await pointAt(silent, PC);
     assert.deepEqual(await silent.$$eval("#said, #said-now", (e) => e.map((r) => r.textContent)), ["", ""],
                      "nothing said without the option");
     assert.deepEqual(page.errors, []);
+});
+
+// axe-core's rules of the web's accessibility, on the page with the reader
+// on and the options open: no violation.
+test("axe finds nothing wrong with the page, the reader on and the options open", async (t) => {
+    const page = await openGame(t, "?speak");
+    await page.$eval("#options", (d) => { d.open = true; });
+    await page.addScriptTag({ path: join(root, "tests/web/node_modules/axe-core/axe.min.js") });
+    const found = await page.evaluate(async () => (await axe.run(document)).violations
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+    assert.deepEqual(found, []);
 });
 
 test("with ?voice the browser's own speech says it, in the game's language, each cutting the last", async (t) => {
