@@ -706,6 +706,36 @@ async function tap(page, point, until = (n) => BytomanPage.frames > n, settle = 
 
 const HARDWARE_PROCESSOR = [330, 60];
 
+// What the browser paints first is the page as it stays: the texts are in
+// it, the lists and the loading words keep their room (layout shift as
+// the web measures it: every shift the player did not cause).
+test("nothing on the page moves after the first paint, on a desktop or a phone", async (t) => {
+    const shifted = [];
+    for (const phone of [false, true]) {
+        const page = await newPage(t);
+        await page.setViewport(phone ? PHONE : { width: 1350, height: 940 });
+        if (phone) {
+            const cdp = await page.createCDPSession();
+            await cdp.send("Emulation.setEmulatedMedia", { features: [{ name: "pointer", value: "coarse" },
+                                                                      { name: "any-pointer", value: "coarse" }] });
+        }
+        await page.evaluateOnNewDocument(() => {
+            window.shifts = [];
+            new PerformanceObserver((l) => {
+                for (const e of l.getEntries())
+                    if (!e.hadRecentInput) shifts.push([e.value, e.sources.map((s) => s.node?.id || s.node?.nodeName)]);
+            }).observe({ type: "layout-shift", buffered: true });
+        });
+        await page.goto(`http://127.0.0.1:${server.address().port}/`);
+        await firstFrame(page);
+        await new Promise((r) => setTimeout(r, 500));
+        const shifts = await page.evaluate(() => shifts);
+        const total = shifts.reduce((sum, [value]) => sum + value, 0);
+        if (total > 0.01) shifted.push(`${phone ? "phone" : "desktop"}: ${total.toFixed(3)} ${JSON.stringify(shifts)}`);
+    }
+    assert.deepEqual(shifted, []);
+});
+
 test("on a phone the game fills the width; a touch shows an offer, and a tap buys it", async (t) => {
     const page = await openPhone(t);
     const width = await page.$eval("#screen", (c) => c.getBoundingClientRect().width);
