@@ -169,9 +169,30 @@ const BytomanPage = {
     ended(code) {
         this.over = true;  // nothing reads input any more
         this.readingKeys(false);
-        document.body.classList.add("ended");
         $("ended-text").textContent = this.text(code === 0 ? "ended" : "endedWithError");
-        $("again").focus();
+        this.showEnded(true);
+    },
+    // The end's dialog keeps the keyboard while it is open: the rest of the
+    // page is inert, and Tab goes round its own buttons. Esc closes it (the
+    // game has ended: nothing is lost), and a press on the game opens it again.
+    showEnded(on) {
+        document.body.classList.toggle("ended", on);
+        for (const part of document.querySelectorAll("header, footer, #screen")) part.inert = on;
+        if (on) $("again").focus();
+        else this.canvas.focus({ preventScroll: true });
+    },
+    // A key while the end's dialog is open; true when the dialog took it.
+    endedKey(e) {
+        if (!document.body.classList.contains("ended")) return false;
+        if (e.key === "Escape" && this.over) this.showEnded(false);
+        if (e.key === "Tab") {
+            const buttons = [...$("ended").querySelectorAll("button")];
+            const at = buttons.indexOf(document.activeElement);
+            buttons[(at + (e.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
+        }
+        if (e.key !== "Escape" && e.key !== "Tab") return false;
+        e.preventDefault();
+        return true;
     },
     wantsRecording() {
         return new URLSearchParams(location.search).has("record");
@@ -349,6 +370,7 @@ const BytomanPage = {
         const take = (e) => (e.pointerType === "touch" ? this.touched(e) : this.pointer(e));
         c.addEventListener("pointermove", take);
         c.addEventListener("pointerdown", (e) => {
+            if (this.over) return this.showEnded(true);
             // A press on the game takes the keyboard for it from the page's
             // controls; while the game reads keys, the text field takes it
             // (in the press itself, as a phone wants before it shows a keyboard).
@@ -367,6 +389,7 @@ const BytomanPage = {
     // control keeps its own.
     listenToKeys() {
         window.addEventListener("keydown", (e) => {
+            if (this.endedKey(e)) return;
             const onGame = !e.target.closest("input, select, button, a, summary") || e.target.id === "keys";
             if (e.ctrlKey || e.metaKey || e.altKey || !onGame) return;
             if (e.key === "F1" && this.options.comforts) this.push(["rules"]);
@@ -452,6 +475,7 @@ const BytomanPage = {
         c.width = width + "px";
         c.height = height + "px";
         c.transform = `translate(${left}px, ${top}px) scale(${1 / ratio})`;
+        c.setProperty("--device-ratio", ratio);
         this.scale = Math.max(1, Math.round(scale / ratio));
         this.showPointer();
     },
@@ -813,8 +837,9 @@ const BytomanPage = {
 // The game's runtime stopped on a fault (the start-up in index.html sets
 // the rest of what it calls).
 Module.onAbort = () => {
-    document.body.classList.add("ended");
     $("ended-text").textContent = BytomanPage.text("stopped");
+    BytomanPage.over = true;
+    BytomanPage.showEnded(true);
 };
 
 BytomanPage.showTexts();

@@ -676,6 +676,21 @@ test("Over Game ends the game on the page, which offers to start again", async (
     const page = await openGame(t);
     await holdClick(page, OVER_GAME, () => document.body.classList.contains("ended"));
     assert.equal(await page.$eval("#ended-text", (e) => e.textContent), "Игра окончена.");
+    // The dialog keeps the keyboard: Tab stays on its button, which shows a
+    // ring anyone can see; Esc closes it, a press on the game opens it again.
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    for (const key of ["Tab", "Tab", "Tab"]) await page.keyboard.press(key);
+    assert.equal(await focused(), "again");
+    const ringStyle = await page.$eval("#again", (b) => { const s = getComputedStyle(b); return [s.outlineStyle, parseFloat(s.outlineWidth), s.outlineColor]; });
+    assert.equal(ringStyle[0], "solid");
+    assert.ok(ringStyle[1] >= 2, `the ring is ${ringStyle[1]} px`);
+    assert.equal(ringStyle[2], "rgb(255, 255, 85)");
+    assert.ok(await page.$eval("footer", (f) => f.inert), "the page behind the dialog is inert");
+    await page.keyboard.press("Escape");
+    assert.equal(await page.evaluate(() => document.body.classList.contains("ended")), false, "Esc closed it");
+    assert.equal(await page.$eval("footer", (f) => f.inert), false);
+    await page.mouse.click(...await pagePoint(page, PC));
+    assert.equal(await page.evaluate(() => document.body.classList.contains("ended")), true, "a press opened it again");
     await page.click("#again");
     await page.waitForFunction(() => !document.body.classList.contains("ended") && typeof BytomanPage === "object" && BytomanPage.frames > 0);
     assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
@@ -705,6 +720,46 @@ async function tap(page, point, until = (n) => BytomanPage.frames > n, settle = 
 }
 
 const HARDWARE_PROCESSOR = [330, 60];
+
+// On common laptops the page's texts and controls stand beside the game,
+// which then shows at two device pixels a game pixel (below them it fell
+// short by a few pixels and showed at one).
+test("on a laptop's screen the game shows at the next whole factor", async (t) => {
+    const shown = [];
+    for (const [width, height, deviceScaleFactor] of [[1536, 864, 1.25], [1280, 720, 1.5], [1920, 969, 1]]) {
+        const page = await newPage(t);
+        await page.setViewport({ width, height, deviceScaleFactor });
+        await page.goto(`http://127.0.0.1:${server.address().port}/`);
+        await firstFrame(page);
+        const r = await page.$eval("#screen", (c) => { const b = c.getBoundingClientRect(); return { width: b.width, height: b.height }; });
+        shown.push(`${width}x${height}@${deviceScaleFactor}: ${Math.round(r.width * deviceScaleFactor)}x${Math.round(r.height * deviceScaleFactor)}`);
+        await page.close();
+    }
+    assert.deepEqual(shown, ["1536x864@1.25: 1280x960", "1280x720@1.5: 1280x960", "1920x969@1: 1280x960"]);
+});
+
+// A finger hits them: on a phone each control the page shows is 48 pixels
+// high (a checkbox 24 by 24), with the options open too, and none lies
+// over another.
+test("on a phone every control is large enough for a finger and none overlaps another", async (t) => {
+    const page = await openPhone(t);
+    await page.$eval("#options", (d) => { d.open = true; });
+    const faults = await page.evaluate(() => {
+        const shown = [...document.querySelectorAll("button, select, summary, input[type=checkbox]")]
+            .map((e) => [e, e.getBoundingClientRect()]).filter(([, r]) => r.width > 0 && r.height > 0);
+        const name = (e) => e.id || e.textContent.trim().slice(0, 20);
+        const found = [];
+        for (const [e, r] of shown) {
+            const box = e.type === "checkbox";
+            if (r.height < (box ? 24 : 48) - 0.5 || (box && r.width < 23.5)) found.push(`${name(e)}: ${r.width}x${r.height}`);
+            for (const [o, q] of shown)
+                if (o !== e && r.left < q.right - 0.5 && q.left < r.right - 0.5 && r.top < q.bottom - 0.5 && q.top < r.bottom - 0.5)
+                    found.push(`${name(e)} over ${name(o)}`);
+        }
+        return found;
+    });
+    assert.deepEqual(faults, []);
+});
 
 // What the browser paints first is the page as it stays: the texts are in
 // it, the lists and the loading words keep their room (layout shift as
