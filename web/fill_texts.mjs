@@ -21,6 +21,9 @@ const page = readFileSync(pageFile, "utf8")
     // An element's words (data-text) or markup (data-html), where it holds no other element.
     .replace(/(<(\w+)\b[^>]*\bdata-(text|html)="(\w+)"[^>]*>)[^<]*(<\/\2>)/g,
              (_, open, tag, kind, key, close) => open + (kind === "html" ? text(key) : escaped(text(key))) + close)
+    // A meta tag's content.
+    .replace(/(<meta\b[^>]*?\bdata-content="(\w+)"[^>]*?)\bcontent="[^"]*"/g,
+             (_, before, key) => `${before}content="${escaped(text(key))}"`)
     // An element's name for screen readers.
     .replace(/(<\w+\b[^>]*?\bdata-label="(\w+)"[^>]*?)\baria-label="[^"]*"/gs,
              (_, before, key) => `${before}aria-label="${escaped(text(key))}"`);

@@ -519,6 +519,7 @@ const BytomanPage = {
         for (const e of document.querySelectorAll("[data-text]")) e.textContent = this.text(e.dataset.text);
         for (const e of document.querySelectorAll("[data-html]")) e.innerHTML = this.text(e.dataset.html);
         for (const e of document.querySelectorAll("[data-label]")) e.setAttribute("aria-label", this.text(e.dataset.label));
+        for (const e of document.querySelectorAll("[data-content]")) e.setAttribute("content", this.text(e.dataset.content));
     },
     listenToOptions() {
         for (const key of ["speak", "voice"]) {

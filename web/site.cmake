@@ -16,7 +16,7 @@ target_link_options(bytoman_web PRIVATE
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_bytoman_recording,_bytoman_largest_save,_bytoman_path_field_chars,_bytoman_language_codes,_bytoman_is_saved_game,_bytoman_set_responsive,_bytoman_set_comforts,_bytoman_set_speaking]
   -lidbfs.js -fexceptions)
 
-set(SITE_FILES web/texts.js web/page.js web/page.css web/sw.js web/manifest.webmanifest web/icon.svg)
+set(SITE_FILES web/texts.js web/page.js web/page.css web/manifest.webmanifest web/icon.svg)
 foreach(f ${SITE_FILES})
   get_filename_component(name ${f} NAME)
   configure_file(${f} ${BYTOMAN_SITE}/${name} COPYONLY)
@@ -27,4 +27,23 @@ add_custom_command(OUTPUT ${BYTOMAN_SITE}/index.html
   COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/fill_texts.mjs ${CMAKE_SOURCE_DIR}/web/index.html
           ${CMAKE_SOURCE_DIR}/web/texts.js ${BYTOMAN_SITE}/index.html
   DEPENDS web/index.html web/texts.js web/fill_texts.mjs VERBATIM)
-add_custom_target(site_page ALL DEPENDS ${BYTOMAN_SITE}/index.html)
+# The icons a phone installs the page with, drawn as the desktop's are.
+set(BYTOMAN_HOST_ICONGEN "" CACHE FILEPATH "icongen built for the build machine")
+if(NOT EXISTS "${BYTOMAN_HOST_ICONGEN}")
+  message(FATAL_ERROR "The browser build needs -DBYTOMAN_HOST_ICONGEN=path/to/icongen")
+endif()
+set(WEB_ICONS ${BYTOMAN_SITE}/icon-192.png ${BYTOMAN_SITE}/icon-512.png ${BYTOMAN_SITE}/icon-maskable-512.png)
+add_custom_command(OUTPUT ${WEB_ICONS} COMMAND ${BYTOMAN_HOST_ICONGEN} --web ${BYTOMAN_SITE}
+  DEPENDS ${BYTOMAN_HOST_ICONGEN} COMMENT "Drawing the page's icons")
+# The service worker, with every other file of this build and its hash.
+set(SITE_NAMES index.html bytoman.js bytoman.wasm icon-192.png icon-512.png icon-maskable-512.png)
+foreach(f ${SITE_FILES})
+  get_filename_component(name ${f} NAME)
+  list(APPEND SITE_NAMES ${name})
+endforeach()
+list(TRANSFORM SITE_NAMES PREPEND ${BYTOMAN_SITE}/ OUTPUT_VARIABLE SITE_PATHS)
+add_custom_command(OUTPUT ${BYTOMAN_SITE}/sw.js
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/site_list.mjs ${CMAKE_SOURCE_DIR}/web/sw.js ${BYTOMAN_SITE}
+          ${BYTOMAN_SITE}/sw.js ${SITE_NAMES}
+  DEPENDS web/sw.js web/site_list.mjs bytoman_web ${SITE_PATHS} ${SITE_FILES} VERBATIM)
+add_custom_target(site_page ALL DEPENDS ${BYTOMAN_SITE}/index.html ${WEB_ICONS} ${BYTOMAN_SITE}/sw.js)

@@ -12,6 +12,8 @@ const PAGE_TEXTS = {
             + "откликнется</strong>: игра смотрит на мышь лишь время от времени, как в DOS. Где игра просит "
             + "имя, наберите его и нажмите Enter. В настройках — удобства наших дней: щелчки, которые "
             + "засчитываются сразу, и окно пути, которое сразу принимает клавиши.",
+        description: "Байтоман — игра о жизни молодого программиста: 8000 долларов и 286-й, апгрейды, "
+            + "языки, работа в восьми фирмах. Играется в браузере, в том числе без сети.",
         howTouch: "На телефоне: ведите пальцем, чтобы навести указатель; коснитесь, чтобы нажать.",
         canvasLabel: "Байтоман, игра: картинка её экрана, играют мышью",
         noCanvas: "Этой странице нужен браузер, который показывает canvas.",
@@ -67,6 +69,8 @@ const PAGE_TEXTS = {
             + "screen reacts</strong>: the game looks at the mouse only now and then, as it did on DOS. Type "
             + "where it asks for a name, and press Enter. The options hold comforts of today: clicks that "
             + "count at once, and a path box that takes keys at once.",
+        description: "Bytoman, the life of a young programmer: 8000 dollars and a 286, upgrades, languages, "
+            + "jobs at eight software houses. Plays in the browser, offline too.",
         howTouch: "On a phone: slide a finger to move the pointer, tap to press.",
         canvasLabel: "Bytoman, the game: a picture of its screen, played with the mouse",
         noCanvas: "This page needs a browser that shows a canvas.",

@@ -7,7 +7,8 @@
 // CHROMIUM may point elsewhere than the defaults.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync }
+    from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test as nodeTest } from "node:test";
@@ -1117,6 +1118,55 @@ test("once seen, the page plays with no connection", async (t) => {
     assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
     assert.equal(await page.evaluate(() => $("manifest") === null && document.querySelector("link[rel=manifest]").href
         .endsWith("/manifest.webmanifest")), true);
+});
+
+// The site kept a version at a time: a new one takes over only once all of
+// it has come, each file as its build made it; one that fails half way
+// leaves the version before whole, and a whole one drops it.
+test("the service worker keeps each version of the site whole, and switches only to a whole one", async (t) => {
+    const dir = mkdtempSync(join(work, "versions-"));
+    cpSync(site, dir, { recursive: true });
+    const own = await serve(dir);
+    t.after(() => own.close());
+    const names = Object.keys(JSON.parse(readFileSync(join(dir, "sw.js"), "utf8").match(/const FILES = ({[^}]*});/)[1]));
+    const newVersion = () => {
+        const made = spawnSync("node", [join(root, "web/site_list.mjs"), join(root, "web/sw.js"), dir, join(dir, "sw.js"), ...names]);
+        assert.equal(made.status, 0, String(made.stderr));
+    };
+    const page = await newPage(t);
+    await page.goto(`http://127.0.0.1:${own.address().port}/`);
+    await firstFrame(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    const kept = () => page.evaluate(async () => {
+        const all = {};
+        for (const name of await caches.keys()) {
+            const cache = await caches.open(name);
+            all[name] = { files: (await cache.keys()).length, page: await (await cache.match("page.js")).text() };
+        }
+        return all;
+    });
+    // An update's worker has installed, or failed to.
+    const update = () => page.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        await r.update().catch(() => {});
+        for (let i = 0; i < 100 && (r.installing || r.waiting); ++i) await new Promise((d) => setTimeout(d, 50));
+    });
+    const first = await kept();
+    assert.deepEqual(Object.values(first).map((c) => c.files), [names.length + 1], "every file, and the page as ./");
+
+    appendFileSync(join(dir, "page.js"), "\n// the next version\n");
+    newVersion();
+    renameSync(join(dir, "icon-512.png"), join(dir, "gone.png"));  // the connection drops before it
+    await update();
+    assert.deepEqual(await kept(), first, "a version that did not all come changed nothing");
+
+    renameSync(join(dir, "gone.png"), join(dir, "icon-512.png"));
+    await update();
+    await page.waitForFunction((before) => caches.keys().then((k) => k.length === 1 && k[0] !== before),
+                               { timeout: 10000 }, Object.keys(first)[0]);
+    const second = Object.values(await kept());
+    assert.equal(second.length, 1, "the old version is dropped");
+    assert.ok(second[0].page.endsWith("// the next version\n"), "the new version's files");
 });
 
 describe("the browser build", { concurrency: AT_ONCE }, () => {

@@ -4,6 +4,8 @@
 // of its title bar, inside a white outline.
 //   icongen DIR       writes DIR/<size>/org.bytoman.Bytoman.png
 //   icongen DIR ICO   and the same pictures as a Windows icon, ICO
+//   icongen --web DIR the page's: icon-192.png, icon-512.png and
+//                     icon-maskable-512.png
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/png/png_codec.h"
 #include "backends/png/png_image.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
@@ -43,16 +46,19 @@ void line(Framebuffer& f, int x1, int y1, int x2, int y2, int pen) {
     }
 }
 
-bool drawIcon(int px, const std::filesystem::path& file) {
-    Framebuffer f;
+// The icon in the corner of the frame, px square. `letter`: the share of
+// the side the letter may take; `outlined`: the white outline at the edge
+// (a maskable icon has none: a launcher cuts its edges off).
+void drawIcon(Framebuffer& f, int px, double letter, bool outlined) {
     for (int y = 0; y < px; ++y) f.fillSpan(y, 0, px - 1, Blue);
-    for (int i = 0; i < px; ++i)
-        f.set(i, 0, White), f.set(i, px - 1, White), f.set(0, i, White), f.set(px - 1, i, White);
-    // The largest size of the letter that leaves a margin of an eighth.
+    if (outlined)
+        for (int i = 0; i < px; ++i)
+            f.set(i, 0, White), f.set(i, px - 1, White), f.set(0, i, White), f.set(px - 1, i, White);
+    const int most = int(px * letter);
     int size = 1;
     while (true) {
         const Ink next = inkOf(size + 1);
-        if (next.x2 - next.x1 + 1 > px * 3 / 4 || next.y2 - next.y1 + 1 > px * 3 / 4) break;
+        if (next.x2 - next.x1 + 1 > most || next.y2 - next.y1 + 1 > most) break;
         ++size;
     }
     const Ink ink = inkOf(size);
@@ -60,8 +66,32 @@ bool drawIcon(int px, const std::filesystem::path& file) {
     drawFontText(
         Font::TriplexScript, size, left, top, "B", [&](int x, int y) { f.set(x, y, White); },
         [&](int x1, int y1, int x2, int y2) { line(f, x1, y1, x2, y2, std::max(1, px / 48)); });
+}
+
+bool writeIcon(int px, const std::filesystem::path& file, double letter = 0.75, bool outlined = true) {
+    Framebuffer f;
+    // The largest size of the letter that leaves a margin of an eighth.
+    drawIcon(f, px, letter, outlined);
     std::filesystem::create_directories(file.parent_path());
     return writePngRegion(f, file.string(), 0, 0, px, px);
+}
+
+// Twice as large as the surface holds (512 of a 256 drawing), each pixel
+// doubled, as the game's own pixels are.
+bool writeDoubled(int px, const std::filesystem::path& file, double letter, bool outlined) {
+    Framebuffer f;
+    drawIcon(f, px, letter, outlined);
+    std::vector<std::uint8_t> doubled(std::size_t(4 * px * px));
+    for (int y = 0; y < 2 * px; ++y)
+        for (int x = 0; x < 2 * px; ++x) doubled[std::size_t(y * 2 * px + x)] = f.pixels()[std::size_t(y / 2 * kScreenWidth + x / 2)];
+    return writeIndexedPng(doubled.data(), 2 * px, 2 * px, 2 * px, file.string());
+}
+
+// The page's: 192 pixels, 512, and a maskable 512 whose letter stays in the
+// middle a launcher keeps (a circle of four fifths of the side).
+bool writeWebIcons(const std::filesystem::path& dir) {
+    return writeIcon(192, dir / "icon-192.png") && writeDoubled(256, dir / "icon-512.png", 0.75, true) &&
+           writeDoubled(256, dir / "icon-maskable-512.png", 0.5, false);
 }
 
 void put(std::string& out, unsigned value, int bytes) {
@@ -96,15 +126,20 @@ bool writeIco(const std::vector<std::pair<int, std::filesystem::path>>& pictures
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--web") {
+        if (writeWebIcons(argv[2])) return 0;
+        std::cerr << "icongen: cannot write the page's icons in " << argv[2] << "\n";
+        return 1;
+    }
     if (argc != 2 && argc != 3) {
-        std::cerr << "usage: icongen DIR [ICO]\n";
+        std::cerr << "usage: icongen DIR [ICO] | icongen --web DIR\n";
         return 2;
     }
     std::vector<std::pair<int, std::filesystem::path>> pictures;
     for (int px : {16, 24, 32, 48, 64, 128, 256}) {
         const auto file = std::filesystem::path(argv[1]) / (std::to_string(px) + "x" + std::to_string(px)) /
                           "org.bytoman.Bytoman.png";
-        if (!drawIcon(px, file)) {
+        if (!writeIcon(px, file)) {
             std::cerr << "icongen: cannot write " << file << "\n";
             return 1;
         }
