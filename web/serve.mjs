@@ -3,7 +3,12 @@
 //   node web/serve.mjs FOLDER [PORT]     port 0 picks a free one
 // It prints the address it serves on. Only files inside the folder are
 // served; the site's own files go compressed (Brotli, else gzip) to a
-// browser that takes that, as a host of the site should send them.
+// browser that takes that, with the headers a host of the site should
+// send: the page's Content-Security-Policy (as its meta tag has it, and
+// that no other site may frame it), nosniff, and a cache that asks again
+// each time (an ETag answers 304 when nothing changed; the service worker
+// keeps the files for play with no connection).
+import { createHash } from "node:crypto";
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
@@ -19,6 +24,12 @@ const ENCODERS = {
     br: (b) => brotliCompressSync(b, { params: { [constants.BROTLI_PARAM_QUALITY]: 9 } }),
     gzip: (b) => gzipSync(b, { level: 9 }),
 };
+
+// The page's policy, from its meta tag, with what only a header can say.
+function policyOf(html) {
+    const meta = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(html.toString("utf8"));
+    return meta ? `${meta[1]}; frame-ancestors 'none'` : null;
+}
 
 // The encoding to send, by the browser's Accept-Encoding.
 function encodingFor(request, file) {
@@ -57,8 +68,19 @@ export function serve(folder, port = 0) {
         try {
             const encoding = encodingFor(request, file);
             const bytes = await body(file, encoding);
+            const tag = `"${createHash("sha256").update(bytes).digest("base64url").slice(0, 27)}"`;
             const headers = { "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-                              "Content-Length": bytes.length, "Vary": "Accept-Encoding" };
+                              "Vary": "Accept-Encoding", "ETag": tag, "Cache-Control": "no-cache",
+                              "X-Content-Type-Options": "nosniff", "Referrer-Policy": "no-referrer" };
+            if (extname(file) === ".html") {
+                const policy = policyOf(encoding ? await readFile(file) : bytes);
+                if (policy) headers["Content-Security-Policy"] = policy;
+            }
+            if (request.headers["if-none-match"] === tag) {
+                response.writeHead(304, headers).end();
+                return;
+            }
+            headers["Content-Length"] = bytes.length;
             if (encoding) headers["Content-Encoding"] = encoding;
             response.writeHead(200, headers);
             response.end(request.method === "HEAD" ? undefined : bytes);

@@ -16,17 +16,18 @@ target_link_options(bytoman_web PRIVATE
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_bytoman_recording,_bytoman_largest_save,_bytoman_path_field_chars,_bytoman_language_codes,_bytoman_is_saved_game,_bytoman_set_responsive,_bytoman_set_comforts,_bytoman_set_speaking]
   -lidbfs.js -fexceptions)
 
-set(SITE_FILES web/texts.js web/page.js web/page.css web/manifest.webmanifest web/icon.svg)
+set(SITE_FILES web/texts.js web/page.js web/manifest.webmanifest web/icon.svg)
 foreach(f ${SITE_FILES})
   get_filename_component(name ${f} NAME)
   configure_file(${f} ${BYTOMAN_SITE}/${name} COPYONLY)
 endforeach()
-# The page with its first language's texts in place (emscripten runs on Node.js).
+# The page with its first language's texts, its style and its policy in it
+# (emscripten runs on Node.js).
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
 add_custom_command(OUTPUT ${BYTOMAN_SITE}/index.html
-  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/fill_texts.mjs ${CMAKE_SOURCE_DIR}/web/index.html
-          ${CMAKE_SOURCE_DIR}/web/texts.js ${BYTOMAN_SITE}/index.html
-  DEPENDS web/index.html web/texts.js web/fill_texts.mjs VERBATIM)
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/build_page.mjs ${CMAKE_SOURCE_DIR}/web/index.html
+          ${CMAKE_SOURCE_DIR}/web/texts.js ${CMAKE_SOURCE_DIR}/web/page.css ${BYTOMAN_SITE}/index.html
+  DEPENDS web/index.html web/texts.js web/page.css web/build_page.mjs VERBATIM)
 # The icons a phone installs the page with, drawn as the desktop's are.
 set(BYTOMAN_HOST_ICONGEN "" CACHE FILEPATH "icongen built for the build machine")
 if(NOT EXISTS "${BYTOMAN_HOST_ICONGEN}")

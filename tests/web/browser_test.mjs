@@ -421,7 +421,8 @@ test("with ?speak live regions say the screen, the button under the pointer and 
 test("axe finds nothing wrong with the page, the reader on and the options open", async (t) => {
     const page = await openGame(t, "?speak");
     await page.$eval("#options", (d) => { d.open = true; });
-    await page.addScriptTag({ path: join(root, "tests/web/node_modules/axe-core/axe.min.js") });
+    // Evaluated by the driver: the page's own policy runs no script it did not bring.
+    await page.evaluate(readFileSync(join(root, "tests/web/node_modules/axe-core/axe.min.js"), "utf8"));
     const found = await page.evaluate(async () => (await axe.run(document)).violations
         .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
     assert.deepEqual(found, []);
@@ -870,7 +871,10 @@ async function cursorPicture(page) {
         const cursor = getComputedStyle(document.getElementById("screen")).cursor;
         const url = /url\("([^"]+)"\)/.exec(cursor)?.[1];
         if (!url) return cursor;
-        const bitmap = await createImageBitmap(await (await fetch(url)).blob());
+        const picture = new Image();  // as the page's policy lets pictures come
+        picture.src = url;
+        await picture.decode();
+        const bitmap = await createImageBitmap(picture);
         const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
         g.drawImage(bitmap, 0, 0);
         const d = g.getImageData(0, 0, bitmap.width, bitmap.height).data, rows = [];
@@ -1118,6 +1122,32 @@ test("once seen, the page plays with no connection", async (t) => {
     assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
     assert.equal(await page.evaluate(() => $("manifest") === null && document.querySelector("link[rel=manifest]").href
         .endsWith("/manifest.webmanifest")), true);
+});
+
+// The site as a host should send it: the page's policy (its meta tag's,
+// and that no other site frames it), nosniff, asked again each time; and
+// under that policy the game plays with nothing refused: the runtime, the
+// arrow's picture, a steered pointer, the saved games.
+test("the page is served with its policy and plays under it with nothing refused", async (t) => {
+    const page = await openGame(t, "?comforts", () => {
+        window.refused = [];
+        document.addEventListener("securitypolicyviolation", (e) => refused.push(`${e.violatedDirective} ${e.blockedURI}`));
+    });
+    const response = await fetch(`http://127.0.0.1:${server.address().port}/`);
+    const policy = response.headers.get("content-security-policy");
+    assert.match(policy, /^default-src 'self'; script-src 'self' 'wasm-unsafe-eval' 'sha256-[^']+'; .*frame-ancestors 'none'$/);
+    assert.equal(policy, `${await page.$eval("meta[http-equiv=Content-Security-Policy]", (m) => m.content)}; frame-ancestors 'none'`);
+    assert.equal(response.headers.get("x-content-type-options"), "nosniff");
+    assert.equal(response.headers.get("cache-control"), "no-cache");
+    const again = await fetch(`http://127.0.0.1:${server.address().port}/`, { headers: { "If-None-Match": response.headers.get("etag") } });
+    assert.equal(again.status, 304, "nothing changed: not sent again");
+    await page.keyboard.press("ArrowRight");  // the game's arrow, as a picture over the canvas
+    await holdClick(page, SAVE_GAME);
+    await page.keyboard.type("POLICY.SAV");  // the comforts' path box takes keys at once
+    await page.keyboard.press("Enter");
+    await waitForListed(page, "POLICY.SAV");
+    assert.deepEqual(await page.evaluate(() => refused), []);
+    assert.deepEqual(page.errors, []);
 });
 
 // The site kept a version at a time: a new one takes over only once all of

@@ -83,7 +83,8 @@ bool writeDoubled(int px, const std::filesystem::path& file, double letter, bool
     drawIcon(f, px, letter, outlined);
     std::vector<std::uint8_t> doubled(std::size_t(4 * px * px));
     for (int y = 0; y < 2 * px; ++y)
-        for (int x = 0; x < 2 * px; ++x) doubled[std::size_t(y * 2 * px + x)] = f.pixels()[std::size_t(y / 2 * kScreenWidth + x / 2)];
+        for (int x = 0; x < 2 * px; ++x)
+            doubled[std::size_t(y * 2 * px + x)] = f.pixels()[std::size_t(y / 2 * kScreenWidth + x / 2)];
     return writeIndexedPng(doubled.data(), 2 * px, 2 * px, 2 * px, file.string());
 }
 
