@@ -16,10 +16,20 @@ target_link_options(bytoman_web PRIVATE
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_bytoman_recording,_bytoman_largest_save,_bytoman_path_field_chars,_bytoman_language_codes,_bytoman_is_saved_game,_bytoman_set_responsive,_bytoman_set_comforts,_bytoman_set_speaking]
   -lidbfs.js -fexceptions)
 
-set(SITE_FILES web/texts.js web/page.js web/manifest.webmanifest web/icon.svg)
+set(SITE_FILES web/manifest.webmanifest web/icon.svg)
 foreach(f ${SITE_FILES})
   get_filename_component(name ${f} NAME)
   configure_file(${f} ${BYTOMAN_SITE}/${name} COPYONLY)
+endforeach()
+# The page's scripts, minified (Debian's terser, on its Node.js modules).
+find_program(TERSER terser REQUIRED)
+set(SITE_SCRIPTS)
+foreach(name page.js texts.js)
+  add_custom_command(OUTPUT ${BYTOMAN_SITE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${CMAKE_SOURCE_DIR}/web/${name}
+            --compress --mangle --comments /SPDX-License-Identifier/ --output ${BYTOMAN_SITE}/${name}
+    DEPENDS web/${name} VERBATIM)
+  list(APPEND SITE_SCRIPTS ${BYTOMAN_SITE}/${name})
 endforeach()
 # The page with its first language's texts, its style and its policy in it
 # (emscripten runs on Node.js).
@@ -37,7 +47,7 @@ set(WEB_ICONS ${BYTOMAN_SITE}/icon-192.png ${BYTOMAN_SITE}/icon-512.png ${BYTOMA
 add_custom_command(OUTPUT ${WEB_ICONS} COMMAND ${BYTOMAN_HOST_ICONGEN} --web ${BYTOMAN_SITE}
   DEPENDS ${BYTOMAN_HOST_ICONGEN} COMMENT "Drawing the page's icons")
 # The service worker, with every other file of this build and its hash.
-set(SITE_NAMES index.html bytoman.js bytoman.wasm icon-192.png icon-512.png icon-maskable-512.png)
+set(SITE_NAMES index.html page.js texts.js bytoman.js bytoman.wasm icon-192.png icon-512.png icon-maskable-512.png)
 foreach(f ${SITE_FILES})
   get_filename_component(name ${f} NAME)
   list(APPEND SITE_NAMES ${name})
@@ -46,5 +56,5 @@ list(TRANSFORM SITE_NAMES PREPEND ${BYTOMAN_SITE}/ OUTPUT_VARIABLE SITE_PATHS)
 add_custom_command(OUTPUT ${BYTOMAN_SITE}/sw.js
   COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/site_list.mjs ${CMAKE_SOURCE_DIR}/web/sw.js ${BYTOMAN_SITE}
           ${BYTOMAN_SITE}/sw.js ${SITE_NAMES}
-  DEPENDS web/sw.js web/site_list.mjs bytoman_web ${SITE_PATHS} ${SITE_FILES} VERBATIM)
+  DEPENDS web/sw.js web/site_list.mjs bytoman_web ${SITE_PATHS} ${SITE_FILES} ${SITE_SCRIPTS} VERBATIM)
 add_custom_target(site_page ALL DEPENDS ${BYTOMAN_SITE}/index.html ${WEB_ICONS} ${BYTOMAN_SITE}/sw.js)
