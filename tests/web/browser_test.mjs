@@ -422,7 +422,7 @@ test("axe finds nothing wrong with the page, the reader on and the options open"
     const page = await openGame(t, "?speak");
     await page.$eval("#options", (d) => { d.open = true; });
     // Evaluated by the driver: the page's own policy runs no script it did not bring.
-    await page.evaluate(readFileSync(join(root, "tests/web/node_modules/axe-core/axe.min.js"), "utf8"));
+    await page.evaluate(readFileSync(join(root, "tests/web/node_modules", "axe-core", "axe.min.js"), "utf8"));
     const found = await page.evaluate(async () => (await axe.run(document)).violations
         .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
     assert.deepEqual(found, []);
