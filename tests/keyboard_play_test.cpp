@@ -26,6 +26,7 @@
 #include "platform/reader.h"
 #include "rules/comforts.h"
 #include "screens/shops/hardware_shop.h"
+#include "text/language.h"
 #include "ui/dialogs.h"
 
 using namespace bytoman;
@@ -248,43 +249,51 @@ protected:
 TEST_F(ReaderOnEveryScreen, EachSaysItselfFirstAndEachButtonItsLabel) {
     struct Case {
         MainScreenButton entry;
-        std::string opens;  // what the first utterance after the press begins with
+        std::string ru, en;  // what the first utterance after the press begins with
     } const cases[] = {
-        {MainScreenButton::OverGame, "Сохранить игру. перед выходом? Да. Нет. Назад"},
-        {MainScreenButton::SaveGame, "Save. Введите путь сохранения файла:"},
-        {MainScreenButton::LoadGame, "Save. Введите путь загрузки файла:"},
-        {MainScreenButton::GameClub, "Game Club. Сколько часов вы хотите поиграть? (1 час - пять долларов). 1."},
-        {MainScreenButton::PC, "PC. Процессор. Винчестер."},
-        {MainScreenButton::Soft, "Soft"},
-        {MainScreenButton::Study, "Study"},
-        {MainScreenButton::Internet, "У вас нет модема! Вы  неможете выйти в интернет! Оk."},
-        {MainScreenButton::DanceClub, "Dance Club. Что слушать будем? Классика. Кантри. Латина. Рэп. Домой."},
-        {MainScreenButton::About, "About"},
+        {MainScreenButton::OverGame, "Сохранить игру. перед выходом? Да. Нет. Назад",
+         "Save the game. before you leave? Yes. No. Back"},
+        {MainScreenButton::SaveGame, "Save. Введите путь сохранения файла:", "Save. Enter the path to save to:"},
+        {MainScreenButton::LoadGame, "Save. Введите путь загрузки файла:", "Load. Enter the path to load from:"},
+        {MainScreenButton::GameClub, "Game Club. Сколько часов вы хотите поиграть? (1 час - пять долларов). 1.",
+         "Game Club. How many hours will you play? ($5 an hour). 1."},
+        {MainScreenButton::PC, "PC. Процессор. Винчестер.", "PC. Processor. Hard disk."},
+        {MainScreenButton::Soft, "Soft", "Soft"},
+        {MainScreenButton::Study, "Study", "Study"},
+        {MainScreenButton::Internet, "У вас нет модема! Вы  неможете выйти в интернет! Оk.",
+         "You have no modem! You cannot go online! Ok."},
+        {MainScreenButton::DanceClub, "Dance Club. Что слушать будем? Классика. Кантри. Латина. Рэп. Домой.",
+         "Dance Club. What shall we dance to? Classical. Country. Latin. Rap. Home."},
+        {MainScreenButton::About, "About", "About"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.opens);
-        std::size_t buttons = 0;
-        const std::vector<Heard> heard = heardOn(c.entry, buttons);
-        std::string all;
-        for (const Heard& h : heard) all += "[" + h.words + "] ";
-        SCOPED_TRACE(all);
-        const auto press =
-            std::find_if(heard.begin(), heard.end(), [](const Heard& h) { return h.words == "(pressed)"; });
-        ASSERT_NE(press, heard.end());
-        const auto opened =
-            std::find_if(press, heard.end(), [](const Heard& h) { return h.urgency == Urgency::Opened; });
-        if (opened == heard.end()) {
-            ADD_FAILURE() << "nothing opened";
-            continue;
+    for (const Language language : {Language::Russian, Language::English})
+        for (const Case& c : cases) {
+            setLanguage(language);
+            const std::string& opens = language == Language::Russian ? c.ru : c.en;
+            SCOPED_TRACE(opens);
+            std::size_t buttons = 0;
+            const std::vector<Heard> heard = heardOn(c.entry, buttons);
+            std::string all;
+            for (const Heard& h : heard) all += "[" + h.words + "] ";
+            SCOPED_TRACE(all);
+            const auto press =
+                std::find_if(heard.begin(), heard.end(), [](const Heard& h) { return h.words == "(pressed)"; });
+            ASSERT_NE(press, heard.end());
+            const auto opened =
+                std::find_if(press, heard.end(), [](const Heard& h) { return h.urgency == Urgency::Opened; });
+            if (opened == heard.end()) {
+                ADD_FAILURE() << "nothing opened";
+                continue;
+            }
+            EXPECT_TRUE(opened->words.starts_with(opens)) << opened->words;
+            EXPECT_FALSE(opened->words.starts_with(language == Language::Russian ? "Байтоман." : "Bytoman. Bytoman."))
+                << "the main screen again";
+            // The pointer came to a button as it opened (its label ends the
+            // opening), and each Tab after it to another with a label of its own.
+            std::set<std::string> labels = {opened->words.substr(opened->words.rfind(". ") + 2)};
+            for (auto h = opened + 1; h != heard.end(); ++h) labels.insert(h->words.substr(0, h->words.find(". ")));
+            EXPECT_EQ(labels.size(), buttons) << "a button said nothing, or what another says";
         }
-        EXPECT_TRUE(opened->words.starts_with(c.opens)) << opened->words;
-        EXPECT_FALSE(opened->words.starts_with("Байтоман")) << "the main screen again";
-        // The pointer came to a button as it opened (its label ends the
-        // opening), and each Tab after it to another with a label of its own.
-        std::set<std::string> labels = {opened->words.substr(opened->words.rfind(". ") + 2)};
-        for (auto h = opened + 1; h != heard.end(); ++h) labels.insert(h->words.substr(0, h->words.find(". ")));
-        EXPECT_EQ(labels.size(), buttons) << "a button said nothing, or what another says";
-    }
 }
 
 }  // namespace

@@ -45,6 +45,15 @@ bool labelOf(const ShownText& label, const ShownText& value) {
            value.x1 <= label.x2;
 }
 
+// A sentence's own stop is kept: a label's colon, a "!" or a "?".
+bool stopped(const std::string& words) {
+    return !words.empty() && std::string_view(".!?:").find(words.back()) != std::string_view::npos;
+}
+
+std::string joined(const std::string& a, const std::string& b) {
+    return a.empty() || b.empty() ? a + b : a + (stopped(a) ? " " : ". ") + b;
+}
+
 // Reading order: top to bottom and left to right, the panel after the rest.
 Texts inReadingOrder(Texts texts) {
     std::stable_sort(texts.begin(), texts.end(), [](const ShownText* a, const ShownText* b) {
@@ -60,9 +69,7 @@ std::string spoken(const Texts& texts) {
     const ShownText* before = nullptr;
     for (const ShownText* t : inReadingOrder(texts)) {
         if (t->cp866.empty()) continue;
-        // A label ends in its own colon, a sentence in its own stop.
-        const bool stopped = !words.empty() && std::string_view(".!?:").find(words.back()) != std::string_view::npos;
-        if (!words.empty()) words += stopped ? " " : before && labelOf(*before, *t) ? ": " : ". ";
+        if (!words.empty()) words += stopped(words) ? " " : before && labelOf(*before, *t) ? ": " : ". ";
         words += cp866ToUtf8(t->cp866);
         before = t;
     }
@@ -120,8 +127,6 @@ std::string pointedAt(int x, int y, std::span<const Button> shown) {
     if (onIt.empty() && button->said) return cp866ToUtf8(button->said());
     return spoken(onIt);
 }
-
-std::string joined(const std::string& a, const std::string& b) { return a.empty() || b.empty() ? a + b : a + ". " + b; }
 
 void say(const std::string& words, Urgency urgency = Urgency::Polite) {
     if (!words.empty()) gSay(words, urgency);
