@@ -727,15 +727,13 @@ const HARDWARE_PROCESSOR = [330, 60];
 // which then shows at two device pixels a game pixel (below them it fell
 // short by a few pixels and showed at one).
 test("on a laptop's screen the game shows at the next whole factor", async (t) => {
-    const shown = [];
+    const shown = [], page = await openGame(t);
     for (const [width, height, deviceScaleFactor] of [[1536, 864, 1.25], [1280, 720, 1.5], [1920, 969, 1]]) {
-        const page = await newPage(t);
         await page.setViewport({ width, height, deviceScaleFactor });
-        await page.goto(`http://127.0.0.1:${server.address().port}/`);
-        await firstFrame(page);
+        await page.waitForFunction((w, h) => innerWidth === w && innerHeight === h, {}, width, height);
+        await new Promise((r) => setTimeout(r, 100));  // the page fits the game to the new size
         const r = await page.$eval("#screen", (c) => { const b = c.getBoundingClientRect(); return { width: b.width, height: b.height }; });
         shown.push(`${width}x${height}@${deviceScaleFactor}: ${Math.round(r.width * deviceScaleFactor)}x${Math.round(r.height * deviceScaleFactor)}`);
-        await page.close();
     }
     assert.deepEqual(shown, ["1536x864@1.25: 1280x960", "1280x720@1.5: 1280x960", "1920x969@1: 1280x960"]);
 });
