@@ -206,7 +206,10 @@ TEST(Settings, UserSavesAreInTheSavedGamesFolderUnlessOldOnesAreFound) {
     EXPECT_EQ(userSavesFolder(), saves) << "the program's own folder is no saved game";
     std::ofstream(old / "GAME.SAV") << "8000";
     EXPECT_EQ(userSavesFolder(), userDataFolder());
-    fs::remove_all(old);
+    // Only what this test made: the other tests, running beside it in the
+    // same Wine prefix, keep their saved games in this folder.
+    fs::remove(old / "GAME.SAV");
+    fs::remove(old / "unfinished-saves");
 }
 #else
 TEST(Settings, TheFoldersFollowTheXdgVariablesThenHome) {
