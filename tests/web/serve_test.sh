@@ -7,7 +7,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 echo "Serving the site on a port asked for…"
 said=$(mktemp)
 trap 'kill $server 2>/dev/null || true; rm -f "$said"' EXIT
-"$root/scripts/build-web" --serve --port 0 >"$said" 2>&1 &
+# The tools of the suite's build, as tests/web/run gave them to the build.
+host=()
+[ -x "$root/build/fontgen" ] && [ -x "$root/build/icongen" ] && host=(--host "$root/build")
+"$root/scripts/build-web" "${host[@]}" --serve --port 0 >"$said" 2>&1 &
 server=$!
 address=
 for _ in $(seq 600); do
