@@ -4,8 +4,10 @@
 // throttling), the site served as the project serves it. Prints the total
 // blocking time (the long tasks' time past 50 ms each, from the first
 // paint until the game's first frame and 2 s after) and the layout shift
-// (every shift the player did not cause), each run and the median.
-//   node bench/page_measures.mjs SITE [RUNS]
+// (every shift the player did not cause), each run and the median; given
+// another build's site, the same for it in the same run, turn about, and
+// the ratios of the medians.
+//   node bench/page_measures.mjs SITE [RUNS] [OTHER_SITE]
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -13,13 +15,13 @@ import { join } from "node:path";
 import { serve } from "../web/serve.mjs";
 import { launchChromium } from "../tests/web/chromium.mjs";
 
-const [site, runsArg] = process.argv.slice(2);
+const [site, runsArg, otherSite] = process.argv.slice(2);
 const runs = Number(runsArg || 5);
-const server = await serve(site);
+const servers = [await serve(site), ...(otherSite ? [await serve(otherSite)] : [])];
 const profile = mkdtempSync(join(tmpdir(), "bytoman-measures-"));
 const browser = await launchChromium(profile);
 
-async function once(phone) {
+async function once(phone, server) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     if (phone)
@@ -54,15 +56,22 @@ async function once(phone) {
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const line = (all) => `blocking ${all.map((r) => r.blocking.toFixed(0)).join(" ")} ms (median ${median(all.map((r) => r.blocking)).toFixed(0)}, goal 200);`
+    + ` longest task median ${median(all.map((r) => r.longest)).toFixed(0)} ms;`
+    + ` layout shift ${all.map((r) => r.shift.toFixed(3)).join(" ")} (goal 0.01);`
+    + ` first paint median ${median(all.map((r) => r.paint)).toFixed(0)} ms`;
 for (const phone of [true, false]) {
-    const all = [];
-    for (let i = 0; i < runs; ++i) all.push(await once(phone));
+    const all = servers.map(() => []);
+    for (let i = 0; i < runs; ++i)
+        for (const [k, server] of servers.entries()) all[k].push(await once(phone, server));
     const name = phone ? "phone, CPU 4x slower" : "desktop";
-    console.log(`${name}: blocking ${all.map((r) => r.blocking.toFixed(0)).join(" ")} ms (median ${median(all.map((r) => r.blocking)).toFixed(0)}, goal 200);`
-                + ` longest task median ${median(all.map((r) => r.longest)).toFixed(0)} ms;`
-                + ` layout shift ${all.map((r) => r.shift.toFixed(3)).join(" ")} (goal 0.01);`
-                + ` first paint median ${median(all.map((r) => r.paint)).toFixed(0)} ms`);
+    console.log(`${name}: ${line(all[0])}`);
+    if (!otherSite) continue;
+    console.log(`${name}, the other site: ${line(all[1])}`);
+    const ratio = (key) => median(all[0].map((r) => r[key])) / Math.max(1e-9, median(all[1].map((r) => r[key])));
+    console.log(`${name}, this site / the other: blocking ${ratio("blocking").toFixed(2)}, longest task ${ratio("longest").toFixed(2)},`
+                + ` first paint ${ratio("paint").toFixed(2)}`);
 }
 await browser.close();
-server.close();
+for (const server of servers) server.close();
 rmSync(profile, { recursive: true, force: true });
