@@ -16,10 +16,11 @@ target_link_options(bytoman_web PRIVATE
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_bytoman_recording,_bytoman_largest_save,_bytoman_path_field_chars,_bytoman_language_codes,_bytoman_is_saved_game,_bytoman_set_responsive,_bytoman_set_comforts,_bytoman_set_speaking]
   -lidbfs.js -fexceptions)
 
-set(SITE_FILES web/manifest.webmanifest web/icon.svg)
-foreach(f ${SITE_FILES})
+set(SITE_COPIES)
+foreach(f web/manifest.webmanifest web/icon.svg)
   get_filename_component(name ${f} NAME)
   configure_file(${f} ${BYTOMAN_SITE}/${name} COPYONLY)
+  list(APPEND SITE_COPIES ${BYTOMAN_SITE}/${name})
 endforeach()
 # The page's scripts, minified (Debian's terser, on its Node.js modules).
 find_program(TERSER terser REQUIRED)
@@ -47,14 +48,11 @@ set(WEB_ICONS ${BYTOMAN_SITE}/icon-192.png ${BYTOMAN_SITE}/icon-512.png ${BYTOMA
 add_custom_command(OUTPUT ${WEB_ICONS} COMMAND ${BYTOMAN_HOST_ICONGEN} --web ${BYTOMAN_SITE}
   DEPENDS ${BYTOMAN_HOST_ICONGEN} COMMENT "Drawing the page's icons")
 # The service worker, with every other file of this build and its hash.
-set(SITE_NAMES index.html page.js texts.js bytoman.js bytoman.wasm icon-192.png icon-512.png icon-maskable-512.png)
-foreach(f ${SITE_FILES})
-  get_filename_component(name ${f} NAME)
-  list(APPEND SITE_NAMES ${name})
-endforeach()
-list(TRANSFORM SITE_NAMES PREPEND ${BYTOMAN_SITE}/ OUTPUT_VARIABLE SITE_PATHS)
+set(SITE_PATHS ${BYTOMAN_SITE}/index.html ${SITE_SCRIPTS} ${BYTOMAN_SITE}/bytoman.js ${BYTOMAN_SITE}/bytoman.wasm
+  ${WEB_ICONS} ${SITE_COPIES})
+list(TRANSFORM SITE_PATHS REPLACE "^${BYTOMAN_SITE}/" "" OUTPUT_VARIABLE SITE_NAMES)
 add_custom_command(OUTPUT ${BYTOMAN_SITE}/sw.js
   COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/site_list.mjs ${CMAKE_SOURCE_DIR}/web/sw.js ${BYTOMAN_SITE}
           ${BYTOMAN_SITE}/sw.js ${SITE_NAMES}
-  DEPENDS web/sw.js web/site_list.mjs bytoman_web ${SITE_PATHS} ${SITE_FILES} ${SITE_SCRIPTS} VERBATIM)
+  DEPENDS web/sw.js web/site_list.mjs bytoman_web ${SITE_PATHS} VERBATIM)
 add_custom_target(site_page ALL DEPENDS ${BYTOMAN_SITE}/index.html ${WEB_ICONS} ${BYTOMAN_SITE}/sw.js)

@@ -34,7 +34,7 @@ EM_JS(void, web_language, (char* code, int room), { stringToUTF8(BytomanPage.lan
 EM_JS(int, web_wants_responsive, (), { return BytomanPage.wantsResponsive() ? 1 : 0; });
 EM_JS(int, web_wants_comforts, (), { return BytomanPage.wantsComforts() ? 1 : 0; });
 EM_JS(int, web_wants_speaking, (), { return BytomanPage.wantsSpeaking() ? 1 : 0; });
-// The reader's words, for the page's live region.
+// The reader's words, for the page's live regions and its voice.
 EM_JS(void, web_said, (const char* words, bool opened), { BytomanPage.said(UTF8ToString(words), opened); });
 // clang-format on
 

@@ -68,9 +68,9 @@ void drawIcon(Framebuffer& f, int px, double letter, bool outlined) {
         [&](int x1, int y1, int x2, int y2) { line(f, x1, y1, x2, y2, std::max(1, px / 48)); });
 }
 
+// The desktop's icon: the letter as large as leaves a margin of an eighth.
 bool writeIcon(int px, const std::filesystem::path& file, double letter = 0.75, bool outlined = true) {
     Framebuffer f;
-    // The largest size of the letter that leaves a margin of an eighth.
     drawIcon(f, px, letter, outlined);
     std::filesystem::create_directories(file.parent_path());
     return writePngRegion(f, file.string(), 0, 0, px, px);
