@@ -2,8 +2,8 @@
 // Writes the page as the site serves it, from web/index.html:
 // - the texts of its first language in place (texts.js's: the page's file
 //   keeps only their keys), so that what the browser first paints is the
-//   page as it stays: page.js fills the same texts in again (or another
-//   language's) once it runs, and nothing grows or moves;
+//   page as it stays, in that language (its `lang`): page.js leaves them
+//   (or writes another language's) once it runs, and nothing grows or moves;
 // - page.css inside it, so that nothing holds the first paint back;
 // - its Content-Security-Policy, with the hashes of its own script and
 //   style, for hosts that cannot send headers (web/serve.mjs sends it too).
@@ -14,7 +14,7 @@ import vm from "node:vm";
 
 const [pageFile, textsFile, styleFile, out] = process.argv.slice(2);
 const texts = vm.runInNewContext(`${readFileSync(textsFile, "utf8")}\n;PAGE_TEXTS`);
-const first = Object.values(texts)[0];
+const [firstCode, first] = Object.entries(texts)[0];
 const escaped = (s) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
 const text = (key) => {
     if (!(key in first)) throw new Error(`${pageFile}: no text "${key}" in ${textsFile}`);
@@ -23,6 +23,7 @@ const text = (key) => {
 const hash = (s) => `'sha256-${createHash("sha256").update(s).digest("base64")}'`;
 
 let page = readFileSync(pageFile, "utf8")
+    .replace(/<html lang="[^"]*">/, `<html lang="${firstCode}">`)
     // An element's words (data-text) or markup (data-html), where it holds no other element.
     .replace(/(<(\w+)\b[^>]*\bdata-(text|html)="(\w+)"[^>]*>)[^<]*(<\/\2>)/g,
              (_, open, tag, kind, key, close) => open + (kind === "html" ? text(key) : escaped(text(key))) + close)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the game: its canvas, the mouse, touches and keys it
-// passes on, the sleeps the game's waits become, the saved games kept in
-// the browser's IndexedDB under /saves, and the page's own options.
+// The page around the game: its canvas, on which it shows what the game
+// draws in its worker (game_worker.js), the mouse, touches, keys and
+// gamepads it passes on, the list of the saved games the worker keeps, and
+// the page's own options.
 "use strict";
 
-const SAVES = "/saves";
 const WIDTH = 640, HEIGHT = 480;
 const OPTIONS_KEY = "bytoman.options";
 const LAST_RECORDING_KEY = "bytoman.last-recording";
@@ -95,32 +95,75 @@ const BytomanPage = {
     options: PageOptions.load(),
     pointerShown: false,
     frames: 0,  // frames presented so far
-    readings: 0,  // readings of the pointer the game took
     scale: 1,
-    events: [],
-    sleeper: null,  // {wake, untilInput, timer}
+    sent: 0,  // input events sent to the game
+    // How far the game had got when it last went to sleep: readings of the
+    // pointer it took, and events (the page's tests wait on them).
+    readings: 0,
+    taken: 0,
     ready: false,  // the game's runtime runs: its files can be used
-    storageLasts: true,
+    game: {},  // what it told of itself as it started: {languages, largestSave, pathFieldChars}
+    load: { loaded: 0, total: 0, failure: "" },  // its WebAssembly's bytes come so far, or what did not load
     over: false,  // the game has ended
-    saving: Promise.resolve(),
-    stale: false,  // other tabs saved games not taken in yet
+    names: [],  // the saved games
+    stale: false,  // other tabs saved games the game has not taken in yet
     unsaved: false,  // the game differs from the one last saved, loaded or begun
-    tabs: null,  // a BroadcastChannel to the game's other tabs
     keysWanted: false,  // the game reads keys
     touch: null,  // the touch in progress: {id, x, y, at}
+    questions: new Map(),  // asked of the game and not answered yet, by number
+    asked: 0,
 
-    // ---- What the game's backend calls -------------------------------------
+    // ---- What the game says ---------------------------------------------------
+    heard(m) {
+        switch (m.kind) {
+            case "progress": return Object.assign(this.load, { loaded: m.loaded, total: m.total });
+            case "failed": return this.failedToLoad(m.what);
+            case "started": return this.started(m);
+            case "open": return this.open(m.arrow);
+            case "frame": return this.present(m.pixels);
+            case "pointerVisible": return this.pointerVisible(m.visible);
+            case "pointerAt": return this.pointerAt(m.x, m.y);
+            case "readingKeys": return this.readingKeys(m.on);
+            case "asleep": return Object.assign(this, { readings: m.readings, taken: m.taken });
+            case "unsaved": return (this.unsaved = m.unsaved);
+            case "said": return this.said(m.words, m.opened);
+            case "ended": return this.ended(m.code);
+            case "aborted": return this.aborted();
+            case "saves": return this.listSaves(m.names, m.stale);
+            case "say": return this.say(this.text(m.text, m.values));
+            case "answer": return this.answered(m.id, m.value);
+        }
+    },
+    // Whether the game, when it last went to sleep, had taken every event
+    // sent to it: it is settled, or about to read the next.
+    get asleep() {
+        return this.taken === this.sent;
+    },
+    tell(kind, what = {}, moved = []) {
+        Game.worker.postMessage({ kind, ...what }, moved);
+    },
+    // Asks the game something of its saved games or recording (game_worker.js's
+    // `questions`): a promise of the answer, null where there is none.
+    ask(question, ...args) {
+        const id = ++this.asked;
+        this.tell("ask", { id, question, args });
+        return new Promise((answer) => this.questions.set(id, answer));
+    },
+    answered(id, value) {
+        const answer = this.questions.get(id);
+        this.questions.delete(id);
+        answer?.(value);
+    },
+
+    // ---- What the game asks of the page ---------------------------------------
     open(arrowRows) {
         this.context = this.canvas.getContext("2d", { alpha: false });
-        if (!this.context) return false;
         this.arrow = arrowRows.split("\n");
         this.fit();
-        return true;
     },
+    // The frame's bytes, handed over by the worker.
     present(rgba) {
-        // The game's own bytes, not a copy of them.
-        const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-        this.context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
+        this.context.putImageData(new ImageData(new Uint8ClampedArray(rgba), WIDTH, HEIGHT), 0, 0);
         ++this.frames;
         if (!this.firstFrameAt) {
             this.firstFrameAt = performance.now();
@@ -158,14 +201,6 @@ const BytomanPage = {
         this.canvas.classList.remove("steered");
         $("steered").hidden = true;
     },
-    takeEvent() {
-        return this.events.shift() || null;
-    },
-    sleep(ms, untilInput, wake) {
-        const sleeper = { wake, untilInput, timer: 0 };
-        sleeper.timer = setTimeout(() => this.wakeUp(sleeper), ms);
-        this.sleeper = sleeper;
-    },
     ended(code) {
         this.over = true;  // nothing reads input any more
         this.readingKeys(false);
@@ -194,17 +229,14 @@ const BytomanPage = {
         e.preventDefault();
         return true;
     },
+    // The game's runtime stopped on a fault.
+    aborted() {
+        $("ended-text").textContent = this.text("stopped");
+        this.over = true;
+        this.showEnded(true);
+    },
     wantsRecording() {
         return new URLSearchParams(location.search).has("record");
-    },
-    language() {
-        return this.options.lang;
-    },
-    wantsResponsive() {
-        return this.options.responsive;
-    },
-    wantsComforts() {
-        return this.options.comforts;
     },
     // The reader speaks for the player's screen reader, or in the browser's voice.
     wantsSpeaking() {
@@ -245,95 +277,11 @@ const BytomanPage = {
             this.canvas.focus({ preventScroll: true });
         }
     },
-    // Copies one saved game to IndexedDB, that file alone, so that what
-    // other tabs saved stays; tells them; `done(ok)` when it is kept. Where
-    // the browser keeps nothing, no save is kept and none is said to be.
-    persist(path, done) {
-        this.storeEntry(path, (store, path, finish) => {
-            IDBFS.loadLocalEntry(path, (error, entry) => {
-                if (error) return finish(error);
-                IDBFS.storeRemoteEntry(store, path, entry, () => {});
-            });
-        }, done);
-    },
-    // Takes one saved game out of IndexedDB, and then out of the folder.
-    forget(path, done) {
-        const unlink = () => {
-            try {
-                FS.unlink(path);
-            } catch { /* gone already */ }
-        };
-        if (!this.storageLasts) {
-            unlink();
-            this.listSaves();
-            return done(true);
-        }
-        this.storeEntry(path, (store, path) => IDBFS.removeRemoteEntry(store, path, () => {}), done, unlink);
-    },
-    // One change to the stored saved games, in turn with the others: `change`
-    // works in a transaction (and may `fail`); once it is committed,
-    // `committed()`, and then `done(ok)`.
-    storeEntry(path, change, done, committed = () => {}) {
-        this.inTurn((next) => {
-            const over = (ok, error) => {
-                if (error) this.say(this.text("notKept", { error }));
-                if (ok) {
-                    committed();
-                    this.tabs?.postMessage(path);
-                }
-                this.listSaves();
-                done(ok);
-                next();
-            };
-            if (!this.storageLasts) return over(false);
-            IDBFS.getDB(SAVES, (error, db) => {
-                if (error) return over(false, error);
-                const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
-                let failed = null;
-                transaction.oncomplete = () => over(true);
-                transaction.onabort = () => over(false, failed || transaction.error);
-                change(transaction.objectStore(IDBFS.DB_STORE_NAME), path, (e) => {
-                    failed = e;
-                    transaction.abort();
-                });
-            });
-        });
-    },
-    // Takes in the saved games other tabs kept since; `done()` after.
-    refresh(done = () => {}) {
-        this.stale = true;
-        this.inTurn((next) => {
-            const over = () => {
-                this.stale = false;
-                this.listSaves();
-                done();
-                next();
-            };
-            if (!this.storageLasts) return over();
-            FS.syncfs(true, over);
-        });
-    },
-    // Before the game opens a file: waits for the saved games to be read,
-    // and for what other tabs saved, if anything is still being taken in.
-    whenFresh(wake) {
-        this.saving.then(wake);
-    },
-    // One exchange with IndexedDB at a time.
-    inTurn(step) {
-        this.saving = this.saving.then(() => new Promise((resolve) => step(resolve)));
-    },
-
     // ---- Input --------------------------------------------------------------
-    wakeUp(sleeper) {
-        if (this.sleeper !== sleeper) return;
-        clearTimeout(sleeper.timer);
-        this.sleeper = null;
-        sleeper.wake();
-    },
     push(event) {
         if (this.over) return;
-        this.events.push(event);
-        if (this.sleeper && this.sleeper.untilInput) this.wakeUp(this.sleeper);
+        ++this.sent;
+        this.tell("event", { event });
     },
     // The surface pixel under a mouse event.
     surfacePoint(e) {
@@ -513,7 +461,11 @@ const BytomanPage = {
         const texts = PAGE_TEXTS[this.options.lang] || PAGE_TEXTS[LANGUAGES[0]];
         return texts[key].replace(/\{(\w+)\}/g, (_, name) => values[name]);
     },
+    // The page comes with its first language's texts in it (its build
+    // puts them there): only another language's are written, as writing
+    // them lays the whole page out again.
     showTexts() {
+        if (document.documentElement.lang === this.options.lang) return;
         document.documentElement.lang = this.options.lang;
         document.title = this.text("title");
         for (const e of document.querySelectorAll("[data-text]")) e.textContent = this.text(e.dataset.text);
@@ -529,7 +481,7 @@ const BytomanPage = {
                 this.options[key] = box.checked;
                 PageOptions.remember(key, box.checked);
                 if (key === "voice" && !box.checked && window.speechSynthesis) speechSynthesis.cancel();
-                if (this.ready) Module._bytoman_set_speaking(this.wantsSpeaking() ? 1 : 0);
+                this.tell("speaking", { on: this.wantsSpeaking() });
             });
         }
         const responsive = $("option-responsive"), comforts = $("option-comforts"), size = $("option-size"),
@@ -545,13 +497,13 @@ const BytomanPage = {
         responsive.addEventListener("change", () => {
             this.options.responsive = responsive.checked;
             PageOptions.remember("responsive", responsive.checked);
-            if (this.ready) Module._bytoman_set_responsive(responsive.checked ? 1 : 0);
+            this.tell("responsive", { on: responsive.checked });
         });
         comforts.addEventListener("change", () => {
             this.options.comforts = comforts.checked;
             rules.hidden = !comforts.checked;
             PageOptions.remember("comforts", comforts.checked);
-            if (this.ready) Module._bytoman_set_comforts(comforts.checked ? 1 : 0);
+            this.tell("comforts", { on: comforts.checked });
         });
         size.addEventListener("change", () => {
             this.options.size = size.value;
@@ -580,11 +532,11 @@ const BytomanPage = {
     },
 
     // ---- Loading -----------------------------------------------------------
-    // The bytes of the game's WebAssembly come so far (index.html counts
+    // The bytes of the game's WebAssembly come so far (its worker counts
     // them), shown once a frame until the game is there.
     showProgress() {
-        if (this.firstFrameAt || Module.failure) return;
-        const loaded = Module.loaded, total = Module.total;
+        const { loaded, total, failure } = this.load;
+        if (this.firstFrameAt || failure) return;
         if (loaded) {
             const bar = $("loading-bar"), text = $("loading-text");
             if (total) {
@@ -599,47 +551,50 @@ const BytomanPage = {
         requestAnimationFrame(() => this.showProgress());
     },
     failedToLoad(what) {
+        this.load.failure ||= what;
         document.body.classList.add("loading", "failed");
-        $("loading-text").textContent = this.text("failed", { what });
+        $("loading-text").textContent = this.text("failed", { what: this.load.failure });
     },
-    // Until the first frame the page says how the load goes, or what failed
-    // to load before page.js ran.
+    // Until the first frame the page says how the load goes.
     loading() {
         if (this.firstFrameAt) return;
         document.body.classList.add("loading");
-        if (Module.failure) this.failedToLoad(Module.failure);
-        else this.showProgress();
+        this.showProgress();
     },
-    // The game's runtime waited for page.js to have run: it goes on.
-    goOn() {
-        if (!Module.heldForPage) return;
-        this.mountSaves();
-        removeRunDependency("page");
+    // The game is sent the page's options, and starts with them; what it
+    // said before page.js ran is heard now.
+    startGame() {
+        const o = this.options;
+        this.tell("start", { options: { lang: o.lang, responsive: o.responsive, comforts: o.comforts,
+                                        speaking: this.wantsSpeaking(), recording: this.wantsRecording() } });
+        Game.worker.onmessage = (e) => this.heard(e.data);
+        Game.worker.onerror = () => this.failedToLoad("game_worker.js");
+        for (const m of Game.early.splice(0)) this.heard(m);
+        // Asks the browser not to clear the saved games when it runs short of room.
+        navigator.storage?.persist?.().catch(() => {});
+        // Seen again, the page has the game take in what other tabs saved meanwhile.
+        document.addEventListener("visibilitychange", () => document.hidden || this.tell("shown"));
     },
     // The runtime runs: the saved games can be used.
-    started() {
+    started({ languages, largestSave, pathFieldChars }) {
         this.ready = true;
-        const known = UTF8ToString(Module._bytoman_language_codes()).split(" ");
-        LANGUAGES = LANGUAGES.filter((code) => known.includes(code));
+        this.game = { largestSave, pathFieldChars };
+        LANGUAGES = LANGUAGES.filter((code) => languages.includes(code));
         this.languageChoice($("option-lang"));
         $("upload").disabled = false;
-        this.listSaves();
     },
 
     // ---- Saved games between the browser and the desktop -------------------
     say(text) {
         $("message").textContent = text;
     },
-    saveNames() {
-        let names = [];
-        try {
-            names = FS.readdir(SAVES).filter((n) => FS.isFile(FS.stat(SAVES + "/" + n).mode));
-        } catch (e) { /* no folder yet */ }
-        return names.sort();
-    },
-    listSaves() {
-        if (!this.ready) return;
-        const list = $("saves"), chosen = list.value, names = this.saveNames();
+    // The saved games the game keeps, as it last told them.
+    listSaves(names, stale) {
+        this.stale = stale;
+        if (this.listed && names.join("/") === this.names.join("/")) return;
+        this.names = names;
+        this.listed = true;
+        const list = $("saves"), chosen = list.value;
         list.replaceChildren(...names.map((n) => new Option(n, n, false, n === chosen)));
         if (!names.length) list.add(new Option(this.text("noneYet"), ""));
         for (const id of ["saves", "download", "rename", "delete"]) $(id).disabled = !names.length;
@@ -651,37 +606,31 @@ const BytomanPage = {
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     },
-    download() {
-        const name = $("saves").value;
-        if (name) this.offer(name, FS.readFile(SAVES + "/" + name));
+    async download() {
+        const name = $("saves").value, bytes = name && await this.ask("read", name);
+        if (bytes) this.offer(name, bytes);
     },
-    remove() {
+    async remove() {
         const name = $("saves").value;
         if (!name || !confirm(this.text("deleteAsk", { name }))) return;
-        this.forget(SAVES + "/" + name, (ok) => ok && this.say(this.text("deleted", { name })));
+        if (await this.ask("forget", name)) this.say(this.text("deleted", { name }));
     },
-    // A new name, made one the path box can type; the old file goes only
-    // once the new one is kept.
-    rename() {
+    // A new name, made one the path box can type; the game keeps the file
+    // under it (a failure to keep it is said by the game).
+    async rename() {
         const old = $("saves").value, typed = old && prompt(this.text("renameAsk", { name: old }), old);
         if (!typed) return;
-        const name = this.typableName(typed, this.saveNames().filter((n) => n !== old));
+        const names = await this.ask("names");
+        const name = this.typableName(typed, names.filter((n) => n !== old));
         if (name === old) return;
-        if (this.saveNames().includes(name)) {
+        if (names.includes(name)) {
             this.say(this.text("nameTaken", { name }));
             return;
         }
-        if (!this.storageLasts) {
-            FS.rename(SAVES + "/" + old, SAVES + "/" + name);
-            this.listSaves();
-            return;
-        }
-        FS.writeFile(SAVES + "/" + name, FS.readFile(SAVES + "/" + old));
-        this.persist(SAVES + "/" + name, (ok) => {
-            if (!ok) return;
-            $("saves").value = name;
-            this.forget(SAVES + "/" + old, (gone) => gone && this.say(this.text("renamed", { old, name })));
-        });
+        // Where the browser keeps nothing the file is only moved, and that is not news.
+        if (await this.ask("rename", old, name) !== true) return;
+        $("saves").value = name;
+        this.say(this.text("renamed", { old, name }));
     },
     // A file's own name made safe to keep and to type in the path box:
     // Russian letters in Latin ones, then Latin letters, digits, '.' and '_'
@@ -700,35 +649,24 @@ const BytomanPage = {
         const extension = dot >= 0 && dot < safe.length - 1 ? safe.slice(dot) : "";
         let stem = (dot >= 0 ? safe.slice(0, dot) : safe).replace(/^\.+/, "") || "upload";
         if (/^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$/i.test(stem.split(".")[0])) stem = stem.replace(/^[^.]*/, "$&_");
-        const room = Module._bytoman_path_field_chars(), used = new Set(taken.map((t) => t.toLowerCase()));
+        const room = this.game.pathFieldChars, used = new Set(taken.map((t) => t.toLowerCase()));
         for (let n = 1; ; ++n) {
             const suffix = (n === 1 ? "" : "_" + n) + extension.slice(0, 8);
             const candidate = stem.slice(0, Math.max(1, room - suffix.length)) + suffix;
             if (!used.has(candidate.toLowerCase())) return candidate;
         }
     },
-    // Whether the bytes are a saved game, by the game's own reader.
-    isSavedGame(bytes) {
-        const at = Module._malloc(Math.max(1, bytes.length));
-        HEAPU8.set(bytes, at);
-        const ok = Module._bytoman_is_saved_game(at, bytes.length) !== 0;
-        Module._free(at);
-        return ok;
-    },
+    // A file checked by the game's own reader, kept under a name it can type.
     async upload(file) {
         if (!this.ready) return this.say(this.text("notReady"));
-        if (file.size > Module._bytoman_largest_save()) return this.say(this.text("tooLarge", { name: file.name }));
+        if (file.size > this.game.largestSave) return this.say(this.text("tooLarge", { name: file.name }));
         const bytes = new Uint8Array(await file.arrayBuffer());
-        if (!this.isSavedGame(bytes)) return this.say(this.text("notASave", { name: file.name }));
-        await new Promise((read) => this.whenFresh(read));  // the saved games' names are known
-        const name = this.typableName(file.name, this.saveNames());
-        FS.writeFile(SAVES + "/" + name, bytes);
+        if (!await this.ask("isSavedGame", bytes)) return this.say(this.text("notASave", { name: file.name }));
+        const name = this.typableName(file.name, await this.ask("names"));
         // A failure to keep it has been said already.
-        this.persist(SAVES + "/" + name, (ok) => {
-            if (!ok) return;
-            $("saves").value = name;
-            this.say(this.text("uploaded", { name }));
-        });
+        if (!await this.ask("keep", name, bytes)) return;
+        $("saves").value = name;
+        this.say(this.text("uploaded", { name }));
     },
     // Files dropped on the page are uploaded, one after another.
     listenToDrops() {
@@ -754,7 +692,7 @@ const BytomanPage = {
         button("delete", () => this.remove());
         button("upload", () => $("upload-file").click());
         button("again", () => this.startAgain());
-        button("recording", () => this.offerRecording(UTF8ToString(Module._bytoman_recording())));
+        button("recording", async () => this.offerRecording(await this.ask("recording")));
         button("last-recording", () => this.offerRecording(sessionStorage.getItem(LAST_RECORDING_KEY)));
         $("upload-file").addEventListener("change", async (e) => {
             const chosen = [...e.target.files];
@@ -790,57 +728,21 @@ const BytomanPage = {
         this.offer(`bytoman-${stamp}.recording`, text, "text/plain");
     },
     // A new game is a new page; the game that ended keeps its recording.
-    startAgain() {
+    async startAgain() {
         if (this.wantsRecording() && this.ready) {
+            const recording = await this.ask("recording");
             try {
-                sessionStorage.setItem(LAST_RECORDING_KEY, UTF8ToString(Module._bytoman_recording()));
+                sessionStorage.setItem(LAST_RECORDING_KEY, recording);
             } catch { /* too large for the page's storage: only this game's is lost */ }
         }
         location.reload();
     },
 
-    // Mounts the saved games and reads them in; the game starts meanwhile,
-    // and its first look at a file waits for them. Where the browser keeps
-    // no files (no IndexedDB, or site data blocked) the game plays all the
-    // same, and says a save is no save.
-    mountSaves() {
-        FS.mkdir(SAVES);
-        const noStorage = () => {
-            this.storageLasts = false;
-            this.say(this.text("noStorage"));
-        };
-        if (typeof indexedDB === "undefined" || !indexedDB) return noStorage();
-        FS.mount(IDBFS, {}, SAVES);
-        this.inTurn((next) => FS.syncfs(true, (error) => {
-            if (error) noStorage();
-            else this.listenToOtherTabs();
-            this.listSaves();
-            next();
-        }));
-        // Asks the browser not to clear the saved games when it runs short of room.
-        navigator.storage?.persist?.().catch(() => {});
-    },
-    // Another tab of the game saved: take its file in, so that this tab's
-    // list and loads see it.
-    listenToOtherTabs() {
-        if (typeof BroadcastChannel === "undefined") return;
-        this.tabs = new BroadcastChannel("bytoman-saves");
-        this.tabs.onmessage = () => this.refresh();
-        document.addEventListener("visibilitychange", () => document.hidden || this.refresh());
-    },
     // Kept for playing with no connection once the page has been seen.
     offline() {
         if (!("serviceWorker" in navigator) || !/^https?:$/.test(location.protocol)) return;
         window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
     },
-};
-
-// The game's runtime stopped on a fault (the start-up in index.html sets
-// the rest of what it calls).
-Module.onAbort = () => {
-    $("ended-text").textContent = BytomanPage.text("stopped");
-    BytomanPage.over = true;
-    BytomanPage.showEnded(true);
 };
 
 BytomanPage.showTexts();
@@ -853,4 +755,4 @@ BytomanPage.listenToDrops();
 BytomanPage.showRecordings();
 BytomanPage.offline();
 BytomanPage.loading();
-BytomanPage.goOn();
+BytomanPage.startGame();

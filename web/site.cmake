@@ -7,11 +7,12 @@ target_link_libraries(bytoman_web PRIVATE bytoman_game bytoman_recording bytoman
 target_compile_definitions(bytoman_web PRIVATE BYTOMAN_VERSION="${PROJECT_VERSION}")
 set_target_properties(bytoman_web PROPERTIES OUTPUT_NAME bytoman SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${BYTOMAN_SITE})
-# The game's blocking waits become returns to the browser (Asyncify) at the
-# page's sleeps; the saved games live in IndexedDB (IDBFS).
+# The game runs in a worker (web/game_worker.js); its blocking waits become
+# returns to the browser (Asyncify) at the worker's sleeps; the saved games
+# live in IndexedDB (IDBFS).
 target_link_options(bytoman_web PRIVATE
   -sASYNCIFY -sASYNCIFY_IMPORTS=[web_sleep,web_persist,web_fresh] -sASYNCIFY_STACK_SIZE=65536
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
+  -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_bytoman_recording,_bytoman_largest_save,_bytoman_path_field_chars,_bytoman_language_codes,_bytoman_is_saved_game,_bytoman_set_responsive,_bytoman_set_comforts,_bytoman_set_speaking]
   -lidbfs.js -fexceptions)
@@ -25,7 +26,7 @@ endforeach()
 # The page's scripts, minified (Debian's terser, on its Node.js modules).
 find_program(TERSER terser REQUIRED)
 set(SITE_SCRIPTS)
-foreach(name page.js texts.js)
+foreach(name page.js texts.js game_worker.js)
   add_custom_command(OUTPUT ${BYTOMAN_SITE}/${name}
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${CMAKE_SOURCE_DIR}/web/${name}
             --compress --mangle --comments /SPDX-License-Identifier/ --output ${BYTOMAN_SITE}/${name}

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bytoman in the browser: the game on the page's canvas, its saved games in
-// the browser's lasting storage. The page (web/page.js) mounts that storage
-// at /saves before the game starts; a bare file name typed in the path box
-// is a file there.
+// Bytoman in the browser: the game in a worker of the page (web/game_worker.js),
+// drawing on the page's canvas, its saved games in the browser's lasting
+// storage. The worker mounts that storage at /saves before the game starts;
+// a bare file name typed in the path box is a file there.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -27,15 +27,15 @@ using namespace bytoman;
 
 // clang-format off
 // Whether the game on the screen differs from the one last saved, loaded or begun.
-EM_JS(void, web_unsaved, (int unsaved), { BytomanPage.unsaved = unsaved != 0; });
-EM_JS(int, web_wants_recording, (), { return BytomanPage.wantsRecording() ? 1 : 0; });
+EM_JS(void, web_unsaved, (int unsaved), { BytomanWorker.setUnsaved(unsaved != 0); });
+EM_JS(int, web_wants_recording, (), { return BytomanWorker.wantsRecording() ? 1 : 0; });
 // The code of the language the page chose.
-EM_JS(void, web_language, (char* code, int room), { stringToUTF8(BytomanPage.language(), code, room); });
-EM_JS(int, web_wants_responsive, (), { return BytomanPage.wantsResponsive() ? 1 : 0; });
-EM_JS(int, web_wants_comforts, (), { return BytomanPage.wantsComforts() ? 1 : 0; });
-EM_JS(int, web_wants_speaking, (), { return BytomanPage.wantsSpeaking() ? 1 : 0; });
+EM_JS(void, web_language, (char* code, int room), { stringToUTF8(BytomanWorker.language(), code, room); });
+EM_JS(int, web_wants_responsive, (), { return BytomanWorker.wantsResponsive() ? 1 : 0; });
+EM_JS(int, web_wants_comforts, (), { return BytomanWorker.wantsComforts() ? 1 : 0; });
+EM_JS(int, web_wants_speaking, (), { return BytomanWorker.wantsSpeaking() ? 1 : 0; });
 // The reader's words, for the page's live regions and its voice.
-EM_JS(void, web_said, (const char* words, bool opened), { BytomanPage.said(UTF8ToString(words), opened); });
+EM_JS(void, web_said, (const char* words, bool opened), { BytomanWorker.said(UTF8ToString(words), opened); });
 // clang-format on
 
 namespace {

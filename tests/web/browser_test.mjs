@@ -71,10 +71,17 @@ after(async () => {
 // ---- Driving the page -------------------------------------------------------
 
 // A page of the game for one test, closed after it whatever happened;
-// `before` runs in the page before any script of it.
-async function openGame(t, query = "", before = null) {
+// `before` runs in the page before any script of it, `beforeGame` in the
+// game's worker before its own script.
+async function openGame(t, query = "", before = null, beforeGame = null) {
     const page = await newPage(t);
     if (before) await page.evaluateOnNewDocument(before);
+    if (beforeGame) {
+        await page.setRequestInterception(true);
+        const script = `(${beforeGame})();\n${readFileSync(join(site, "game_worker.js"), "utf8")}`;
+        page.on("request", (r) => r.url().endsWith("/game_worker.js")
+            ? r.respond({ status: 200, contentType: "text/javascript", body: script }) : r.continue());
+    }
     await page.setViewport({ width: 1400, height: 1100 });
     const errors = [];
     page.on("pageerror", (e) => errors.push(String(e)));
@@ -96,8 +103,21 @@ async function firstFrame(page) {
 // it has ended).
 async function settled(page) {
     const seen = await page.evaluate(() => BytomanPage.readings);
-    await page.waitForFunction((n) => BytomanPage.over || (BytomanPage.readings > n && BytomanPage.sleeper !== null),
+    await page.waitForFunction((n) => BytomanPage.over || (BytomanPage.readings > n && BytomanPage.asleep),
                                { timeout: 10000, polling: 20 }, seen);
+}
+
+// The worker the game runs in, once the page has started it.
+async function gameWorker(page) {
+    await waitUntil(async () => page.workers().length > 0, "the game's worker has started");
+    return page.workers()[0];
+}
+
+// Asks `check` every 20 ms until it answers true, for up to 10 s.
+async function waitUntil(check, what) {
+    for (const end = Date.now() + 10000; Date.now() < end; await new Promise((r) => setTimeout(r, 20)))
+        if (await check()) return;
+    throw new Error(`timed out waiting until ${what}`);
 }
 
 async function pagePoint(page, [x, y]) {
@@ -252,7 +272,7 @@ test("a game saved in the path box outlives a reload, and downloads as the deskt
     await holdClick(page, BACK);
     await holdClick(page, SAVE_GAME);
     await typePath(page, "WEB.SAV");
-    const recording = await page.evaluate(() => UTF8ToString(_bytoman_recording()));
+    const recording = await page.evaluate(() => BytomanPage.ask("recording"));
     const saved = await download(page, "WEB.SAV");
     assert.match(saved.toString("latin1"), /\r\n2400\r\n/, "the saved game has the modem");
 
@@ -456,7 +476,7 @@ test("a path out of the saved games' folder is no save", async (t) => {
         await holdClick(page, OK_BAR);
         assert.equal(await digest(page, box), mainScreen, `${path}: the box is closed`);
     }
-    assert.deepEqual(await page.evaluate(() => ["/ROOT.SAV", "/UP.SAV", "/tmp/T.SAV", "/X.SAV"]
+    assert.deepEqual(await (await gameWorker(page)).evaluate(() => ["/ROOT.SAV", "/UP.SAV", "/tmp/T.SAV", "/X.SAV"]
         .filter((p) => FS.analyzePath(p).exists)), [], "no file was made outside the folder");
     const listed = await page.$$eval("#saves option", (options) => options.map((o) => o.value));
     assert.deepEqual(listed.filter((n) => /^(ROOT|UP|T|X)\.SAV$/.test(n)), []);
@@ -562,11 +582,11 @@ test("leaving an unsaved game is asked about, and a saved one is not", async (t)
 // Where the browser keeps no files the game still starts, says so, and a
 // save says it was not saved.
 for (const [what, before] of [
-    ["no IndexedDB", () => Object.defineProperty(window, "indexedDB", { value: undefined })],
+    ["no IndexedDB", () => Object.defineProperty(self, "indexedDB", { value: undefined })],
     ["site data blocked", () => { indexedDB.open = () => { throw new DOMException("blocked", "SecurityError"); }; }],
 ]) {
     test(`with ${what} the game starts, and a save says it was not saved`, async (t) => {
-        const page = await openGame(t, "", before);
+        const page = await openGame(t, "", null, before);
         assert.match(await page.$eval("#message", (m) => m.textContent), /не хранит файлы для этой страницы/);
         const box = { x: 170, y: 20, w: 303, h: 81 };
         const mainScreen = await digest(page, box);
@@ -947,11 +967,12 @@ test("a slow load shows its progress, and the page takes no upload until the gam
     assert.deepEqual(await differences(page, golden("main-screen.png"), WHOLE, MAIN_SCREEN_POINTER), SAME);
 });
 
-test("a game whose bytoman.js runs before page.js waits for page.js, then plays", async (t) => {
+test("a game whose worker is ready before page.js runs waits for page.js, then plays", async (t) => {
     let release;
     const held = new Promise((r) => { release = r; });
     const page = await openLoading(t, (r) => r.url().endsWith("/page.js") && held.then(() => r.continue()), false);
-    await page.waitForFunction(() => Module.heldForPage === true, { timeout: 10000 });
+    const worker = await gameWorker(page);
+    await waitUntil(() => worker.evaluate(() => Module.heldForPage === true), "the game waits for page.js");
     release();
     await page.loaded;
     await firstFrame(page);
@@ -963,6 +984,7 @@ test("a game whose bytoman.js runs before page.js waits for page.js, then plays"
 
 for (const [file, refuse, said] of [
     ["bytoman.js", (r) => r.abort(), /^Игра не загрузилась \(bytoman\.js\)/],
+    ["game_worker.js", (r) => r.respond({ status: 404, body: "not found" }), /^Игра не загрузилась \(game_worker\.js\)/],
     ["bytoman.wasm", (r) => r.respond({ status: 404, body: "not found" }), /^Игра не загрузилась \(bytoman\.wasm: 404/],
 ]) {
     test(`a failed load of ${file} is said on the page`, async (t) => {
@@ -991,7 +1013,7 @@ test("?record offers the recording, and the ended game's after Start again", asy
     assert.match(now.name, /^bytoman-\d{8}-\d{6}\.recording$/);
     assert.match(now.bytes.toString(), /^bytoman-recording 1 /);
     await holdClick(page, OVER_GAME, () => document.body.classList.contains("ended"));
-    const ended = await page.evaluate(() => UTF8ToString(_bytoman_recording()));
+    const ended = await page.evaluate(() => BytomanPage.ask("recording"));
     assert.ok(ended.length > now.bytes.length);
     await page.click("#again");
     await page.waitForFunction(() => !document.body.classList.contains("ended") && typeof BytomanPage === "object" && BytomanPage.frames > 0);

@@ -15,35 +15,36 @@
 #include "platform/graphics.h"
 #include "platform/pointer_arrow.h"
 
-// The page's side lives in web/page.js as `BytomanPage`; these calls are
-// all the game's backend asks of it.
+// These calls are all the game's backend asks of the page. Their side
+// lives in web/game_worker.js as `BytomanWorker`, which passes what the
+// page itself must do on to web/page.js (the game runs in a worker).
 // clang-format off
 // The pointer's picture goes with the canvas: rows of 'B', 'W' and ' '.
-EM_JS(int, web_open, (const char* arrowRows), { return BytomanPage.open(UTF8ToString(arrowRows)) ? 1 : 0; });
+EM_JS(int, web_open, (const char* arrowRows), { return BytomanWorker.open(UTF8ToString(arrowRows)) ? 1 : 0; });
 EM_JS(void, web_present, (const std::uint8_t* rgba, int bytes), {
-    BytomanPage.present(HEAPU8.subarray(rgba, rgba + bytes));
+    BytomanWorker.present(HEAPU8.subarray(rgba, rgba + bytes));
 });
-EM_JS(void, web_pointer_visible, (int visible), { BytomanPage.pointerVisible(visible != 0); });
+EM_JS(void, web_pointer_visible, (int visible), { BytomanWorker.pointerVisible(visible != 0); });
 // The next input event, or 0: its kind (the page names it, the numbers are
 // the backend's) and up to four numbers in `out`.
 EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode, int tap, int rules, int play, int stick), {
-    const e = BytomanPage.takeEvent();
+    const e = BytomanWorker.takeEvent();
     if (!e) return 0;
     for (let i = 1; i < e.length; ++i) HEAP32[(out >> 2) + i - 1] = e[i];
     return { pointer, character, keyCode, tap, rules, play, stick }[e[0]] || -1;
 });
 // Returns to the browser for `ms`, or until input comes when asked.
 EM_JS(void, web_sleep, (int ms, int untilInput), {
-    Asyncify.handleSleep(wakeUp => BytomanPage.sleep(ms, untilInput != 0, wakeUp));
+    Asyncify.handleSleep(wakeUp => BytomanWorker.sleep(ms, untilInput != 0, wakeUp));
 });
-EM_JS(void, web_ended, (int code), { BytomanPage.ended(code); });
+EM_JS(void, web_ended, (int code), { BytomanWorker.ended(code); });
 // The keyboard or a gamepad moved the pointer: the page draws it there.
-EM_JS(void, web_pointer_at, (int x, int y), { BytomanPage.pointerAt(x, y); });
-// The game read the pointer: the page counts the readings (its tests wait on them).
-EM_JS(void, web_read, (), { ++BytomanPage.readings; });
+EM_JS(void, web_pointer_at, (int x, int y), { BytomanWorker.pointerAt(x, y); });
+// The game read the pointer: the readings are counted (the page's tests wait on them).
+EM_JS(void, web_read, (), { ++BytomanWorker.readings; });
 // Whether the game reads keys now (the page gives them a text field, so
 // that a phone shows its keyboard) or the pointer again.
-EM_JS(void, web_reading_keys, (int on), { BytomanPage.readingKeys(on != 0); });
+EM_JS(void, web_reading_keys, (int on), { BytomanWorker.readingKeys(on != 0); });
 // clang-format on
 
 namespace bytoman {

@@ -13,11 +13,11 @@
 // clang-format off
 EM_JS(int, web_persist, (const char* path), {
     const file = UTF8ToString(path);
-    return Asyncify.handleSleep(wakeUp => BytomanPage.persist(file, ok => wakeUp(ok ? 1 : 0)));
+    return Asyncify.handleSleep(wakeUp => BytomanWorker.persist(file, ok => wakeUp(ok ? 1 : 0)));
 });
 // Before a file is looked at: sleeps until what other tabs saved is in.
 EM_JS(void, web_fresh, (), {
-    if (BytomanPage.stale) Asyncify.handleSleep(wakeUp => BytomanPage.whenFresh(wakeUp));
+    if (BytomanWorker.stale) Asyncify.handleSleep(wakeUp => BytomanWorker.whenFresh(wakeUp));
 });
 // clang-format on
 

@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in a worker of its own, so that its WebAssembly compiles, starts
+// and plays off the page's thread: a phone's page answers while it does.
+// The page (page.js) shows what the game draws, sends it the player's
+// input and its options, and asks it for the saved games, which live here,
+// in the browser's IndexedDB under /saves. Each message is an object with
+// a `kind`; the page's to the game are answered by `heard` below, the
+// game's to the page by page.js's `heard`.
+"use strict";
+
+const SAVES = "/saves";
+
+// What the page is told; `moved`: buffers handed over rather than copied.
+const tell = (kind, what = {}, moved = []) => postMessage({ kind, ...what }, moved);
+
+// The game's runtime (bytoman.js, below), told how to get its WebAssembly:
+// fetched and compiled from the first moment, the bytes come so far told
+// to the page. The game starts once the page has sent its options.
+var Module = {
+    heldForPage: false,  // the runtime waits for the page's options
+    async compile() {
+        const response = await fetch("bytoman.wasm");
+        if (!response.ok) throw new Error(`bytoman.wasm: ${response.status} ${response.statusText}`);
+        const total = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length"));
+        let loaded = 0;
+        const counted = response.body.pipeThrough(new TransformStream({
+            transform: (chunk, out) => {
+                loaded += chunk.length;
+                tell("progress", { loaded, total });
+                out.enqueue(chunk);
+            },
+        }));
+        const wasm = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+        if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(wasm);
+        return WebAssembly.compile(await wasm.arrayBuffer());
+    },
+    instantiateWasm(imports, receive) {
+        this.compiled.then((module) => WebAssembly.instantiate(module, imports).then((i) => receive(i, module)))
+            .catch((error) => tell("failed", { what: error.message || String(error) }));
+        return {};
+    },
+    // The saved games are mounted before the game starts, once the page's
+    // options have come (the runtime waits for them till then).
+    preRun: [() => {
+        if (BytomanWorker.options) BytomanWorker.mountSaves();
+        else {
+            Module.heldForPage = true;
+            addRunDependency("page");
+        }
+    }],
+    onRuntimeInitialized: () => BytomanWorker.started(),
+    // The game's runtime stopped on a fault.
+    onAbort: () => tell("aborted"),
+};
+Module.compiled = Module.compile();
+
+// What the game's backend calls (its EM_JS), and the saved games.
+const BytomanWorker = {
+    options: null,  // the page's: {lang, responsive, comforts, speaking, recording}
+    events: [],
+    taken: 0,  // events the game has taken
+    readings: 0,  // readings of the pointer the game took
+    told: { readings: -1, taken: -1 },  // as last told to the page
+    sleeper: null,  // {wake, untilInput, timer}
+    ready: false,  // the game's runtime runs: its files can be used
+    storageLasts: true,
+    saving: Promise.resolve(),
+    stale: false,  // other tabs saved games not taken in yet
+    tabs: null,  // a BroadcastChannel to the game's other tabs
+
+    // ---- What the game's backend calls -------------------------------------
+    open(arrowRows) {
+        tell("open", { arrow: arrowRows });
+        return true;
+    },
+    present(rgba) {
+        const pixels = rgba.slice().buffer;
+        tell("frame", { pixels }, [pixels]);
+    },
+    pointerVisible(visible) {
+        tell("pointerVisible", { visible });
+    },
+    pointerAt(x, y) {
+        tell("pointerAt", { x, y });
+    },
+    readingKeys(on) {
+        tell("readingKeys", { on });
+    },
+    takeEvent() {
+        const e = this.events.shift();
+        if (!e) return null;
+        ++this.taken;
+        return e;
+    },
+    // Going to sleep, the game tells the page how far it has got when that
+    // changed: the page's tests wait on it.
+    sleep(ms, untilInput, wake) {
+        if (this.readings !== this.told.readings || this.taken !== this.told.taken) {
+            this.told = { readings: this.readings, taken: this.taken };
+            tell("asleep", this.told);
+        }
+        const sleeper = { wake, untilInput, timer: 0 };
+        sleeper.timer = setTimeout(() => this.wakeUp(sleeper), ms);
+        this.sleeper = sleeper;
+    },
+    wakeUp(sleeper) {
+        if (this.sleeper !== sleeper) return;
+        clearTimeout(sleeper.timer);
+        this.sleeper = null;
+        sleeper.wake();
+    },
+    ended(code) {
+        tell("ended", { code });
+    },
+    setUnsaved(unsaved) {
+        tell("unsaved", { unsaved });
+    },
+    said(words, opened) {
+        tell("said", { words, opened });
+    },
+    wantsRecording() {
+        return this.options.recording;
+    },
+    language() {
+        return this.options.lang;
+    },
+    wantsResponsive() {
+        return this.options.responsive;
+    },
+    wantsComforts() {
+        return this.options.comforts;
+    },
+    wantsSpeaking() {
+        return this.options.speaking;
+    },
+    // Copies one saved game to IndexedDB, that file alone, so that what
+    // other tabs saved stays; tells them; `done(ok)` when it is kept. Where
+    // the browser keeps nothing, no save is kept and none is said to be.
+    persist(path, done) {
+        this.storeEntry(path, (store, path, finish) => {
+            IDBFS.loadLocalEntry(path, (error, entry) => {
+                if (error) return finish(error);
+                IDBFS.storeRemoteEntry(store, path, entry, () => {});
+            });
+        }, done);
+    },
+    // Takes one saved game out of IndexedDB, and then out of the folder.
+    forget(path, done) {
+        const unlink = () => {
+            try {
+                FS.unlink(path);
+            } catch { /* gone already */ }
+        };
+        if (!this.storageLasts) {
+            unlink();
+            this.listSaves();
+            return done(true);
+        }
+        this.storeEntry(path, (store, path) => IDBFS.removeRemoteEntry(store, path, () => {}), done, unlink);
+    },
+    // One change to the stored saved games, in turn with the others: `change`
+    // works in a transaction (and may `fail`); once it is committed,
+    // `committed()`, and then `done(ok)`.
+    storeEntry(path, change, done, committed = () => {}) {
+        this.inTurn((next) => {
+            const over = (ok, error) => {
+                if (error) tell("say", { text: "notKept", values: { error: String(error) } });
+                if (ok) {
+                    committed();
+                    this.tabs?.postMessage(path);
+                }
+                this.listSaves();
+                done(ok);
+                next();
+            };
+            if (!this.storageLasts) return over(false);
+            IDBFS.getDB(SAVES, (error, db) => {
+                if (error) return over(false, error);
+                const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+                let failed = null;
+                transaction.oncomplete = () => over(true);
+                transaction.onabort = () => over(false, failed || transaction.error);
+                change(transaction.objectStore(IDBFS.DB_STORE_NAME), path, (e) => {
+                    failed = e;
+                    transaction.abort();
+                });
+            });
+        });
+    },
+    // Takes in the saved games other tabs kept since; `done()` after.
+    refresh(done = () => {}) {
+        this.stale = true;
+        this.listSaves();
+        this.inTurn((next) => {
+            const over = () => {
+                this.stale = false;
+                this.listSaves();
+                done();
+                next();
+            };
+            if (!this.storageLasts) return over();
+            FS.syncfs(true, over);
+        });
+    },
+    // Before the game opens a file: waits for the saved games to be read,
+    // and for what other tabs saved, if anything is still being taken in.
+    whenFresh(wake) {
+        this.saving.then(wake);
+    },
+    // One exchange with IndexedDB at a time.
+    inTurn(step) {
+        this.saving = this.saving.then(() => new Promise((resolve) => step(resolve)));
+    },
+
+    // ---- Starting ------------------------------------------------------------
+    // Mounts the saved games and reads them in; the game starts meanwhile,
+    // and its first look at a file waits for them. Where the browser keeps
+    // no files (no IndexedDB, or site data blocked) the game plays all the
+    // same, and says a save is no save.
+    mountSaves() {
+        FS.mkdir(SAVES);
+        const noStorage = () => {
+            this.storageLasts = false;
+            tell("say", { text: "noStorage" });
+        };
+        if (typeof indexedDB === "undefined" || !indexedDB) return noStorage();
+        FS.mount(IDBFS, {}, SAVES);
+        this.inTurn((next) => FS.syncfs(true, (error) => {
+            if (error) noStorage();
+            else this.listenToOtherTabs();
+            this.listSaves();
+            next();
+        }));
+    },
+    // Another tab of the game saved: take its file in, so that this tab's
+    // list and loads see it.
+    listenToOtherTabs() {
+        if (typeof BroadcastChannel === "undefined") return;
+        this.tabs = new BroadcastChannel("bytoman-saves");
+        this.tabs.onmessage = () => this.refresh();
+    },
+    // The runtime runs: the page learns what it needs of the game, so that
+    // it keeps no copies, and the saved games can be used.
+    started() {
+        this.ready = true;
+        tell("started", { languages: UTF8ToString(_bytoman_language_codes()).split(" "),
+                          largestSave: _bytoman_largest_save(), pathFieldChars: _bytoman_path_field_chars() });
+        this.listSaves();
+    },
+
+    // ---- The saved games, for the page's list ---------------------------------
+    saveNames() {
+        let names = [];
+        try {
+            names = FS.readdir(SAVES).filter((n) => FS.isFile(FS.stat(SAVES + "/" + n).mode));
+        } catch (e) { /* no folder yet */ }
+        return names.sort();
+    },
+    listSaves() {
+        if (this.ready) tell("saves", { names: this.saveNames(), stale: this.stale });
+    },
+    // Whether the bytes are a saved game, by the game's own reader.
+    isSavedGame(bytes) {
+        const at = _malloc(Math.max(1, bytes.length));
+        HEAPU8.set(bytes, at);
+        const ok = _bytoman_is_saved_game(at, bytes.length) !== 0;
+        _free(at);
+        return ok;
+    },
+    // Keeps the bytes as a saved game of that name: true once kept.
+    keep(name, bytes) {
+        FS.writeFile(SAVES + "/" + name, bytes);
+        return new Promise((done) => this.persist(SAVES + "/" + name, done));
+    },
+    // The old file goes only once the new one is kept: true when both are
+    // done, "moved" where the browser keeps nothing (the file only renamed).
+    rename(old, name) {
+        if (!this.storageLasts) {
+            FS.rename(SAVES + "/" + old, SAVES + "/" + name);
+            this.listSaves();
+            return "moved";
+        }
+        return this.keep(name, FS.readFile(SAVES + "/" + old))
+            .then((kept) => kept && new Promise((done) => this.forget(SAVES + "/" + old, done)));
+    },
+
+    // ---- What the page sends ---------------------------------------------------
+    // What the page may ask, each answered once (by a value or its promise).
+    questions: {
+        names: () => new Promise((read) => BytomanWorker.whenFresh(() => read(BytomanWorker.saveNames()))),
+        read: (name) => FS.readFile(SAVES + "/" + name),
+        isSavedGame: (bytes) => BytomanWorker.isSavedGame(bytes),
+        keep: (name, bytes) => BytomanWorker.keep(name, bytes),
+        rename: (old, name) => BytomanWorker.rename(old, name),
+        forget: (name) => new Promise((done) => BytomanWorker.forget(SAVES + "/" + name, done)),
+        recording: () => UTF8ToString(_bytoman_recording()),
+    },
+    heard(m) {
+        switch (m.kind) {
+            case "start": return this.start(m.options);
+            case "event": return this.push(m.event);
+            case "responsive": case "comforts": case "speaking": return this.option(m.kind, m.on);
+            case "shown": return this.tabs && this.refresh();  // the page is seen again: other tabs may have saved
+            case "ask": return this.answer(m);
+        }
+    },
+    start(options) {
+        this.options = options;
+        if (!Module.heldForPage) return;
+        this.mountSaves();
+        removeRunDependency("page");
+    },
+    // An option the player changed: the game takes it now, or as it starts.
+    option(key, on) {
+        if (!this.ready) {
+            if (this.options) this.options[key] = on;
+            return;
+        }
+        ({ responsive: _bytoman_set_responsive, comforts: _bytoman_set_comforts, speaking: _bytoman_set_speaking })[key](on ? 1 : 0);
+    },
+    push(event) {
+        this.events.push(event);
+        if (this.sleeper && this.sleeper.untilInput) this.wakeUp(this.sleeper);
+    },
+    async answer({ id, question, args }) {
+        let value = null;
+        try {
+            value = await this.questions[question](...args);
+        } catch { /* a file gone, say: no answer */ }
+        tell("answer", { id, value });
+    },
+};
+
+onmessage = (e) => BytomanWorker.heard(e.data);
+
+try {
+    importScripts("bytoman.js");
+} catch {
+    tell("failed", { what: "bytoman.js" });
+}
+Module.compiled.catch((error) => tell("failed", { what: error.message || String(error) }));
