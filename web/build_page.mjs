@@ -5,14 +5,17 @@
 //   page as it stays, in that language (its `lang`): page.js leaves them
 //   (or writes another language's) once it runs, and nothing grows or moves;
 // - page.css inside it, so that nothing holds the first paint back;
+// - the scripts it asks for named by their contents (web/stamp.mjs);
 // - its Content-Security-Policy, with the hashes of its own script and
 //   style, for hosts that cannot send headers (web/serve.mjs sends it too).
-//   node web/build_page.mjs index.html texts.js page.css OUT
+//   node web/build_page.mjs index.html texts.js page.css OUT SITE NAME...
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import vm from "node:vm";
 
-const [pageFile, textsFile, styleFile, out] = process.argv.slice(2);
+import { stamped } from "./stamp.mjs";
+
+const [pageFile, textsFile, styleFile, out, site, ...stampedNames] = process.argv.slice(2);
 const texts = vm.runInNewContext(`${readFileSync(textsFile, "utf8")}\n;PAGE_TEXTS`);
 const [firstCode, first] = Object.entries(texts)[0];
 const escaped = (s) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
@@ -36,6 +39,7 @@ let page = readFileSync(pageFile, "utf8")
 const style = readFileSync(styleFile, "utf8");
 if (!page.includes('<link rel="stylesheet" href="page.css">')) throw new Error(`${pageFile}: no page.css to put in`);
 page = page.replace('<link rel="stylesheet" href="page.css">', () => `<style>${style}</style>`);
+page = stamped(page, site, stampedNames, pageFile);
 const scripts = [...page.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => hash(m[1]));
 const policy = ["default-src 'self'", `script-src 'self' 'wasm-unsafe-eval' ${scripts.join(" ")}`,
                 `style-src 'self' ${hash(style)}`, "img-src 'self' data: blob:", "object-src 'none'",

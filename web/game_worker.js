@@ -9,6 +9,10 @@
 "use strict";
 
 const SAVES = "/saves";
+// The game's files; the build puts each one's stamp after its name, and
+// what failed to load is said by the name alone.
+const GAME_FILES = { runtime: "bytoman.js", wasm: "bytoman.wasm" };
+const named = (file) => file.split("?")[0];
 
 // What the page is told; `moved`: buffers handed over rather than copied.
 const tell = (kind, what = {}, moved = []) => postMessage({ kind, ...what }, moved);
@@ -19,8 +23,8 @@ const tell = (kind, what = {}, moved = []) => postMessage({ kind, ...what }, mov
 var Module = {
     heldForPage: false,  // the runtime waits for the page's options
     async compile() {
-        const response = await fetch("bytoman.wasm");
-        if (!response.ok) throw new Error(`bytoman.wasm: ${response.status} ${response.statusText}`);
+        const response = await fetch(GAME_FILES.wasm);
+        if (!response.ok) throw new Error(`${named(GAME_FILES.wasm)}: ${response.status} ${response.statusText}`);
         const total = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length"));
         let loaded = 0;
         const counted = response.body.pipeThrough(new TransformStream({
@@ -334,8 +338,8 @@ const BytomanWorker = {
 onmessage = (e) => BytomanWorker.heard(e.data);
 
 try {
-    importScripts("bytoman.js");
+    importScripts(GAME_FILES.runtime);
 } catch {
-    tell("failed", { what: "bytoman.js" });
+    tell("failed", { what: named(GAME_FILES.runtime) });
 }
 Module.compiled.catch((error) => tell("failed", { what: error.message || String(error) }));

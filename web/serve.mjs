@@ -5,14 +5,18 @@
 // served; the site's own files go compressed (Brotli, else gzip) to a
 // browser that takes that, with the headers a host of the site should
 // send: the page's Content-Security-Policy (as its meta tag has it, and
-// that no other site may frame it), nosniff, and a cache that asks again
-// each time (an ETag answers 304 when nothing changed; the service worker
-// keeps the files for play with no connection).
+// that no other site may frame it), nosniff, and a cache: a year, never
+// asked again, for an address that names the file by its contents (its
+// `?v=` is the file's stamp, web/stamp.mjs), and otherwise one that asks
+// again each time (an ETag answers 304 when nothing changed; the service
+// worker keeps the files for play with no connection).
 import { createHash } from "node:crypto";
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+
+import { stampOf } from "./stamp.mjs";
 
 const TYPES = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".mjs": "text/javascript",
@@ -53,9 +57,11 @@ export function serve(folder, port = 0) {
     const server = createServer(async (request, response) => {
         // An address that cannot be read (a broken %-escape, no path) is
         // answered 400, and the server goes on.
-        let path;
+        let path, stamp;
         try {
-            path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+            const address = new URL(request.url, "http://localhost");
+            path = decodeURIComponent(address.pathname);
+            stamp = address.searchParams.get("v");
         } catch {
             response.writeHead(400).end("bad request\n");
             return;
@@ -70,7 +76,9 @@ export function serve(folder, port = 0) {
             const bytes = await body(file, encoding);
             const tag = `"${createHash("sha256").update(bytes).digest("base64url").slice(0, 27)}"`;
             const headers = { "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-                              "Vary": "Accept-Encoding", "ETag": tag, "Cache-Control": "no-cache",
+                              "Vary": "Accept-Encoding", "ETag": tag,
+                              "Cache-Control": stamp && stamp === stampOf(await readFile(file))
+                                  ? "public, max-age=31536000, immutable" : "no-cache",
                               "X-Content-Type-Options": "nosniff", "Referrer-Policy": "no-referrer" };
             if (extname(file) === ".html") {
                 const policy = policyOf(encoding ? await readFile(file) : bytes);

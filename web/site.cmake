@@ -26,20 +26,33 @@ endforeach()
 # The page's scripts, minified (Debian's terser, on its Node.js modules).
 find_program(TERSER terser REQUIRED)
 set(SITE_SCRIPTS)
+# (emscripten runs on Node.js.) The game's worker asks for the game's
+# files by their contents (web/stamp.mjs), and the page for its scripts.
+find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
+set(STAMPS_page.js "")
+set(STAMPS_texts.js "")
+set(STAMPS_game_worker.js bytoman.js bytoman.wasm)
 foreach(name page.js texts.js game_worker.js)
+  set(stamp_command)
+  set(stamp_needs)
+  if(STAMPS_${name})
+    set(stamp_command COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/stamp.mjs ${BYTOMAN_SITE}/${name}
+        ${BYTOMAN_SITE} ${STAMPS_${name}})
+    set(stamp_needs bytoman_web web/stamp.mjs)
+  endif()
   add_custom_command(OUTPUT ${BYTOMAN_SITE}/${name}
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${CMAKE_SOURCE_DIR}/web/${name}
             --compress --mangle --comments /SPDX-License-Identifier/ --output ${BYTOMAN_SITE}/${name}
-    DEPENDS web/${name} VERBATIM)
+    ${stamp_command}
+    DEPENDS web/${name} ${stamp_needs} VERBATIM)
   list(APPEND SITE_SCRIPTS ${BYTOMAN_SITE}/${name})
 endforeach()
-# The page with its first language's texts, its style and its policy in it
-# (emscripten runs on Node.js).
-find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
+# The page with its first language's texts, its style and its policy in it.
 add_custom_command(OUTPUT ${BYTOMAN_SITE}/index.html
   COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/build_page.mjs ${CMAKE_SOURCE_DIR}/web/index.html
           ${CMAKE_SOURCE_DIR}/web/texts.js ${CMAKE_SOURCE_DIR}/web/page.css ${BYTOMAN_SITE}/index.html
-  DEPENDS web/index.html web/texts.js web/page.css web/build_page.mjs VERBATIM)
+          ${BYTOMAN_SITE} texts.js page.js game_worker.js
+  DEPENDS web/index.html web/texts.js web/page.css web/build_page.mjs web/stamp.mjs ${SITE_SCRIPTS} VERBATIM)
 # The icons a phone installs the page with, drawn as the desktop's are.
 set(BYTOMAN_HOST_ICONGEN "" CACHE FILEPATH "icongen built for the build machine")
 if(NOT EXISTS "${BYTOMAN_HOST_ICONGEN}")

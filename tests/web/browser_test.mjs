@@ -7,6 +7,7 @@
 // CHROMIUM may point elsewhere than the defaults.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync }
     from "node:fs";
 import { tmpdir } from "node:os";
@@ -79,7 +80,7 @@ async function openGame(t, query = "", before = null, beforeGame = null) {
     if (beforeGame) {
         await page.setRequestInterception(true);
         const script = `(${beforeGame})();\n${readFileSync(join(site, "game_worker.js"), "utf8")}`;
-        page.on("request", (r) => r.url().endsWith("/game_worker.js")
+        page.on("request", (r) => isFile(r, "game_worker.js")
             ? r.respond({ status: 200, contentType: "text/javascript", body: script }) : r.continue());
     }
     await page.setViewport({ width: 1400, height: 1100 });
@@ -106,6 +107,9 @@ async function settled(page) {
     await page.waitForFunction((n) => BytomanPage.over || (BytomanPage.readings > n && BytomanPage.asleep),
                                { timeout: 10000, polling: 20 }, seen);
 }
+
+// Whether the request is for that file of the site, whatever its stamp.
+const isFile = (request, name) => new URL(request.url()).pathname === "/" + name;
 
 // The worker the game runs in, once the page has started it.
 async function gameWorker(page) {
@@ -953,7 +957,7 @@ const loadingText = (page) => page.$eval("#loading", (l) => getComputedStyle(l).
 test("a slow load shows its progress, and the page takes no upload until the game is there", async (t) => {
     let release;
     const held = new Promise((r) => { release = r; });
-    const page = await openLoading(t, (r) => r.url().endsWith("/bytoman.wasm") && held.then(() => r.continue()));
+    const page = await openLoading(t, (r) => isFile(r, "bytoman.wasm") && held.then(() => r.continue()));
     await page.waitForFunction(() => document.body.classList.contains("loading"));
     assert.match(await loadingText(page), /^Загрузка игры…/);
     assert.equal(await page.$eval("#upload", (b) => b.disabled), true);
@@ -970,7 +974,7 @@ test("a slow load shows its progress, and the page takes no upload until the gam
 test("a game whose worker is ready before page.js runs waits for page.js, then plays", async (t) => {
     let release;
     const held = new Promise((r) => { release = r; });
-    const page = await openLoading(t, (r) => r.url().endsWith("/page.js") && held.then(() => r.continue()), false);
+    const page = await openLoading(t, (r) => isFile(r, "page.js") && held.then(() => r.continue()), false);
     const worker = await gameWorker(page);
     await waitUntil(() => worker.evaluate(() => Module.heldForPage === true), "the game waits for page.js");
     release();
@@ -988,7 +992,7 @@ for (const [file, refuse, said] of [
     ["bytoman.wasm", (r) => r.respond({ status: 404, body: "not found" }), /^Игра не загрузилась \(bytoman\.wasm: 404/],
 ]) {
     test(`a failed load of ${file} is said on the page`, async (t) => {
-        const page = await openLoading(t, (r) => r.url().endsWith("/" + file) && (refuse(r), true));
+        const page = await openLoading(t, (r) => isFile(r, file) && (refuse(r), true));
         await page.waitForFunction(() => document.body.classList.contains("failed"), { timeout: 10000 });
         assert.match(await loadingText(page), said);
     });
@@ -1168,6 +1172,26 @@ test("the page is served with its policy and plays under it with nothing refused
     await waitForListed(page, "POLICY.SAV");
     assert.deepEqual(await page.evaluate(() => refused), []);
     assert.deepEqual(page.errors, []);
+});
+
+// The page and the game's worker ask for the scripts and the WebAssembly
+// by their contents (the first 16 hex digits of their SHA-256), and such an
+// address is kept a year; any other, the page itself included, is asked again.
+test("the game's files are asked for by their contents and kept a year", async () => {
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    const stamps = new Map();
+    for (const file of ["index.html", "game_worker.js"])
+        for (const [, name, v] of readFileSync(join(site, file), "utf8").matchAll(/["']([\w.]+)\?v=([0-9a-f]+)["']/g))
+            stamps.set(name, v);
+    assert.deepEqual([...stamps.keys()].sort(), ["bytoman.js", "bytoman.wasm", "game_worker.js", "page.js", "texts.js"]);
+    for (const [name, v] of stamps) {
+        assert.equal(v, createHash("sha256").update(readFileSync(join(site, name))).digest("hex").slice(0, 16), name);
+        const cache = async (query) => (await fetch(address + name + query)).headers.get("cache-control");
+        assert.equal(await cache(`?v=${v}`), "public, max-age=31536000, immutable", name);
+        assert.equal(await cache(""), "no-cache", `${name} by its name alone`);
+        assert.equal(await cache("?v=0123456789abcdef"), "no-cache", `${name} by another version's stamp`);
+    }
+    assert.equal((await fetch(address)).headers.get("cache-control"), "no-cache");
 });
 
 // The site kept a version at a time: a new one takes over only once all of
