@@ -10,6 +10,7 @@ import { spawnSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync }
     from "node:fs";
+import { createServer, request as httpRequest } from "node:http";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test as nodeTest } from "node:test";
@@ -71,23 +72,45 @@ after(async () => {
 
 // ---- Driving the page -------------------------------------------------------
 
+// The site on an address of its own for one test, through a server in
+// front of the shared one that holds the answer for a file until its promise
+// in `held` is kept, answers 404 for one `refused`, and sends the script in
+// `replaced` for one. (DevTools' interception of requests misses a worker's
+// now and then.)
+async function servedWith(t, { held = {}, refused = [], replaced = {} }) {
+    const front = createServer(async (request, response) => {
+        const name = new URL(request.url, "http://localhost").pathname.slice(1);
+        if (refused.includes(name)) return response.writeHead(404).end("not found\n");
+        if (name in replaced) return response.writeHead(200, { "Content-Type": "text/javascript" }).end(replaced[name]);
+        await held[name];
+        const on = httpRequest({ host: "127.0.0.1", port: server.address().port, path: request.url,
+                                 method: request.method, headers: request.headers }, (answer) => {
+            response.writeHead(answer.statusCode, answer.headers);
+            answer.pipe(response);
+        });
+        request.pipe(on);
+    });
+    await new Promise((listening) => front.listen(0, "127.0.0.1", listening));
+    t.after(() => {
+        front.close();
+        front.closeAllConnections();
+    });
+    return front;
+}
+
 // A page of the game for one test, closed after it whatever happened;
 // `before` runs in the page before any script of it, `beforeGame` in the
 // game's worker before its own script.
 async function openGame(t, query = "", before = null, beforeGame = null) {
     const page = await newPage(t);
     if (before) await page.evaluateOnNewDocument(before);
-    if (beforeGame) {
-        await page.setRequestInterception(true);
-        const script = `(${beforeGame})();\n${readFileSync(join(site, "game_worker.js"), "utf8")}`;
-        page.on("request", (r) => isFile(r, "game_worker.js")
-            ? r.respond({ status: 200, contentType: "text/javascript", body: script }) : r.continue());
-    }
+    const from = !beforeGame ? server : await servedWith(t, { replaced:
+        { "game_worker.js": `(${beforeGame})();\n${readFileSync(join(site, "game_worker.js"), "utf8")}` } });
     await page.setViewport({ width: 1400, height: 1100 });
     const errors = [];
     page.on("pageerror", (e) => errors.push(String(e)));
     page.errors = errors;
-    await page.goto(`http://127.0.0.1:${server.address().port}/${query}`);
+    await page.goto(`http://127.0.0.1:${from.address().port}/${query}`);
     await firstFrame(page);
     return page;
 }
@@ -110,19 +133,17 @@ async function settled(page) {
                                { timeout: 10000, polling: 20 }, seen);
 }
 
-// Whether the request is for that file of the site, whatever its stamp.
-const isFile = (request, name) => new URL(request.url()).pathname === "/" + name;
-
 // The worker the game runs in, once the page has started it.
 async function gameWorker(page) {
     await waitUntil(async () => page.workers().length > 0, "the game's worker has started");
     return page.workers()[0];
 }
 
-// Asks `check` every 20 ms until it answers true, for up to 10 s.
+// Asks `check` every 20 ms until it answers true, for up to 10 s (a check
+// that throws, asked of a worker not running yet, answers false).
 async function waitUntil(check, what) {
     for (const end = Date.now() + 10000; Date.now() < end; await new Promise((r) => setTimeout(r, 20)))
-        if (await check()) return;
+        if (await check().catch(() => false)) return;
     throw new Error(`timed out waiting until ${what}`);
 }
 
@@ -943,14 +964,13 @@ test("the pointer is the game's arrow at the canvas's scale, and none while the 
 
 // ---- Loading ------------------------------------------------------------------
 
-// A page in a context of its own (no service worker, nothing cached), whose
-// requests `answer` may hold up or refuse; parsed, unless told not to wait
-// for that (then `page.loaded` tells).
-async function openLoading(t, answer, parsed = true) {
+// A page in a context and on an address of its own (no service worker,
+// nothing cached), its files held up or refused as `servedWith` does;
+// parsed, unless told not to wait for that (then `page.loaded` tells).
+async function openLoading(t, serving, parsed = true) {
     const page = await newPage(t);
-    await page.setRequestInterception(true);
-    page.on("request", (r) => answer(r) || r.continue());
-    page.loaded = page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: "domcontentloaded" });
+    const from = await servedWith(t, serving);
+    page.loaded = page.goto(`http://127.0.0.1:${from.address().port}/`, { waitUntil: "domcontentloaded" });
     if (parsed) await page.loaded;
     return page;
 }
@@ -959,7 +979,7 @@ const loadingText = (page) => page.$eval("#loading", (l) => getComputedStyle(l).
 test("a slow load shows its progress, and the page takes no upload until the game is there", async (t) => {
     let release;
     const held = new Promise((r) => { release = r; });
-    const page = await openLoading(t, (r) => isFile(r, "bytoman.wasm") && held.then(() => r.continue()));
+    const page = await openLoading(t, { held: { "bytoman.wasm": held } });
     await page.waitForFunction(() => document.body.classList.contains("loading"));
     assert.match(await loadingText(page), /^Загрузка игры…/);
     assert.equal(await page.$eval("#upload", (b) => b.disabled), true);
@@ -976,7 +996,7 @@ test("a slow load shows its progress, and the page takes no upload until the gam
 test("a game whose worker is ready before page.js runs waits for page.js, then plays", async (t) => {
     let release;
     const held = new Promise((r) => { release = r; });
-    const page = await openLoading(t, (r) => isFile(r, "page.js") && held.then(() => r.continue()), false);
+    const page = await openLoading(t, { held: { "page.js": held } }, false);
     const worker = await gameWorker(page);
     await waitUntil(() => worker.evaluate(() => Module.heldForPage === true), "the game waits for page.js");
     release();
@@ -988,13 +1008,13 @@ test("a game whose worker is ready before page.js runs waits for page.js, then p
     await waitForListed(page, "LATE.SAV");
 });
 
-for (const [file, refuse, said] of [
-    ["bytoman.js", (r) => r.abort(), /^Игра не загрузилась \(bytoman\.js\)/],
-    ["game_worker.js", (r) => r.respond({ status: 404, body: "not found" }), /^Игра не загрузилась \(game_worker\.js\)/],
-    ["bytoman.wasm", (r) => r.respond({ status: 404, body: "not found" }), /^Игра не загрузилась \(bytoman\.wasm: 404/],
+for (const [file, said] of [
+    ["bytoman.js", /^Игра не загрузилась \(bytoman\.js\)/],
+    ["game_worker.js", /^Игра не загрузилась \(game_worker\.js\)/],
+    ["bytoman.wasm", /^Игра не загрузилась \(bytoman\.wasm: 404/],
 ]) {
     test(`a failed load of ${file} is said on the page`, async (t) => {
-        const page = await openLoading(t, (r) => isFile(r, file) && (refuse(r), true));
+        const page = await openLoading(t, { refused: [file] });
         await page.waitForFunction(() => document.body.classList.contains("failed"), { timeout: 10000 });
         assert.match(await loadingText(page), said);
     });
