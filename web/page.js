@@ -88,7 +88,7 @@ const PageOptions = {
 };
 
 const BytomanPage = {
-    canvas: null,
+    canvas: $("screen"),  // page.js runs after the page's markup
     context: null,
     arrow: null,
     cursors: {},  // the arrow as a cursor, by its scale
@@ -699,7 +699,6 @@ const BytomanPage = {
             e.target.value = "";
             for (const file of chosen) await this.upload(file);
         });
-        this.canvas = $("screen");
         new ResizeObserver(() => this.fit()).observe($("game"));
         // Leaving the page ends the game: the browser asks first when it is not saved.
         window.addEventListener("beforeunload", (e) => {
@@ -739,20 +738,23 @@ const BytomanPage = {
     },
 
     // Kept for playing with no connection once the page has been seen.
+    // Once the page has loaded, so as not to hold it back.
     offline() {
         if (!("serviceWorker" in navigator) || !/^https?:$/.test(location.protocol)) return;
-        window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
+        const register = () => navigator.serviceWorker.register("sw.js").catch(() => {});
+        if (document.readyState === "complete") register();
+        else window.addEventListener("load", register);
     },
 };
 
-BytomanPage.showTexts();
-BytomanPage.listenToPointer();
-BytomanPage.listenToKeys();
-BytomanPage.listenToPads();
-BytomanPage.listenToControls();
-BytomanPage.listenToOptions();
-BytomanPage.listenToDrops();
-BytomanPage.showRecordings();
-BytomanPage.offline();
-BytomanPage.loading();
-BytomanPage.startGame();
+// The page is set up a step at a time, the browser free to paint and take
+// input between them: on a busy phone no one task holds its thread long.
+// The game is sent its options first, so that it starts meanwhile.
+(async () => {
+    const nextTask = () => (globalThis.scheduler?.yield ? scheduler.yield() : new Promise((r) => setTimeout(r, 0)));
+    for (const step of ["startGame", "loading", "showTexts", "listenToPointer", "listenToKeys", "listenToPads",
+                        "listenToControls", "listenToOptions", "listenToDrops", "showRecordings", "offline"]) {
+        BytomanPage[step]();
+        await nextTask();
+    }
+})();
