@@ -26,11 +26,10 @@ endforeach()
 # The page's scripts, minified (Debian's terser, on its Node.js modules).
 find_program(TERSER terser REQUIRED)
 set(SITE_SCRIPTS)
-# (emscripten runs on Node.js.) The game's worker asks for the game's
-# files by their contents (web/stamp.mjs), and the page for its scripts.
+# The game's worker asks for the game's files by their contents
+# (web/stamp.mjs, on the Node.js emscripten runs on), as the page does for
+# its scripts below.
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
-set(STAMPS_page.js "")
-set(STAMPS_texts.js "")
 set(STAMPS_game_worker.js bytoman.js bytoman.wasm)
 foreach(name page.js texts.js game_worker.js)
   set(stamp_command)
