@@ -118,9 +118,7 @@ async function openGame(t, query = "", before = null, beforeGame = null) {
 async function firstFrame(page) {
     // Asked of a page that may still be loading: a name not there yet would
     // end puppeteer's polling with an error, and the wait with a timeout.
-    // On two busy cores, with pages beside it compiling the game too, the
-    // first frame has been seen to take over 10 s.
-    await page.waitForFunction(() => typeof BytomanPage === "object" && BytomanPage.frames > 0, { timeout: 30000 });
+    await page.waitForFunction(() => typeof BytomanPage === "object" && BytomanPage.frames > 0, { timeout: 10000 });
     await settled(page);
 }
 
