@@ -116,7 +116,9 @@ const BytomanPage = {
     // ---- What the game says ---------------------------------------------------
     heard(m) {
         switch (m.kind) {
-            case "progress": return Object.assign(this.load, { loaded: m.loaded, total: m.total });
+            case "progress":
+                Object.assign(this.load, { loaded: m.loaded, total: m.total });
+                return this.showProgress();
             case "failed": return this.failedToLoad(m.what);
             case "started": return this.started(m);
             case "open": return this.open(m.arrow);
@@ -533,22 +535,19 @@ const BytomanPage = {
 
     // ---- Loading -----------------------------------------------------------
     // The bytes of the game's WebAssembly come so far (its worker counts
-    // them), shown once a frame until the game is there.
+    // them and tells each piece), shown until the game is there.
     showProgress() {
         const { loaded, total, failure } = this.load;
-        if (this.firstFrameAt || failure) return;
-        if (loaded) {
-            const bar = $("loading-bar"), text = $("loading-text");
-            if (total) {
-                bar.max = total;
-                bar.value = loaded;
-            }
-            const said = total
-                ? this.text("loadingPercent", { percent: Math.min(100, Math.floor(100 * loaded / total)) })
-                : this.text("loadingKilobytes", { kilobytes: Math.round(loaded / 1000) });
-            if (text.textContent !== said) text.textContent = said;
+        if (this.firstFrameAt || failure || !loaded) return;
+        const bar = $("loading-bar"), text = $("loading-text");
+        if (total) {
+            bar.max = total;
+            bar.value = loaded;
         }
-        requestAnimationFrame(() => this.showProgress());
+        const said = total
+            ? this.text("loadingPercent", { percent: Math.min(100, Math.floor(100 * loaded / total)) })
+            : this.text("loadingKilobytes", { kilobytes: Math.round(loaded / 1000) });
+        if (text.textContent !== said) text.textContent = said;
     },
     failedToLoad(what) {
         this.load.failure ||= what;

@@ -74,14 +74,22 @@ after(async () => {
 
 // The site on an address of its own for one test, through a server in
 // front of the shared one that holds the answer for a file until its promise
-// in `held` is kept, answers 404 for one `refused`, and sends the script in
-// `replaced` for one. (DevTools' interception of requests misses a worker's
-// now and then.)
-async function servedWith(t, { held = {}, refused = [], replaced = {} }) {
+// in `held` is kept (or, in `halfHeld`, sends the first half of the file
+// and holds the rest), answers 404 for one `refused`, and sends the script
+// in `replaced` for one. (DevTools' interception of requests misses a
+// worker's now and then.)
+async function servedWith(t, { held = {}, halfHeld = {}, refused = [], replaced = {} }) {
     const front = createServer(async (request, response) => {
         const name = new URL(request.url, "http://localhost").pathname.slice(1);
         if (refused.includes(name)) return response.writeHead(404).end("not found\n");
         if (name in replaced) return response.writeHead(200, { "Content-Type": "text/javascript" }).end(replaced[name]);
+        if (name in halfHeld) {
+            const bytes = readFileSync(join(site, name)), half = bytes.length >> 1;
+            response.writeHead(200, { "Content-Type": "application/wasm", "Content-Length": bytes.length });
+            response.write(bytes.subarray(0, half));
+            await halfHeld[name];
+            return response.end(bytes.subarray(half));
+        }
         await held[name];
         const on = httpRequest({ host: "127.0.0.1", port: server.address().port, path: request.url,
                                  method: request.method, headers: request.headers }, (answer) => {
@@ -977,9 +985,14 @@ const loadingText = (page) => page.$eval("#loading", (l) => getComputedStyle(l).
 test("a slow load shows its progress, and the page takes no upload until the game is there", async (t) => {
     let release;
     const held = new Promise((r) => { release = r; });
-    const page = await openLoading(t, { held: { "bytoman.wasm": held } });
+    const page = await openLoading(t, { halfHeld: { "bytoman.wasm": held } });
     await page.waitForFunction(() => document.body.classList.contains("loading"));
-    assert.match(await loadingText(page), /^Загрузка игры…/);
+    // Half of its bytes have come: the bar and the text say how much.
+    await page.waitForFunction(() => $("loading-bar").value > 0);
+    const [percent, bar] = [Number((await loadingText(page)).match(/^Загрузка игры… (\d+)%$/)?.[1]),
+                            await page.$eval("#loading-bar", (b) => b.value / b.max)];
+    assert.ok(percent >= 1 && percent <= 50, `${percent}%`);
+    assert.ok(bar > 0 && bar <= 0.5, `the bar at ${bar}`);
     assert.equal(await page.$eval("#upload", (b) => b.disabled), true);
     await (await page.$("#upload-file")).uploadFile(join(root, "tests/data/a-game.sav"));
     await page.waitForFunction(() => $("message").textContent !== "");
