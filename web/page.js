@@ -105,7 +105,7 @@ const BytomanPage = {
     game: {},  // what it told of itself as it started: {languages, largestSave, pathFieldChars}
     load: { loaded: 0, total: 0, failure: "" },  // its WebAssembly's bytes come so far, or what did not load
     over: false,  // the game has ended
-    names: [],  // the saved games
+    names: null,  // the saved games, once the game has told them
     stale: false,  // other tabs saved games the game has not taken in yet
     unsaved: false,  // the game differs from the one last saved, loaded or begun
     keysWanted: false,  // the game reads keys
@@ -567,7 +567,7 @@ const BytomanPage = {
         this.tell("start", { options: { lang: o.lang, responsive: o.responsive, comforts: o.comforts,
                                         speaking: this.wantsSpeaking(), recording: this.wantsRecording() } });
         Game.worker.onmessage = (e) => this.heard(e.data);
-        Game.worker.onerror = () => this.failedToLoad(Game.script.split("?")[0]);
+        Game.worker.onerror = () => this.failedToLoad(Game.name);
         for (const m of Game.early.splice(0)) this.heard(m);
         // Asks the browser not to clear the saved games when it runs short of room.
         navigator.storage?.persist?.().catch(() => {});
@@ -590,9 +590,8 @@ const BytomanPage = {
     // The saved games the game keeps, as it last told them.
     listSaves(names, stale) {
         this.stale = stale;
-        if (this.listed && names.join("/") === this.names.join("/")) return;
+        if (names.join("/") === this.names?.join("/")) return;
         this.names = names;
-        this.listed = true;
         const list = $("saves"), chosen = list.value;
         list.replaceChildren(...names.map((n) => new Option(n, n, false, n === chosen)));
         if (!names.length) list.add(new Option(this.text("noneYet"), ""));
