@@ -141,6 +141,11 @@ TEST_F(Comforts, OverGameOffersToSaveFirst) {
     script.clickAt(0, kOverGame.x, kOverGame.y, 10).clickAt(1500, kNo.x, kNo.y, 10);
     EXPECT_EQ(runWholeProgram(), 0);
     EXPECT_FALSE(fs::exists(file));
+    // Esc: back to the game, as Назад; only Нет ends it unsaved.
+    fresh(true);
+    script.clickAt(0, kOverGame.x, kOverGame.y, 10).keyAt(1500, kEscape).endAt(4000);
+    EXPECT_THROW(runWholeProgram(), ScriptExhausted) << "the game goes on";
+    EXPECT_TRUE(allPixels({170, 20, 472, 100}, DarkGrey)) << "on the main screen, the question gone";
     // "Да": the path box (read from 1510, a second apart), a save, and then the end.
     fresh(true);
     script.clickAt(0, kOverGame.x, kOverGame.y, 10).clickAt(1500, kYes.x, kYes.y, 10);
@@ -310,7 +315,7 @@ TEST_F(Comforts, NewGameAndClosingTheWindowAskBeforeAGameIsDropped) {
         {false, true, none, Then::Dropped},
         {true, false, none, Then::Dropped},
         {true, true, click(kNo), Then::Dropped},
-        {true, true, [](HeadlessBackend& s) { s.keyAt(2000, kEscape); }, Then::Dropped},
+        {true, true, [](HeadlessBackend& s) { s.keyAt(2000, kEscape); }, Then::Kept},  // Esc loses nothing
         {true, true, click(kBackToIt), Then::Kept},
         {true, true,
          [&](HeadlessBackend& s) {

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/headless/fake_files.h"
@@ -25,11 +27,18 @@
 #include "platform/platform.h"
 #include "platform/reader.h"
 #include "rules/comforts.h"
+#include "screens/internet/internet_menu.h"
+#include "screens/internet/job_site.h"
 #include "screens/shops/hardware_shop.h"
 #include "text/language.h"
 #include "ui/dialogs.h"
 
 using namespace bytoman;
+
+namespace bytoman {
+void PrintTo(const Point& p, std::ostream* os);
+void PrintTo(const Point& p, std::ostream* os) { *os << p.x << "," << p.y; }
+}  // namespace bytoman
 
 namespace {
 
@@ -107,7 +116,7 @@ TEST_F(KeyboardPlay, RandomKeysOrAPadAloneReachEveryScreen) {
         });
         window.steerByKeys(!pad);
         // Each run ends by "Over Game"; the next begins as the program starts again.
-        for (int run = 0; run < 1000 && budget > 0 && reached.size() < 12; ++run) {
+        for (int run = 0; run < 1000 && budget > 0 && (reached.size() < 12 || disk.files.empty()); ++run) {
             try {
                 overGamePressed = false;
                 runProgram(window);
@@ -136,13 +145,17 @@ struct Goal {
     Box button;
     std::string name;  // typed with Enter instead, when not empty
 };
+bool shownNow(const Box& box) {
+    const auto shown = buttonsShown();
+    return std::any_of(shown.begin(), shown.end(), [&](const Button& b) { return b.box == box; });
+}
 bool towards(KeyWindow& w, std::vector<Goal>& goals, int& budget) {
     if (goals.empty() || --budget < 0) return false;
     const Goal& g = goals.front();
     if (!g.name.empty() && w.readsKeys()) {
         w.type(g.name);
         w.press(PlayKey::Enter);
-    } else if (g.name.empty() && g.button.contains(mouseState().x, mouseState().y)) {
+    } else if (g.name.empty() && shownNow(g.button) && g.button.contains(mouseState().x, mouseState().y)) {
         w.press(PlayKey::Press);
     } else {
         w.press(PlayKey::Next);
@@ -194,6 +207,140 @@ TEST_F(KeyboardPlay, AGameSavedWithKeysIsRecordedAndReplaysToTheSameSave) {
     } catch (const ProgramExit&) {
     }
     EXPECT_EQ(savedBytes(disk), saved) << "the replay saved another game";
+}
+
+// A box opened by a key's press on a screen that reads the pointer again at
+// once, the button that opened it lying under the box's Ok or the pointer
+// going back to it: the press that answers the box, held as a hand holds
+// a key, is taken by the box alone, and nothing opens again after it.
+TEST_F(KeyboardPlay, APressIsTakenOnceByTheBoxItCameTo) {
+    struct Case {
+        const char* box;
+        void (*setUp)(PlayerState&);
+        void (*run)(PlayerState&);
+        Box opener, ok;
+        int fun;  // after the box, as its one visit leaves it
+    } const cases[] = {
+        {"the mail site's notice", [](PlayerState& s) { s.mailboxRegistered = true; }, runInternetMenu,
+         kInternetMenuButtons[2].box, kNoticeOk, 100},
+        {"the dating site's spam", [](PlayerState& s) { s.mailboxRegistered = true; }, runInternetMenu,
+         kInternetMenuButtons[0].box, kNoticeOk, 65},
+        {"the no-modem box", [](PlayerState& s) { s.modemText.clear(); }, runDispatchLoop,
+         menuEntry(MainScreenButton::Internet).hitBox, kOkBar, 100},
+        {"a hire", [](PlayerState& s) { s.skillText = "5"; }, runJobSite, kJobSiteButtons[0].box, kOkBar, 100},
+        {"a refusal", [](PlayerState&) {}, runJobSite, kJobSiteButtons[0].box, kOkBar, 100},
+    };
+    struct Key {
+        const char* name;
+        PlayKey key;
+        bool pad;
+    } const keys[] = {{"Enter", PlayKey::Enter, false}, {"Space", PlayKey::Press, false}, {"A", PlayKey::Press, true}};
+    const auto boxOpen = [](const Box& ok) { return buttonsShown().size() == 1 && shownNow(ok); };
+    // Counts the box's openings as the game's readings see them.
+    struct Watched : KeyWindow {
+        Watched(Player p, std::function<void()> looked) : KeyWindow(std::move(p)), looked_(std::move(looked)) {}
+        void readingTaken() override {
+            KeyWindow::readingTaken();
+            looked_();
+        }
+        std::function<void()> looked_;
+    };
+    for (const Case& c : cases)
+        for (const Key& k : keys) {
+            SCOPED_TRACE(std::string(c.box) + ", " + k.name);
+            mouseForget();
+            int asks = 0, opened = 0;
+            bool openerPressed = false, seen = false, answered = false, onOk = false, wasOpen = false;
+            Watched window([&](KeyWindow& w) {
+                const bool open = boxOpen(c.ok);
+                const bool onOpener = shownNow(c.opener) && c.opener.contains(mouseState().x, mouseState().y);
+                if (answered) return ++asks < 5;
+                if (open && !seen) {
+                    seen = true;  // the player looks where the pointer went as it opened
+                } else if (open) {
+                    onOk = c.ok.contains(mouseState().x, mouseState().y);
+                    w.press(k.key, k.pad, 100);
+                    answered = true;
+                } else if (!openerPressed) {
+                    w.press(onOpener ? k.key : PlayKey::Next, k.pad, onOpener ? 100 : 0);
+                    openerPressed = onOpener;
+                }
+                return true;
+            }, [&] {
+                opened += boxOpen(c.ok) && !wasOpen;
+                wasOpen = boxOpen(c.ok);
+            });
+            attachBackend(&window);
+            mouseStart();
+            initGraph();
+            PlayerState state;
+            startNewGame(state);
+            state.modemText = "2400";
+            c.setUp(state);
+            try {
+                c.run(state);
+            } catch (const ScriptExhausted&) {
+            }
+            EXPECT_TRUE(answered) << "the box never opened";
+            EXPECT_TRUE(onOk) << "the pointer was not on the box's Ok";
+            EXPECT_EQ(opened, 1) << "the box opened again after the press that closed it";
+            EXPECT_EQ(state.fun, c.fun);
+            closeGraph();
+        }
+}
+
+// Each screen and box of the menu opened by keys: the pointer lands on its
+// first button (a box's Ok, a question's Да), and Esc, closing it, puts
+// the pointer back on the entry that opened it.
+TEST_F(KeyboardPlay, TheScreenOpenedPutsThePointerOnItsFirstButtonAndTheClosedOnItsOpener) {
+    struct Case {
+        MainScreenButton entry;
+        Point lands;
+    } const cases[] = {
+        {MainScreenButton::SaveGame, {321, 85}},   // the path box's Отмена: its list is empty
+        {MainScreenButton::LoadGame, {321, 85}},   //
+        {MainScreenButton::OverGame, {280, 80}},   // Да
+        {MainScreenButton::GameClub, {305, 91}},   // the arrow of fewer hours
+        {MainScreenButton::PC, {321, 60}},         // the processor
+        {MainScreenButton::Soft, {321, 49}},       // the systems
+        {MainScreenButton::Study, {321, 49}},      //
+        {MainScreenButton::Internet, {321, 80}},   // the no-modem box's Ok
+        {MainScreenButton::DanceClub, {321, 65}},  // Классика
+        {MainScreenButton::About, {321, 80}},      // Ok
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.entry));
+        mouseForget();
+        const Box entry = menuEntry(c.entry).hitBox;
+        const Button* mainScreen = nullptr;
+        std::optional<Point> landed, back;
+        bool pressed = false, looked = false, lookedBack = false;
+        KeyWindow window([&](KeyWindow& w) {
+            const Point at{mouseState().x, mouseState().y};
+            const bool onMain = buttonsShown().size() == 12;
+            if (onMain) mainScreen = buttonsShown().data();
+            if (!pressed) {
+                pressed = onMain && entry.contains(at.x, at.y);
+                w.press(pressed ? PlayKey::Press : PlayKey::Next);
+            } else if (!landed && !onMain) {
+                if (std::exchange(looked, true)) landed = at, w.press(PlayKey::Leave);
+            } else if (landed && onMain) {
+                if (!std::exchange(lookedBack, true)) return true;
+                back = at;
+                return false;
+            }
+            return true;
+        });
+        try {
+            runProgram(window);
+        } catch (const ScriptExhausted&) {
+        }
+        closeGraph();
+        ASSERT_TRUE(landed) << "nothing opened";
+        EXPECT_EQ(*landed, c.lands);
+        ASSERT_TRUE(back) << "Esc did not close it";
+        EXPECT_EQ(*back, middleOf(entry));
+    }
 }
 
 struct Heard {

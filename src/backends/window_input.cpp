@@ -27,14 +27,26 @@ constexpr int kStickStepMs = 16;
 constexpr double kStickFastest = 640, kStickDeadZone = 0.2;
 // What the pad types in the path box, in turn: what a name is made of.
 constexpr std::string_view kPadLetters = "abcdefghijklmnopqrstuvwxyz0123456789_.";
+// A key held on a button presses it again once the game has waited this
+// long, as the game reads a held mouse button once a second.
+constexpr int kKeyHeldRepeatMs = 1000;
 
 }  // namespace
 
 // ---- What the translators say ------------------------------------------------
 
+// The mouse, or a finger: a pointer that moved is no longer steered.
 void WindowInput::pointerAt(int x, int y) {
+    if (x != pointer_.x || y != pointer_.y) steered_ = false;
     pointer_.x = x;
     pointer_.y = y;
+}
+
+void WindowInput::steerTo(Point p) {
+    pointer_.x = p.x;
+    pointer_.y = p.y;
+    steered_ = true;
+    pointerMoved(p.x, p.y);
 }
 
 void WindowInput::button(unsigned bit, bool down) {
@@ -45,6 +57,7 @@ void WindowInput::button(unsigned bit, bool down) {
 void WindowInput::tapAt(int x, int y) {
     pointerAt(x, y);
     tap_ = PointerReading{x, y, 1};
+    tapByKey_ = false;
     if (keepPresses_) presses_.push_back(*tap_);
 }
 
@@ -54,9 +67,11 @@ void WindowInput::typed(int cp866) {
 }
 
 void WindowInput::pressAt(int x, int y, bool held) {
-    tapAt(x, y);
+    steerTo({x, y});
+    tap_ = PointerReading{x, y, 1};
+    tapByKey_ = true;
+    if (keepPresses_) presses_.push_back(*tap_);
     if (held) heldByKey_ = 1;
-    pointerMoved(x, y);
 }
 
 // Esc: the button that leaves what is open, or the key where a box reads
@@ -94,6 +109,7 @@ bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {
     }
     const bool steering = fromPad || steerByKeys_;
     const bool typing = readingKeys_ || !steering;
+    if (steering) followScreens();  // a step or a press is made on what is open now
     if (key == PlayKey::Press || key == PlayKey::Enter) {
         if (!down) return std::exchange(heldByKey_, 0) != 0;
         if (!typing) {
@@ -123,10 +139,7 @@ bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {
         {PlayKey::Down, Step::Down}, {PlayKey::Next, Step::Next},   {PlayKey::Previous, Step::Previous}};
     for (const auto& [k, step] : kSteps)
         if (k == key)
-            if (const auto p = stepFrom(buttonsShown(), {pointer_.x, pointer_.y}, step)) {
-                pointerAt(p->x, p->y);
-                pointerMoved(p->x, p->y);
-            }
+            if (const auto p = stepFrom(buttonsShown(), {pointer_.x, pointer_.y}, step)) steerTo(*p);
     return true;
 }
 
@@ -151,8 +164,7 @@ void WindowInput::moveByStick() {
     if (dx == 0 && dy == 0) return;
     stickLeftX_ -= dx;
     stickLeftY_ -= dy;
-    pointerAt(std::clamp(pointer_.x + dx, 0, kScreenWidth - 1), std::clamp(pointer_.y + dy, 0, kScreenHeight - 1));
-    pointerMoved(pointer_.x, pointer_.y);
+    steerTo({std::clamp(pointer_.x + dx, 0, kScreenWidth - 1), std::clamp(pointer_.y + dy, 0, kScreenHeight - 1)});
 }
 
 // ---- The waits -----------------------------------------------------------------
@@ -184,13 +196,38 @@ void WindowInput::endBusyWhenDone() {
 // responsive clicks it ends at a press.
 void WindowInput::wait(int ms, bool untilPress) {
     takeAll();
-    const std::uint64_t deadline = clockMs() + std::uint64_t(std::max(ms, 0));
+    const std::uint64_t start = clockMs(), deadline = start + std::uint64_t(std::max(ms, 0));
     for (std::uint64_t now = clockMs(); now < deadline && !(untilPress && !presses_.empty()); now = clockMs()) {
         endBusyWhenDone();
         if (takeEvent(napFor(int(deadline - now)))) takeAll();
         moveByStick();
     }
+    keyHeldQuietMs_ -= int(std::min<std::uint64_t>(clockMs() - start, 1u << 30));
     waitedSincePoll_ = true;
+}
+
+// What is open now, from the buttons shown: a screen or box that opened
+// over the last one, or one below it again.
+void WindowInput::followScreens() {
+    const std::span<const Button> shown = buttonsShown();
+    const auto isShown = [&](const Opened& o) {
+        return o.id == shown.data() && std::equal(o.boxes.begin(), o.boxes.end(), shown.begin(), shown.end(),
+                                                  [](const Box& a, const Button& b) { return a == b.box; });
+    };
+    if (!opened_.empty() && isShown(opened_.back())) return;
+    for (std::size_t i = opened_.size(); i-- > 1;) {
+        if (!isShown(opened_[i - 1])) continue;
+        const Point back = opened_[i].pointerBefore;
+        opened_.resize(i);
+        if (steered_) steerTo(back);
+        return;
+    }
+    constexpr std::size_t kDeepest = 32;  // deeper than any screen opens: an old bottom is forgotten
+    if (opened_.size() == kDeepest) opened_.erase(opened_.begin());
+    Opened o{shown.data(), {}, {pointer_.x, pointer_.y}};
+    for (const Button& b : shown) o.boxes.push_back(b.box);
+    opened_.push_back(std::move(o));
+    if (const auto first = stepFrom(shown, {-1, -1}, Step::Next); first && steered_) steerTo(*first);
 }
 
 void WindowInput::setReadingKeys(bool on) {
@@ -213,12 +250,20 @@ PointerReading WindowInput::readPointer() {
     }
     waitedSincePoll_ = false;
     setReadingKeys(keysWanted_);
+    followScreens();
+    // A key's press not read yet presses what is open now, where the pointer went.
+    if (tap_ && tapByKey_) {
+        if (keepPresses_ && !presses_.empty() && presses_.back().x == tap_->x && presses_.back().y == tap_->y)
+            presses_.back().x = pointer_.x, presses_.back().y = pointer_.y;
+        tap_->x = pointer_.x, tap_->y = pointer_.y;
+    }
     readingTaken();
     PointerReading r = pointer_;
-    r.buttons |= heldByKey_;
+    if (keyHeldQuietMs_ <= 0) r.buttons |= heldByKey_;
     // Without responsive clicks a tap is one reading pressed; with them
     // the press is kept among the others.
     if (tap_ && !keepPresses_) r = *tap_, r.buttons |= pointer_.buttons;
+    if (tap_ && tapByKey_) keyHeldQuietMs_ = kKeyHeldRepeatMs;
     tap_.reset();
     return r;
 }

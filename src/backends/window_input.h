@@ -95,10 +95,26 @@ private:
     void leave(bool steering);
     void padTypes(PlayKey key);
     void moveByStick();
+    void steerTo(Point p);
+    void followScreens();
 
     PointerReading pointer_;
     unsigned heldByKey_ = 0;  // the left button, held by Enter, Space or a pad's A
+    // A key's press is read once; held, it reads as held again only after
+    // this much more of the game's waits, as a held button repeats.
+    int keyHeldQuietMs_ = 0;
     std::optional<PointerReading> tap_;  // a press the game has not read yet
+    bool tapByKey_ = false;
+    // The pointer was last moved by a key or a pad, not the mouse: a screen
+    // that opens puts it on its first button, and one that closes puts it
+    // back on the button that opened it.
+    bool steered_ = false;
+    struct Opened {
+        const void* id;  // the buttons' place in memory, never read through
+        std::vector<Box> boxes;
+        Point pointerBefore;
+    };
+    std::vector<Opened> opened_;  // what is open, the screen at the bottom
     KeyBuffer keys_;
     std::vector<PointerReading> presses_;
     bool keepPresses_ = false, waitedSincePoll_ = true, rulesAsked_ = false;

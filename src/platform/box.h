@@ -15,6 +15,7 @@ struct Point {
 struct Box {
     int x1, y1, x2, y2;
     constexpr bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+    bool operator==(const Box&) const = default;
 };
 
 // The middle of the part of a box that lies on the surface: where a test

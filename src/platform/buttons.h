@@ -14,7 +14,7 @@ namespace bytoman {
 
 struct Button {
     Box box;
-    bool leaves = false;  // the one Esc presses: "Назад", "Отмена", a question's No
+    bool leaves = false;  // the one Esc presses: "Назад", "Отмена", a question's No, a box's one "Ok"
     // What the reader says of a button drawn without words (an arrow), in
     // the game's language (CP866).
     std::string_view (*said)() = nullptr;

@@ -19,7 +19,7 @@ void waitForRelease() {
 }
 
 void waitForClickIn(const Box& box) {
-    const Button only[] = {{box}};
+    const Button only[] = {{box, true}};  // Esc presses the box's one button
     const ButtonsShown shown(only);
     do mousePoll();
     while (!clicked(box));
@@ -66,7 +66,7 @@ void runMessageBox(const MessageBox& box) {
 namespace {
 
 // Yes, No, or (where there is one) Back: nothing. Esc, with the comforts,
-// answers No.
+// answers Back where there is one (nothing is lost), else No.
 std::optional<bool> askQuestion(std::string_view first, std::string_view second, bool withBack) {
     mouseHide();
     clearBox(kMessageFrame);
@@ -82,14 +82,15 @@ std::optional<bool> askQuestion(std::string_view first, std::string_view second,
         outTextXY(430, 80, txt::kBack);
     }
     mouseShow();
-    constexpr Button kAnswers[] = {{kQuestionYes}, {kQuestionNo, true}, {kQuestionBack}};
-    const ButtonsShown shown{std::span<const Button>(kAnswers).first(withBack ? 3 : 2)};
+    constexpr Button kYesNo[] = {{kQuestionYes}, {kQuestionNo, true}};
+    constexpr Button kYesNoBack[] = {{kQuestionYes}, {kQuestionNo}, {kQuestionBack, true}};
+    const ButtonsShown shown{withBack ? std::span<const Button>(kYesNoBack) : kYesNo};
     std::optional<bool> answer;
     for (bool answered = false; !answered;) {
         mousePoll();
-        if (comforts() && typedKey() == kEscapeKey)
-            answer = false;
-        else if (clicked(kQuestionYes) || clicked(kQuestionNo))
+        if (comforts() && typedKey() == kEscapeKey) {
+            if (!withBack) answer = false;
+        } else if (clicked(kQuestionYes) || clicked(kQuestionNo))
             answer = clicked(kQuestionYes);
         else if (!(withBack && clicked(kQuestionBack)))
             continue;

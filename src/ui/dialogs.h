@@ -61,7 +61,7 @@ void runMessageBox(const MessageBox& box);
 // With the comforts Esc answers No.
 bool askYesNo(std::string_view first, std::string_view second);
 // The comforts' question before a game is dropped: Yes, No, or back to the
-// game (nothing); Esc answers No.
+// game (nothing); Esc answers back, so that no game is lost by it.
 std::optional<bool> askYesNoOrBack(std::string_view first, std::string_view second);
 // A question with three answers on bars, one under another; the index of
 // the one clicked.

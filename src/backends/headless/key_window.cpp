@@ -5,9 +5,10 @@
 
 namespace bytoman {
 
-void KeyWindow::press(PlayKey key, bool fromPad) {
+void KeyWindow::press(PlayKey key, bool fromPad, int heldMs) {
     last_ = key;
     queued_.push_back([this, key, fromPad] { playKey(key, true, fromPad); });
+    for (int i = 0; i < heldMs; ++i) queued_.push_back([] {});
     queued_.push_back([this, key, fromPad] { playKey(key, false, fromPad); });
 }
 

@@ -22,8 +22,10 @@ public:
     using Player = std::function<bool(KeyWindow& window)>;
     explicit KeyWindow(Player player) : player_(std::move(player)) { steerByKeys(true), takeEscape(true); }
 
-    // A key of play pressed and let go (from the keyboard, or a pad's).
-    void press(PlayKey key, bool fromPad = false);
+    // A key of play pressed and let go (from the keyboard, or a pad's);
+    // held a while, the window has events of its own meanwhile (a key's
+    // repeats, the pointer's echo of a move), one a millisecond.
+    void press(PlayKey key, bool fromPad = false, int heldMs = 0);
     // Characters typed (CP866), as text.
     void type(const std::string& cp866);
 
