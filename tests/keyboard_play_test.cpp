@@ -27,13 +27,16 @@
 #include "platform/platform.h"
 #include "platform/reader.h"
 #include "rules/comforts.h"
+#include "save/save_file.h"
 #include "screens/internet/internet_menu.h"
 #include "screens/internet/job_site.h"
 #include "screens/shops/hardware_shop.h"
+#include "testkit/screen_checks.h"
 #include "text/language.h"
 #include "ui/dialogs.h"
 
 using namespace bytoman;
+using bytoman::testkit::textAt;
 
 namespace bytoman {
 void PrintTo(const Point& p, std::ostream* os);
@@ -340,6 +343,141 @@ TEST_F(KeyboardPlay, TheScreenOpenedPutsThePointerOnItsFirstButtonAndTheClosedOn
         EXPECT_EQ(*landed, c.lands);
         ASSERT_TRUE(back) << "Esc did not close it";
         EXPECT_EQ(*back, middleOf(entry));
+    }
+}
+
+// The saved games listed under the Load box, played by keys or a pad:
+// Down goes to a row and Enter (A) loads it; PgDn and PgUp (the shoulders)
+// turn the list's pages, round at the ends.
+TEST_F(KeyboardPlay, ASavedGameIsPickedFromTheListByKeysOrAPad) {
+    struct Case {
+        const char* how;
+        std::vector<PlayKey> keys;  // on the Load box
+        bool pad;
+        std::int32_t money;  // of the game loaded: game01.sav has 1001, game15.sav 1015
+    } const cases[] = {
+        {"Down, Enter", {PlayKey::Down, PlayKey::Enter}, false, 1001},
+        {"Down, Down, Enter", {PlayKey::Down, PlayKey::Down, PlayKey::Enter}, false, 1002},
+        {"the d-pad, A", {PlayKey::Down, PlayKey::Down, PlayKey::Press}, true, 1002},
+        {"PgDn, Down, Enter", {PlayKey::PageDown, PlayKey::Down, PlayKey::Enter}, false, 1015},
+        {"PgUp, Down, Enter: round to the last page", {PlayKey::PageUp, PlayKey::Down, PlayKey::Enter}, false, 1015},
+        {"the right shoulder, the d-pad, A", {PlayKey::PageDown, PlayKey::Down, PlayKey::Press}, true, 1015},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        disk.files.clear();
+        for (int i = 1; i <= 15; ++i) {
+            PlayerState saved;
+            saved.money = 1000 + i, saved.moneyText = std::to_string(1000 + i);
+            disk.files[(i < 10 ? "game0" : "game") + std::to_string(i) + ".sav"] = {saveFileBytes(saved)};
+        }
+        mouseForget();
+        const Box entry = menuEntry(MainScreenButton::LoadGame).hitBox;
+        std::size_t next = 0;
+        int asks = 0;
+        bool opened = false;
+        KeyWindow window([&](KeyWindow& w) {
+            if (++asks > 1000) return false;  // the list took nothing
+            if (!opened) {
+                opened = buttonsShown().size() == 12 && entry.contains(mouseState().x, mouseState().y);
+                w.press(opened ? PlayKey::Press : PlayKey::Next, c.pad);
+            } else if (next < c.keys.size() && w.readsKeys()) {
+                w.press(c.keys[next++], c.pad);
+            } else if (next == c.keys.size() && buttonsShown().size() == 12) {
+                return false;  // back on the main screen
+            }
+            return true;
+        });
+        try {
+            runProgram(window);
+        } catch (const ScriptExhausted&) {
+        }
+        EXPECT_EQ(runningGame() ? runningGame()->money : 0, c.money);
+        EXPECT_TRUE(textAt(std::to_string(c.money) + "$", 81, 352)) << "the panel shows the loaded game's money";
+        closeGraph();
+    }
+}
+
+// A save by the pad alone: Start on the empty name proposes the first free
+// GAMEn.SAV and Start again saves it: three presses from Save Game. A name
+// of its own is typed letter by letter, the shoulders jumping to the digits.
+TEST_F(KeyboardPlay, APadSavesUnderAProposedNameOrOneItTypes) {
+    struct Case {
+        const char* how;
+        std::vector<std::string> there;  // files already in the folder
+        std::vector<PlayKey> keys;  // in the Save box
+        std::string savedAs;
+    } const cases[] = {
+        {"Start, Start", {}, {PlayKey::Enter, PlayKey::Enter}, "GAME1.SAV"},
+        {"Start, Start, GAME1 and GAME2 taken", {"GAME1.SAV", "GAME2.SAV"}, {PlayKey::Enter, PlayKey::Enter},
+         "GAME3.SAV"},
+        {"A Up Up: c; Right RB Up: c1; Start", {},
+         {PlayKey::Press, PlayKey::Up, PlayKey::Up, PlayKey::Right, PlayKey::PageDown, PlayKey::Up, PlayKey::Enter},
+         "c1"},
+        {"A LB: the signs, round from the letters; Start", {}, {PlayKey::Press, PlayKey::PageUp, PlayKey::Enter},
+         "_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        disk.files.clear();
+        for (const std::string& name : c.there) disk.files[name] = {"not a game"};
+        mouseForget();
+        const Box entry = menuEntry(MainScreenButton::SaveGame).hitBox;
+        std::size_t next = 0;
+        int presses = 0, asks = 0;
+        bool opened = false;
+        KeyWindow window([&](KeyWindow& w) {
+            if (++asks > 1000) return false;  // the box never closed
+            if (!opened) {
+                opened = buttonsShown().size() == 12 && entry.contains(mouseState().x, mouseState().y);
+                w.press(opened ? PlayKey::Press : PlayKey::Next, true);
+                presses += opened;
+            } else if (next < c.keys.size() && w.readsKeys()) {
+                w.press(c.keys[next++], true);
+                ++presses;
+            } else if (next == c.keys.size() && !w.readsKeys()) {
+                return false;  // the box has closed
+            }
+            return true;
+        });
+        try {
+            runProgram(window);
+        } catch (const ScriptExhausted&) {
+        }
+        closeGraph();
+        EXPECT_TRUE(disk.files.count(c.savedAs)) << "not saved as " << c.savedAs;
+        EXPECT_TRUE(disk.files[c.savedAs].bytes.starts_with("8000\r\n")) << "the new game, saved";
+        EXPECT_EQ(presses, int(c.keys.size()) + 1);
+    }
+}
+
+// The pad's d-pad held goes on stepping, after 400 ms and then every 100 ms,
+// as a held key repeats; let go, it stops.
+TEST_F(KeyboardPlay, AHeldDPadRepeats) {
+    struct Case {
+        int heldMs;
+        MainScreenButton reached;  // from New Game, down the menu
+    } const cases[] = {
+        {100, MainScreenButton::SaveGame},
+        {450, MainScreenButton::LoadGame},
+        {650, MainScreenButton::GameClub},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heldMs);
+        mouseForget();
+        int asks = 0;
+        KeyWindow window([&](KeyWindow& w) {
+            if (++asks == 1) w.press(PlayKey::Next, true);  // to New Game
+            if (asks == 2) w.press(PlayKey::Down, true, c.heldMs);
+            return asks < 5;
+        });
+        try {
+            runProgram(window);
+        } catch (const ScriptExhausted&) {
+        }
+        closeGraph();
+        EXPECT_TRUE(menuEntry(c.reached).hitBox.contains(mouseState().x, mouseState().y))
+            << mouseState().x << "," << mouseState().y;
     }
 }
 

@@ -27,6 +27,13 @@ constexpr int kStickStepMs = 16;
 constexpr double kStickFastest = 640, kStickDeadZone = 0.2;
 // What the pad types in the path box, in turn: what a name is made of.
 constexpr std::string_view kPadLetters = "abcdefghijklmnopqrstuvwxyz0123456789_.";
+constexpr int kPadGroups[] = {0, 26, 36};  // where the letters, the digits and the signs begin
+// A d-pad held repeats after this long, then this often.
+constexpr int kPadRepeatAfterMs = 400, kPadRepeatEveryMs = 100;
+
+bool isStep(PlayKey k) {
+    return k == PlayKey::Left || k == PlayKey::Right || k == PlayKey::Up || k == PlayKey::Down;
+}
 // A key held on a button presses it again once the game has waited this
 // long, as the game reads a held mouse button once a second.
 constexpr int kKeyHeldRepeatMs = 1000;
@@ -37,7 +44,7 @@ constexpr int kKeyHeldRepeatMs = 1000;
 
 // The mouse, or a finger: a pointer that moved is no longer steered.
 void WindowInput::pointerAt(int x, int y) {
-    if (x != pointer_.x || y != pointer_.y) steered_ = false;
+    if (x != pointer_.x || y != pointer_.y) steered_ = stepped_ = false;
     pointer_.x = x;
     pointer_.y = y;
 }
@@ -64,6 +71,7 @@ void WindowInput::tapAt(int x, int y) {
 void WindowInput::typed(int cp866) {
     keys_.push(cp866);
     padTypedLast_ = false;
+    stepped_ = false;
 }
 
 void WindowInput::pressAt(int x, int y, bool held) {
@@ -85,20 +93,45 @@ void WindowInput::leave(bool steering) {
 }
 
 // A name typed with the pad alone: up and down change the letter it typed
-// last, left takes it back, right and A add one more, Start ends the name.
+// last, left takes it back, right and A add one more, the shoulders jump
+// to the letters, the digits or the signs, Start ends the name.
 void WindowInput::padTypes(PlayKey key) {
     const int n = int(kPadLetters.size());
-    const bool change = padTypedLast_ && (key == PlayKey::Up || key == PlayKey::Down);
     if (key == PlayKey::Left) {
         typed(kBackspaceKey);
         return;
     }
-    if (change) {
-        keys_.push(kBackspaceKey);
-        padLetter_ = (padLetter_ + (key == PlayKey::Up ? 1 : n - 1)) % n;
+    const bool change = key == PlayKey::Up || key == PlayKey::Down;
+    const bool jump = key == PlayKey::PageUp || key == PlayKey::PageDown;
+    if (padTypedLast_ && (change || jump)) keys_.push(kBackspaceKey);
+    if (padTypedLast_ && change) padLetter_ = (padLetter_ + (key == PlayKey::Up ? 1 : n - 1)) % n;
+    if (padTypedLast_ && jump) {
+        std::size_t group = 0;
+        while (group + 1 < std::size(kPadGroups) && kPadGroups[group + 1] <= padLetter_) ++group;
+        const std::size_t groups = std::size(kPadGroups);
+        padLetter_ = kPadGroups[(group + (key == PlayKey::PageDown ? 1 : groups - 1)) % groups];
     }
     keys_.push(static_cast<unsigned char>(kPadLetters[std::size_t(padLetter_)]));
     padTypedLast_ = true;
+    stepped_ = false;
+}
+
+bool WindowInput::onSteeredButton() const {
+    const std::span<const Button> shown = buttonsShown();
+    return stepped_ && std::any_of(shown.begin(), shown.end(),
+                                   [this](const Button& b) { return b.box.contains(pointer_.x, pointer_.y); });
+}
+
+void WindowInput::step(PlayKey key) {
+    static constexpr std::pair<PlayKey, Step> kSteps[] = {
+        {PlayKey::Left, Step::Left}, {PlayKey::Right, Step::Right}, {PlayKey::Up, Step::Up},
+        {PlayKey::Down, Step::Down}, {PlayKey::Next, Step::Next},   {PlayKey::Previous, Step::Previous}};
+    for (const auto& [k, to] : kSteps)
+        if (k == key)
+            if (const auto p = stepFrom(buttonsShown(), {pointer_.x, pointer_.y}, to)) {
+                steerTo(*p);
+                stepped_ = true;
+            }
 }
 
 bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {
@@ -108,39 +141,61 @@ bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {
         return true;
     }
     const bool steering = fromPad || steerByKeys_;
-    const bool typing = readingKeys_ || !steering;
     if (steering) followScreens();  // a step or a press is made on what is open now
-    if (key == PlayKey::Press || key == PlayKey::Enter) {
-        if (!down) return std::exchange(heldByKey_, 0) != 0;
-        if (!typing) {
-            // Held, it is a held button: its repeats press nothing more.
-            if (!repeat) pressAt(pointer_.x, pointer_.y, true);
-        } else if (key == PlayKey::Enter) {
-            typed(kEnterKey);
-        } else if (fromPad) {
-            padTypes(PlayKey::Right);  // the pad's A adds a letter to a name
-        } else {
-            return false;  // a Space is typed as text
-        }
-        return true;
+    if (!down) {
+        if (heldPad_ == key && fromPad) heldPad_.reset();
+        if (key == PlayKey::Press || key == PlayKey::Enter) return std::exchange(heldByKey_, 0) != 0;
+        return steering;
     }
-    if (!down) return steering;
-    if (key == PlayKey::Leave) {
-        if (!(repeat && !typing)) leave(steering);
-        return true;
+    if (fromPad && !repeat && isStep(key)) heldPad_ = key, padRepeatAt_ = clockMs() + kPadRepeatAfterMs;
+    if (readingKeys_ || !steering) return typingKey(key, fromPad, steering, repeat);
+    if (key == PlayKey::Press || key == PlayKey::Enter) {
+        // Held, it is a held button: its repeats press nothing more.
+        if (!repeat) pressAt(pointer_.x, pointer_.y, true);
+    } else if (key == PlayKey::Leave) {
+        if (!repeat) leave(steering);
+    } else {
+        step(key);
+    }
+    return true;
+}
+
+// A key where a box reads keys, or where the keyboard does not steer.
+bool WindowInput::typingKey(PlayKey key, bool fromPad, bool steering, bool repeat) {
+    // In a box with a list, Enter (a pad's A) takes the row the player went to.
+    const bool takesRow = keysWanted_ && onSteeredButton();
+    switch (key) {
+        case PlayKey::Enter:
+            if (takesRow && !fromPad && !repeat) pressAt(pointer_.x, pointer_.y, false);
+            else typed(kEnterKey);
+            return true;
+        case PlayKey::Press:
+            if (!fromPad) return false;  // a Space is typed as text
+            if (takesRow && !repeat) pressAt(pointer_.x, pointer_.y, false);
+            else padTypes(PlayKey::Right);  // the pad's A adds a letter to a name
+            return true;
+        case PlayKey::Leave: leave(steering); return true;
+        default: break;
     }
     if (!steering) return false;
-    if (readingKeys_ && fromPad && key != PlayKey::Next && key != PlayKey::Previous) {
+    const bool pageKey = key == PlayKey::PageUp || key == PlayKey::PageDown;
+    // The pad's d-pad and shoulders go along the list until it types a letter.
+    const bool padLetters = fromPad && key != PlayKey::Next && key != PlayKey::Previous &&
+                            (!keysWanted_ || padTypedLast_ || key == PlayKey::Left || key == PlayKey::Right);
+    if (padLetters && readingKeys_)
         padTypes(key);
-        return true;
-    }
-    static constexpr std::pair<PlayKey, Step> kSteps[] = {
-        {PlayKey::Left, Step::Left}, {PlayKey::Right, Step::Right}, {PlayKey::Up, Step::Up},
-        {PlayKey::Down, Step::Down}, {PlayKey::Next, Step::Next},   {PlayKey::Previous, Step::Previous}};
-    for (const auto& [k, step] : kSteps)
-        if (k == key)
-            if (const auto p = stepFrom(buttonsShown(), {pointer_.x, pointer_.y}, step)) steerTo(*p);
+    else if (pageKey && keysWanted_)
+        typed(key == PlayKey::PageUp ? kPageUpKey : kPageDownKey);
+    else if (readingKeys_)
+        step(key);
     return true;
+}
+
+// A d-pad held goes on stepping, or changing the letter, as a key held does.
+void WindowInput::repeatHeldPad() {
+    if (!heldPad_ || clockMs() < padRepeatAt_) return;
+    padRepeatAt_ = clockMs() + kPadRepeatEveryMs;
+    playKey(*heldPad_, true, true, true);
 }
 
 void WindowInput::stick(double x, double y) {
@@ -171,18 +226,26 @@ void WindowInput::moveByStick() {
 
 // How long a window may sleep for input now: while the busy pointer is
 // up or a stick is pushed, only a while.
-int WindowInput::napFor(int ms) const {
+int WindowInput::napFor(int ms) {
     int nap = ms;
     const auto atMost = [&nap](int most) { nap = nap == kUntilInput ? most : std::min(nap, most); };
     if (busySince_) atMost(kBusyCheckMs);
     if (stickX_ != 0 || stickY_ != 0) atMost(kStickStepMs);
+    if (heldPad_) {
+        const std::int64_t untilRepeat = std::int64_t(padRepeatAt_) - std::int64_t(clockMs());
+        atMost(int(std::clamp<std::int64_t>(untilRepeat, 1, kPadRepeatAfterMs)));
+    }
     return nap;
 }
 
 void WindowInput::takeAll() {
-    while (takeEvent(0)) {
-    }
+    while (takeEvent(0)) tick();
+    tick();
+}
+
+void WindowInput::tick() {
     moveByStick();
+    repeatHeldPad();
 }
 
 void WindowInput::endBusyWhenDone() {
@@ -200,7 +263,7 @@ void WindowInput::wait(int ms, bool untilPress) {
     for (std::uint64_t now = clockMs(); now < deadline && !(untilPress && !presses_.empty()); now = clockMs()) {
         endBusyWhenDone();
         if (takeEvent(napFor(int(deadline - now)))) takeAll();
-        moveByStick();
+        tick();
     }
     keyHeldQuietMs_ -= int(std::min<std::uint64_t>(clockMs() - start, 1u << 30));
     waitedSincePoll_ = true;
@@ -227,6 +290,7 @@ void WindowInput::followScreens() {
     Opened o{shown.data(), {}, {pointer_.x, pointer_.y}};
     for (const Button& b : shown) o.boxes.push_back(b.box);
     opened_.push_back(std::move(o));
+    stepped_ = false;
     if (const auto first = stepFrom(shown, {-1, -1}, Step::Next); first && steered_) steerTo(*first);
 }
 
@@ -246,7 +310,7 @@ PointerReading WindowInput::readPointer() {
         // until one comes.
         endBusyWhenDone();
         takeEvent(napFor(kBusyPollLongestMs));
-        moveByStick();
+        tick();
     }
     waitedSincePoll_ = false;
     setReadingKeys(keysWanted_);
@@ -275,7 +339,10 @@ int WindowInput::readKey() {
     setReadingKeys(true);
     takeAll();
     while (keys_.empty())
-        if (takeEvent(napFor(kUntilInput))) takeAll();
+        if (takeEvent(napFor(kUntilInput)))
+            takeAll();
+        else
+            tick();
     waitedSincePoll_ = true;
     return *keys_.pop();
 }

@@ -20,7 +20,9 @@ namespace bytoman {
 // The keys of play without a mouse, as the keyboard's and a gamepad's
 // translators name them; the last two ask the reader for the whole screen
 // and for the panel.
-enum class PlayKey { Left, Right, Up, Down, Next, Previous, Press, Leave, Enter, SayScreen, SayPanel };
+// PageUp and PageDown page a list (a pad's shoulders, which also jump
+// between letters, digits and signs in a name).
+enum class PlayKey { Left, Right, Up, Down, Next, Previous, Press, Leave, Enter, SayScreen, SayPanel, PageUp, PageDown };
 
 class WindowInput : public Backend {
 public:
@@ -88,12 +90,17 @@ protected:
 private:
     void takeAll();
     void wait(int ms, bool untilPress);
-    int napFor(int ms) const;
+    int napFor(int ms);
     void endBusyWhenDone();
     void setReadingKeys(bool on);
     void pressAt(int x, int y, bool held);
     void leave(bool steering);
     void padTypes(PlayKey key);
+    bool typingKey(PlayKey key, bool fromPad, bool steering, bool repeat);
+    void step(PlayKey key);
+    bool onSteeredButton() const;
+    void repeatHeldPad();
+    void tick();
     void moveByStick();
     void steerTo(Point p);
     void followScreens();
@@ -109,6 +116,9 @@ private:
     // that opens puts it on its first button, and one that closes puts it
     // back on the button that opened it.
     bool steered_ = false;
+    bool stepped_ = false;  // a step put it on the button it is on, and nothing was typed since
+    std::optional<PlayKey> heldPad_;  // the d-pad's way held down
+    std::uint64_t padRepeatAt_ = 0;
     struct Opened {
         const void* id;  // the buttons' place in memory, never read through
         std::vector<Box> boxes;

@@ -35,6 +35,9 @@ void presentIfChanged();
 void delay(int ms);
 // The DOS codes of the keys the game reads besides characters.
 inline constexpr int kEnterKey = 13, kBackspaceKey = 8, kEscapeKey = 27;
+// A list's paging keys, where a box reads keys: past CP866, as DOS gave
+// them (0 and a scan code).
+inline constexpr int kPageUpKey = 256 + 73, kPageDownKey = 256 + 81;
 
 // Blocks until a key is typed and returns its CP866 code (the game's ReadKey).
 int readKey();

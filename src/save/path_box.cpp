@@ -176,18 +176,29 @@ PathAnswer askWithComforts(const PathBoxList& list) {
             showTyped(answer.path);
             waitForRelease();
         }
-        if (list.names.size() > kRowsShown && clicked(barButton(kMoreTop))) {
-            page = (page + 1) * kRowsShown < list.names.size() ? page + 1 : 0;
+        const std::size_t pages = (list.names.size() + kRowsShown - 1) / kRowsShown;
+        const auto turnTo = [&](std::size_t to) {
+            page = to;
             buttons = listButtons(list, page);
             shown.change(buttons);
             drawList(list, page);
+        };
+        if (pages > 1 && clicked(barButton(kMoreTop))) {
+            turnTo((page + 1) % pages);
             waitForRelease();
         }
         done = done || clicked(kCancelBar);
         while (!done) {
             const auto c = typedKey();
             if (!c) break;
-            if (*c == kEnterKey || *c == kEscapeKey) {
+            if (*c == kPageUpKey || *c == kPageDownKey) {
+                if (pages > 1) turnTo((page + (*c == kPageDownKey ? 1 : pages - 1)) % pages);
+            } else if (*c == kEnterKey && answer.path.empty() && !list.proposed.empty()) {
+                // An empty name takes the one proposed, for Enter again to save.
+                answer.path = list.proposed;
+                showTyped(answer.path);
+                if (readerOn()) readerSay(answer.path);
+            } else if (*c == kEnterKey || *c == kEscapeKey) {
                 answer.confirmed = *c == kEnterKey, done = true;
                 if (answer.confirmed) sayKey(answer.path, *c, true, 0);
             } else

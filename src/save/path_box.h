@@ -29,6 +29,8 @@ struct PathAnswer {
 struct PathBoxList {
     std::vector<std::string> names;
     bool pickConfirms = false;
+    // What Enter puts in the field while it is empty (a free name to save under).
+    std::string proposed;
 };
 
 // The box titled "Save" unless told otherwise (the English Load box).

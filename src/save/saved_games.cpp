@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save/saved_games.h"
 
+#include <string>
+
 #include "platform/files.h"
 #include "rules/comforts.h"
 #include "save/path_box.h"
@@ -37,13 +39,19 @@ bool dosName(const std::string& path) {
 // whose name the box can type and that load as a game, the newest first.
 PathBoxList savedGamesHere(bool pickConfirms) {
     constexpr std::size_t kNamesLookedAt = 1000, kGamesListed = 140;
-    PathBoxList list{.names = {}, .pickConfirms = pickConfirms};
+    PathBoxList list{.names = {}, .pickConfirms = pickConfirms, .proposed = {}};
     for (const std::string& name : filesHereNewestFirst(kNamesLookedAt)) {
         if (list.names.size() == kGamesListed) break;
         PlayerState scratch;
         if (typableName(name) && readSaveFile(name, scratch)) list.names.push_back(name);
     }
     return list;
+}
+
+// The first of GAME1.SAV, GAME2.SAV, ... that names no file here.
+std::string freeName() {
+    for (int n = 1;; ++n)
+        if (std::string name = "GAME" + std::to_string(n) + ".SAV"; !pathTaken(name) || n == 9999) return name;
 }
 
 // The comforts say where the game went: a long path by its end.
@@ -58,7 +66,8 @@ void sayWhereSaved(const std::string& path) {
 void runSaveGame(const PlayerState& state) { saveGameAsked(state); }
 
 bool saveGameAsked(const PlayerState& state) {
-    const PathBoxList games = comforts() ? savedGamesHere(false) : PathBoxList{};
+    PathBoxList games = comforts() ? savedGamesHere(false) : PathBoxList{};
+    if (comforts()) games.proposed = freeName();
     const PathAnswer answer = askFilePath(txt::kSavePrompt, {}, &games);
     if (!answer.confirmed) return false;
     // The comforts ask before a save takes the place of a file.

@@ -59,7 +59,8 @@ namespace {
 enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3, kTap = 4, kRules = 5, kPlay = 6, kStick = 7 };
 constexpr PlayKey kPlayKeys[] = {PlayKey::Left,  PlayKey::Right,     PlayKey::Up,      PlayKey::Down,
                                  PlayKey::Next,  PlayKey::Previous,  PlayKey::Press,   PlayKey::Leave,
-                                 PlayKey::Enter, PlayKey::SayScreen, PlayKey::SayPanel};
+                                 PlayKey::Enter, PlayKey::SayScreen, PlayKey::SayPanel, PlayKey::PageUp,
+                                 PlayKey::PageDown};
 // A wait for input wakes at least this often: the page's tests see the
 // game read the pointer again.
 constexpr int kLongestSleepMs = 100;

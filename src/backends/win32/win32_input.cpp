@@ -27,6 +27,8 @@ std::optional<PlayKey> playKeyOf(WPARAM vk) {
         case VK_ESCAPE: return PlayKey::Leave;
         case VK_F2: return PlayKey::SayScreen;
         case VK_F3: return PlayKey::SayPanel;
+        case VK_PRIOR: return PlayKey::PageUp;
+        case VK_NEXT: return PlayKey::PageDown;
         default: return std::nullopt;
     }
 }
@@ -40,7 +42,8 @@ constexpr PadButton kPadButtons[] = {
     {XINPUT_GAMEPAD_DPAD_UP, PlayKey::Up},     {XINPUT_GAMEPAD_DPAD_DOWN, PlayKey::Down},
     {XINPUT_GAMEPAD_A, PlayKey::Press},        {XINPUT_GAMEPAD_B, PlayKey::Leave},
     {XINPUT_GAMEPAD_START, PlayKey::Enter},    {XINPUT_GAMEPAD_BACK, PlayKey::SayScreen},
-    {XINPUT_GAMEPAD_Y, PlayKey::SayPanel},
+    {XINPUT_GAMEPAD_Y, PlayKey::SayPanel},     {XINPUT_GAMEPAD_LEFT_SHOULDER, PlayKey::PageUp},
+    {XINPUT_GAMEPAD_RIGHT_SHOULDER, PlayKey::PageDown},
 };
 
 }  // namespace
