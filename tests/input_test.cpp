@@ -42,13 +42,13 @@ public:
     void left(bool down, int x, int y) {
         window_.take(down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0, MAKELPARAM(x, y));
     }
-    void key(Key k, bool down) {
+    void key(Key k, bool down, bool repeat = false) {
         static constexpr WPARAM kVk[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_BACK, VK_LEFT, VK_RIGHT,
                                          VK_UP,     VK_DOWN,   VK_TAB,   VK_TAB,  VK_F2,   VK_F3};
         BYTE state[256] = {};
         if (k == Key::ShiftTab) state[VK_SHIFT] = 0x80;
         SetKeyboardState(state);
-        window_.take(down ? WM_KEYDOWN : WM_KEYUP, kVk[int(k)], down ? 1 : LPARAM(0xC0000001));
+        window_.take(down ? WM_KEYDOWN : WM_KEYUP, kVk[int(k)], down ? (repeat ? 0x40000001 : 1) : LPARAM(0xC0000001));
         // The characters Windows makes of them come too, as TranslateMessage sends them.
         if (down && k == Key::Space) window_.take(WM_CHAR, ' ', 1);
         if (down && k == Key::Enter) window_.take(WM_CHAR, '\r', 1);
@@ -58,6 +58,11 @@ public:
         SetKeyboardState(state);
     }
     void text(char32_t c) { window_.take(WM_CHAR, WPARAM(c), 1); }
+    // Another window is activated: this one loses the keyboard's focus.
+    void focusLeaves() {
+        window_.take(WM_ACTIVATEAPP, FALSE, 0);
+        window_.take(WM_KILLFOCUS, 0, 0);
+    }
     void pad(Pad p, bool down) {
         static constexpr WORD kBits[] = {XINPUT_GAMEPAD_A,         XINPUT_GAMEPAD_B,          XINPUT_GAMEPAD_START,
                                          XINPUT_GAMEPAD_DPAD_LEFT, XINPUT_GAMEPAD_DPAD_RIGHT, XINPUT_GAMEPAD_DPAD_UP,
@@ -97,7 +102,7 @@ public:
         e.button.x = x, e.button.y = y;
         window_.take(e);
     }
-    void key(Key k, bool down) {
+    void key(Key k, bool down, bool repeat = false) {
         static constexpr SDL_Keycode kSym[] = {SDLK_RETURN, SDLK_ESCAPE, SDLK_SPACE, SDLK_BACKSPACE,
                                                SDLK_LEFT,   SDLK_RIGHT,  SDLK_UP,    SDLK_DOWN,
                                                SDLK_TAB,    SDLK_TAB,    SDLK_F2,    SDLK_F3};
@@ -105,6 +110,7 @@ public:
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.sym = kSym[int(k)];
         e.key.keysym.mod = k == Key::ShiftTab ? KMOD_LSHIFT : KMOD_NONE;
+        e.key.repeat = repeat;
         window_.take(e);
         if (down && k == Key::Space) text(' ');  // SDL's text input follows the key
     }
@@ -119,6 +125,12 @@ public:
             utf8 += char(0x80 | (c & 0x3F));
         }
         std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8.c_str());
+        window_.take(e);
+    }
+    void focusLeaves() {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
         window_.take(e);
     }
     void pad(Pad p, bool down) {
@@ -224,13 +236,20 @@ TEST_F(Input, TheKeyboardSteersThePointerFromButtonToButtonAndPresses) {
     EXPECT_EQ(keys(), std::vector<int>{}) << "a key that steered or pressed was typed as well";
 }
 
-TEST_F(Input, AHeldEnterIsAHeldButtonAndAQuickOneIsNotLost) {
+// A key's press is read once: whatever reads next, a box's caller or the
+// screen under it, reads it up, until the game has waited a second with
+// it held; then it is a held button, as a mouse's held once a second.
+TEST_F(Input, AHeldEnterIsReadOnceThenAsAHeldButtonAndAQuickOneIsNotLost) {
     device.input().steerByKeys(true);
     pointerOnFirst();
     device.key(Key::Enter, true);
-    EXPECT_EQ(read().buttons, 1u);
-    device.key(Key::Enter, true);  // the system's repeat
-    EXPECT_EQ(read().buttons, 1u) << "held";
+    EXPECT_EQ(device.input().readPointer().buttons, 1u);
+    device.key(Key::Enter, true, true);  // the system's repeat
+    EXPECT_EQ(device.input().readPointer().buttons, 0u) << "read again at once";
+    device.input().waitMs(600);
+    EXPECT_EQ(read().buttons, 0u) << "after 600 ms of waits";
+    device.input().waitMs(400);
+    EXPECT_EQ(read().buttons, 1u) << "held a second";
     device.key(Key::Enter, false);
     EXPECT_EQ(read().buttons, 0u);
     // Down and up between two readings.
@@ -302,6 +321,50 @@ TEST_F(Input, APadTypesANameInTheBoxThatReadsKeys) {
     EXPECT_EQ(keys(), (std::vector<int>{'a', 8, 'b', 8, 'c', 'c', 8, 'b', 8, 13}));
 }
 
+// Held keys and buttons are let go when the window loses the focus: a key
+// held as the player turns to another window presses nothing more, a
+// mouse button held reads up, a pad's held d-pad steps no more.
+TEST_F(Input, WhatIsHeldIsLetGoWhenTheFocusLeaves) {
+    device.input().steerByKeys(true);
+    pointerOnFirst();
+    device.key(Key::Enter, true);
+    EXPECT_EQ(read().buttons, 1u);
+    device.focusLeaves();
+    device.input().waitMs(1100);
+    EXPECT_EQ(read().buttons, 0u) << "Enter held as the focus left";
+    device.left(true, kAtSecond.x, kAtSecond.y);
+    EXPECT_EQ(read().buttons, 1u);
+    device.focusLeaves();
+    EXPECT_EQ(read().buttons, 0u) << "the mouse's button held as the focus left";
+    device.left(false, kAtSecond.x, kAtSecond.y);
+    // The pad's up held in a name: a letter, changed once, and no more.
+    device.input().wantKeys(true);
+    read();
+    device.pad(Pad::A, true), device.pad(Pad::A, false);
+    device.pad(Pad::Up, true);
+    device.focusLeaves();
+    device.input().waitMs(700);
+    device.pad(Pad::Up, false);
+    EXPECT_EQ(keys(), (std::vector<int>{'a', 8, 'b'}));
+}
+
+// Held in a name, the pad's up goes on changing the letter: after 400 ms,
+// then every 100 ms.
+TEST_F(Input, APadsHeldUpRepeats) {
+    device.input().wantKeys(true);
+    read();
+    device.pad(Pad::A, true), device.pad(Pad::A, false);
+    device.pad(Pad::Up, true);
+    device.input().waitMs(650);
+    device.pad(Pad::Up, false);
+    const std::vector<int> held = keys();
+    ASSERT_GE(held.size(), 5u) << "no repeat";
+    EXPECT_EQ(std::vector<int>(held.begin(), held.begin() + 5), (std::vector<int>{'a', 8, 'b', 8, 'c'}));
+    EXPECT_LE(held.size(), 9u) << "repeats before 400 ms, or faster than every 100 ms";
+    device.input().waitMs(300);
+    EXPECT_EQ(keys(), std::vector<int>{}) << "let go, it repeats no more";
+}
+
 TEST_F(Input, TheStickMovesThePointerTheWayItIsPushed) {
     pointerOnFirst();
     device.stick(1.0, 0.0);
@@ -313,6 +376,10 @@ TEST_F(Input, TheStickMovesThePointerTheWayItIsPushed) {
     device.stick(0.1, 0.1);  // inside the dead zone
     device.input().waitMs(100);
     EXPECT_EQ(read().x, pushed.x) << "a stick at rest moved the pointer";
+    device.stick(0.21, 0.1);  // a worn stick at rest: past a square zone of 0.2, inside the round one
+    device.input().waitMs(500);
+    device.stick(0.0, 0.0);
+    EXPECT_EQ(read().x, pushed.x) << "a worn stick drifted";
 }
 
 }  // namespace

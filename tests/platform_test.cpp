@@ -5,6 +5,7 @@
 #include <SDL.h>
 #endif
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -571,6 +572,38 @@ TEST_F(SdlWindow, AResponsivePressIsReadOnceWithABusyPointer) {
     mousePoll();
     EXPECT_FALSE(window.pointerBusy()) << "the arrow again once the button is up";
     mouseSetResponsive(false);
+}
+
+// A connected pad is read at the game's own pace: idle, with a pad
+// connected, a wait wakes no more often than a few dozen times a second
+// (SDL, left to itself, polls a joystick every millisecond). The offscreen
+// driver has no wait of its own, so its figure with none is SDL's polling.
+TEST_F(SdlWindow, AnIdleWaitWithAPadConnectedSleeps) {
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);  // the offscreen window has no focus
+    ASSERT_NE(openWindow(), nullptr);
+    const auto wakeUps = [&] {
+        rusage before{}, after{};
+        getrusage(RUSAGE_THREAD, &before);
+        window.waitMs(1000);
+        getrusage(RUSAGE_THREAD, &after);
+        return (after.ru_nvcsw - before.ru_nvcsw) + (after.ru_nivcsw - before.ru_nivcsw);
+    };
+    bar(0, 0, 10, 10);
+    delay(50);  // the controllers are started once the first frame is up
+    const long none = wakeUps();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "virtual pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    delay(50);  // the game opens it
+    const long withPad = wakeUps();
+    SDL_JoystickDetachVirtual(index);
+    RecordProperty("wake-ups a second, none and a pad", std::to_string(none) + ", " + std::to_string(withPad));
+    EXPECT_LE(withPad, 80) << "with none connected: " << none;
 }
 
 TEST_F(SdlWindow, ClicksMapToSurfacePixelsAtScale2AndLetterboxed) {

@@ -354,6 +354,8 @@ const BytomanPage = {
             else return;
             e.preventDefault();
         });
+        // Another window or tab has the keyboard: what is held is let go.
+        window.addEventListener("blur", () => this.push(["focusLost"]));
         // A held Enter or Space is a held button: its release lets go.
         window.addEventListener("keyup", (e) => {
             if (this.options.comforts && (e.key === "Enter" || e.key === " ")) this.push(["play", KEYS_THAT_PLAY[e.key], 0, 0, 0]);
@@ -391,7 +393,8 @@ const BytomanPage = {
         const step = () => {
             const pads = [...(navigator.getGamepads ? navigator.getGamepads() : [])].filter((p) => p && p.connected);
             this.padTimer = pads.length ? setTimeout(step, PAD_READ_MS) : 0;
-            for (const pad of pads) this.readPad(pad);
+            // A pad steers the page in front only; read again there, it tells what changed meanwhile.
+            if (document.hasFocus()) for (const pad of pads) this.readPad(pad);
         };
         this.padTimer = setTimeout(step, 0);
     },

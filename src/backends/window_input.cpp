@@ -22,9 +22,9 @@ constexpr int kBusyPollLongestMs = 1000;
 constexpr int kBusyCheckMs = 50;
 // While a stick is pushed the pointer moves this often, at most this fast
 // (pixels a second, with the stick pushed all the way); a stick nearer the
-// middle than the dead zone is let go.
+// middle than the dead zone (XInput's own for the left stick) is let go.
 constexpr int kStickStepMs = 16;
-constexpr double kStickFastest = 640, kStickDeadZone = 0.2;
+constexpr double kStickFastest = 640, kStickDeadZone = 7849.0 / 32767;
 // What the pad types in the path box, in turn: what a name is made of.
 constexpr std::string_view kPadLetters = "abcdefghijklmnopqrstuvwxyz0123456789_.";
 constexpr int kPadGroups[] = {0, 26, 36};  // where the letters, the digits and the signs begin
@@ -198,11 +198,22 @@ void WindowInput::repeatHeldPad() {
     playKey(*heldPad_, true, true, true);
 }
 
+void WindowInput::focusLost() {
+    heldByKey_ = 0;
+    pointer_.buttons = 0;
+    heldPad_.reset();
+    stick(0, 0);
+}
+
+// A round dead zone, the rest scaled from its edge: a worn stick that
+// rests a little off the middle does not drift, and one pushed just past
+// the edge creeps.
 void WindowInput::stick(double x, double y) {
-    const auto live = [](double v) { return std::abs(v) < kStickDeadZone ? 0.0 : std::clamp(v, -1.0, 1.0); };
     if (stickX_ == 0 && stickY_ == 0) stickMovedAt_ = clockMs();
-    stickX_ = live(x);
-    stickY_ = live(y);
+    const double pushed = std::hypot(x, y);
+    const double scale = pushed < kStickDeadZone ? 0 : (std::min(pushed, 1.0) - kStickDeadZone) / (1 - kStickDeadZone) / pushed;
+    stickX_ = x * scale;
+    stickY_ = y * scale;
 }
 
 // The pointer goes the stick's way, faster the further it is pushed; what

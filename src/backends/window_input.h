@@ -68,6 +68,8 @@ protected:
     bool playKey(PlayKey key, bool down, bool fromPad, bool repeat = false);
     // A gamepad's stick, each way from -1 to 1; where it stands.
     void stick(double x, double y);
+    // The window lost the keyboard's focus: what is held is let go.
+    void focusLost();
     double stickX() const { return stickX_; }
     double stickY() const { return stickY_; }
     // Whether keys go to a box that reads them now (the path box).

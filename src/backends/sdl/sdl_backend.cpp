@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,7 +64,9 @@ void SdlBackend::take(const SDL_Event& e) {
         return;
     }
     if (m.pads.take(e) || translate(e) || e.type != SDL_WINDOWEVENT) return;
-    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        focusLost();
+    else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         m.screen.resized();
     else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
         m.screen.exposed();
@@ -71,14 +74,33 @@ void SdlBackend::take(const SDL_Event& e) {
 
 std::uint64_t SdlBackend::clockMs() { return SDL_GetTicks64(); }
 
+namespace {
+
+// While a controller is open SDL's own wait polls it every millisecond: the
+// game looks for events itself then, at a pace no player feels.
+constexpr Uint32 kPadPaceMs = 15;
+
+bool waitPaced(SDL_Event& e, int ms) {
+    const Uint64 until = ms == WindowInput::kUntilInput ? ~Uint64(0) : SDL_GetTicks64() + Uint64(ms);
+    for (;;) {
+        if (SDL_PollEvent(&e)) return true;
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= until) return false;
+        SDL_Delay(Uint32(std::min<Uint64>(until - now, kPadPaceMs)));
+    }
+}
+
+}  // namespace
+
 bool SdlBackend::takeEvent(int ms) {
     // Game controllers are looked for once the first frame is up: a start
     // with none waits for nothing.
     if (!impl_->pads.started() && impl_->screen.shown()) impl_->pads.start();
     SDL_Event e;
-    const bool came = ms == 0             ? SDL_PollEvent(&e)
-                      : ms == kUntilInput ? SDL_WaitEvent(&e)
-                                          : SDL_WaitEventTimeout(&e, ms);
+    const bool came = ms == 0                 ? SDL_PollEvent(&e)
+                      : impl_->pads.anyOpen() ? waitPaced(e, ms)
+                      : ms == kUntilInput     ? SDL_WaitEvent(&e)
+                                              : SDL_WaitEventTimeout(&e, ms);
     if (came) take(e);
     return came;
 }

@@ -17,6 +17,7 @@ public:
     // Opens or closes the controller an event tells of; false for any other event.
     bool take(const SDL_Event& e);
     bool started() const { return started_; }
+    bool anyOpen() const { return !open_.empty(); }
 
 private:
     std::vector<SDL_GameController*> open_;

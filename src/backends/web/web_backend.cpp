@@ -27,11 +27,12 @@ EM_JS(void, web_present, (const std::uint8_t* rgba, int bytes), {
 EM_JS(void, web_pointer_visible, (int visible), { BytomanWorker.pointerVisible(visible != 0); });
 // The next input event, or 0: its kind (the page names it, the numbers are
 // the backend's) and up to four numbers in `out`.
-EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode, int tap, int rules, int play, int stick), {
+EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode, int tap, int rules, int play, int stick,
+                            int focusLost), {
     const e = BytomanWorker.takeEvent();
     if (!e) return 0;
     for (let i = 1; i < e.length; ++i) HEAP32[(out >> 2) + i - 1] = e[i];
-    return { pointer, character, keyCode, tap, rules, play, stick }[e[0]] || -1;
+    return { pointer, character, keyCode, tap, rules, play, stick, focusLost }[e[0]] || -1;
 });
 // Returns to the browser for `ms`, or until input comes when asked.
 EM_JS(void, web_sleep, (int ms, int untilInput), {
@@ -56,7 +57,8 @@ namespace {
 // The rules are asked for by F1 or the page's button.
 // A key of play: its number in page.js's PLAY (the order of PlayKey), down or up, from
 // a gamepad or not, repeated or not; a stick: where it stands, in thousandths.
-enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3, kTap = 4, kRules = 5, kPlay = 6, kStick = 7 };
+// The page lost the focus: what is held is let go.
+enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3, kTap = 4, kRules = 5, kPlay = 6, kStick = 7, kFocusLost = 8 };
 constexpr PlayKey kPlayKeys[] = {PlayKey::Left,  PlayKey::Right,     PlayKey::Up,      PlayKey::Down,
                                  PlayKey::Next,  PlayKey::Previous,  PlayKey::Press,   PlayKey::Leave,
                                  PlayKey::Enter, PlayKey::SayScreen, PlayKey::SayPanel, PlayKey::PageUp,
@@ -110,10 +112,10 @@ std::uint64_t WebBackend::clockMs() { return std::uint64_t(nowMs()); }
 // window shares. Sleeping returns to the browser until input comes.
 bool WebBackend::takeEvent(int ms) {
     std::array<int, 4> e{};
-    int kind = web_take_event(e.data(), kPointer, kCharacter, kKeyCode, kTap, kRules, kPlay, kStick);
+    int kind = web_take_event(e.data(), kPointer, kCharacter, kKeyCode, kTap, kRules, kPlay, kStick, kFocusLost);
     if (kind == 0 && ms != 0) {
         web_sleep(ms == kUntilInput || ms > kLongestSleepMs ? kLongestSleepMs : ms, 1);
-        kind = web_take_event(e.data(), kPointer, kCharacter, kKeyCode, kTap, kRules, kPlay, kStick);
+        kind = web_take_event(e.data(), kPointer, kCharacter, kKeyCode, kTap, kRules, kPlay, kStick, kFocusLost);
     }
     switch (kind) {
         case 0: return false;
@@ -132,6 +134,7 @@ bool WebBackend::takeEvent(int ms) {
                 playKey(kPlayKeys[e[0]], e[1] != 0, e[2] != 0, e[3] != 0);
             break;
         case kStick: stick(e[0] / 1000.0, e[1] / 1000.0); break;
+        case kFocusLost: focusLost(); break;
         default: break;
     }
     return true;

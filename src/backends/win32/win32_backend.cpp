@@ -127,16 +127,23 @@ void Win32Backend::setPointerVisible(bool visible) { impl_->window.showPointer(v
 
 std::uint64_t Win32Backend::clockMs() { return GetTickCount64(); }
 
-// One message, or the gamepads' news; while a pad is connected it is read
-// as often as a stick moves the pointer.
+// One message, or the gamepads' news; while a pad is connected and the
+// window in front it is read as often as a stick moves the pointer, and
+// while none is, XInput's slots are looked at again now and then (a pad
+// may report a moment after Windows says a device came).
 bool Win32Backend::takeEvent(int ms) {
     Impl& m = *impl_;
-    if (m.pads.connected()) ms = ms == kUntilInput ? Win32Pads::kReadEveryMs : std::min(ms, Win32Pads::kReadEveryMs);
+    const bool inFront = GetForegroundWindow() == m.window.handle();
+    if (!m.pads.connected()) m.pads.lookNowAndThen(clockMs());
+    const int wakeIn = !m.pads.connected() ? Win32Pads::kLookAgainEveryMs : inFront ? Win32Pads::kReadEveryMs : -1;
+    if (wakeIn > 0) ms = ms == kUntilInput ? wakeIn : std::min(ms, wakeIn);
     MSG msg;
     if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && ms != 0)
         sleepForMessage(ms == kUntilInput ? INFINITE : DWORD(ms));
     bool came = false;
-    for (const auto& [before, now] : m.pads.read()) takePad(before, now), came = true;
+    // A pad steers only the window in front: XInput is read whatever has the focus.
+    if (inFront)
+        for (const auto& [before, now] : m.pads.read()) takePad(before, now), came = true;
     if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

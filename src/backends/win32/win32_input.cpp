@@ -77,6 +77,12 @@ bool Win32Backend::take(UINT message, WPARAM wp, LPARAM lp) {
         case WM_MBUTTONUP: at(), button(4, message == WM_MBUTTONDOWN); return true;
         case WM_KEYDOWN:
         case WM_KEYUP: return translateKey(wp, message == WM_KEYDOWN, lp);
+        // Another window has the keyboard: what is held is let go. Windows
+        // goes on with its own handling.
+        case WM_KILLFOCUS: focusLost(); return false;
+        case WM_ACTIVATEAPP:
+            if (!wp) focusLost();
+            return false;
         case WM_CHAR:
             // Enter, Backspace and Esc came as keys; a character the path
             // box can take comes as text.

@@ -33,6 +33,12 @@ void Win32Pads::look() {
     }
 }
 
+void Win32Pads::lookNowAndThen(std::uint64_t nowMs) {
+    if (nowMs - lookedAt_ < std::uint64_t(kLookAgainEveryMs)) return;
+    lookedAt_ = nowMs;
+    look();
+}
+
 bool Win32Pads::connected() const { return std::find(connected_.begin(), connected_.end(), true) != connected_.end(); }
 
 std::vector<std::pair<Win32Pads::State, Win32Pads::State>> Win32Pads::read() {
