@@ -427,6 +427,13 @@ TEST_F(Comforts, F1ShowsTheRulesPageByPage) {
     EXPECT_TRUE(textAt("Работа (сайт www.bytojob.su):"_cp, 319, 48)) << "the second page";
     fresh(true);
     startNewGame(state);
+    script.rulesAt(100).clickAt(1000, 319, 205, 10).clickAt(2000, 319, 205, 10).clickAt(3000, 319, 205, 10);
+    script.endAt(4500);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    EXPECT_TRUE(textAt("Клавиши: стрелки и Tab ведут"_cp, 319, 48)) << "the fourth page: the keys";
+    EXPECT_TRUE(textAt("Enter; в имени A - буква, вверх"_cp, 319, 48 + 12 * 10)) << "and the pad's";
+    fresh(true);
+    startNewGame(state);
     script.rulesAt(100).keyAt(1000, kEscape).endAt(3500);
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     EXPECT_TRUE(allPixels({170, 20, 472, 240}, DarkGrey)) << "Esc closed them";

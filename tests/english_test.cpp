@@ -332,8 +332,11 @@ TEST_P(InEveryOtherLanguage, TheComfortsWordsFit) {
 
 // The rules' pages fit their box in English.
 TEST_P(InEveryOtherLanguage, TheRulesFit) {
-    play([](HeadlessBackend& s) { s.clickAt(0, 319, 205, 10).clickAt(100, 319, 205, 10).endAt(1000); },
-         [](PlayerState&) {}, [](PlayerState&) { runRules(); });
+    play(
+        [](HeadlessBackend& s) {
+            s.clickAt(0, 319, 205, 10).clickAt(100, 319, 205, 10).clickAt(200, 319, 205, 10).endAt(1000);
+        },
+        [](PlayerState&) {}, [](PlayerState&) { runRules(); });
     for (const auto& page : txt::kRulesPages)
         for (const Text& line : page) EXPECT_TRUE(shown(line).empty() || drawn(shown(line))) << shown(line);
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());

@@ -254,25 +254,27 @@ TEST_F(KeyboardPlay, APressIsTakenOnceByTheBoxItCameTo) {
             mouseForget();
             int asks = 0, opened = 0;
             bool openerPressed = false, seen = false, answered = false, onOk = false, wasOpen = false;
-            Watched window([&](KeyWindow& w) {
-                const bool open = boxOpen(c.ok);
-                const bool onOpener = shownNow(c.opener) && c.opener.contains(mouseState().x, mouseState().y);
-                if (answered) return ++asks < 5;
-                if (open && !seen) {
-                    seen = true;  // the player looks where the pointer went as it opened
-                } else if (open) {
-                    onOk = c.ok.contains(mouseState().x, mouseState().y);
-                    w.press(k.key, k.pad, 100);
-                    answered = true;
-                } else if (!openerPressed) {
-                    w.press(onOpener ? k.key : PlayKey::Next, k.pad, onOpener ? 100 : 0);
-                    openerPressed = onOpener;
-                }
-                return true;
-            }, [&] {
-                opened += boxOpen(c.ok) && !wasOpen;
-                wasOpen = boxOpen(c.ok);
-            });
+            Watched window(
+                [&](KeyWindow& w) {
+                    const bool open = boxOpen(c.ok);
+                    const bool onOpener = shownNow(c.opener) && c.opener.contains(mouseState().x, mouseState().y);
+                    if (answered) return ++asks < 5;
+                    if (open && !seen) {
+                        seen = true;  // the player looks where the pointer went as it opened
+                    } else if (open) {
+                        onOk = c.ok.contains(mouseState().x, mouseState().y);
+                        w.press(k.key, k.pad, 100);
+                        answered = true;
+                    } else if (!openerPressed) {
+                        w.press(onOpener ? k.key : PlayKey::Next, k.pad, onOpener ? 100 : 0);
+                        openerPressed = onOpener;
+                    }
+                    return true;
+                },
+                [&] {
+                    opened += boxOpen(c.ok) && !wasOpen;
+                    wasOpen = boxOpen(c.ok);
+                });
             attachBackend(&window);
             mouseStart();
             initGraph();
@@ -300,16 +302,16 @@ TEST_F(KeyboardPlay, TheScreenOpenedPutsThePointerOnItsFirstButtonAndTheClosedOn
         MainScreenButton entry;
         Point lands;
     } const cases[] = {
-        {MainScreenButton::SaveGame, {321, 85}},   // the path box's Отмена: its list is empty
-        {MainScreenButton::LoadGame, {321, 85}},   //
-        {MainScreenButton::OverGame, {280, 80}},   // Да
-        {MainScreenButton::GameClub, {305, 91}},   // the arrow of fewer hours
-        {MainScreenButton::PC, {321, 60}},         // the processor
-        {MainScreenButton::Soft, {321, 49}},       // the systems
-        {MainScreenButton::Study, {321, 49}},      //
-        {MainScreenButton::Internet, {321, 80}},   // the no-modem box's Ok
+        {MainScreenButton::SaveGame, {321, 85}},  // the path box's Отмена: its list is empty
+        {MainScreenButton::LoadGame, {321, 85}},  //
+        {MainScreenButton::OverGame, {280, 80}},  // Да
+        {MainScreenButton::GameClub, {305, 91}},  // the arrow of fewer hours
+        {MainScreenButton::PC, {321, 60}},  // the processor
+        {MainScreenButton::Soft, {321, 49}},  // the systems
+        {MainScreenButton::Study, {321, 49}},  //
+        {MainScreenButton::Internet, {321, 80}},  // the no-modem box's Ok
         {MainScreenButton::DanceClub, {321, 65}},  // Классика
-        {MainScreenButton::About, {321, 80}},      // Ok
+        {MainScreenButton::About, {321, 80}},  // Ok
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.entry));
@@ -409,13 +411,15 @@ TEST_F(KeyboardPlay, APadSavesUnderAProposedNameOrOneItTypes) {
         std::string savedAs;
     } const cases[] = {
         {"Start, Start", {}, {PlayKey::Enter, PlayKey::Enter}, "GAME1.SAV"},
-        {"Start, Start, GAME1 and GAME2 taken", {"GAME1.SAV", "GAME2.SAV"}, {PlayKey::Enter, PlayKey::Enter},
+        {"Start, Start, GAME1 and GAME2 taken",
+         {"GAME1.SAV", "GAME2.SAV"},
+         {PlayKey::Enter, PlayKey::Enter},
          "GAME3.SAV"},
-        {"A Up Up: c; Right RB Up: c1; Start", {},
+        {"A Up Up: c; Right RB Up: c1; Start",
+         {},
          {PlayKey::Press, PlayKey::Up, PlayKey::Up, PlayKey::Right, PlayKey::PageDown, PlayKey::Up, PlayKey::Enter},
          "c1"},
-        {"A LB: the signs, round from the letters; Start", {}, {PlayKey::Press, PlayKey::PageUp, PlayKey::Enter},
-         "_"},
+        {"A LB: the signs, round from the letters; Start", {}, {PlayKey::Press, PlayKey::PageUp, PlayKey::Enter}, "_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);

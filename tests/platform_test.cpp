@@ -574,6 +574,28 @@ TEST_F(SdlWindow, AResponsivePressIsReadOnceWithABusyPointer) {
     mouseSetResponsive(false);
 }
 
+// Without the comforts the keyboard steers nothing; the first arrow or Tab
+// says in the window's title where the keys play. With them, nothing is said.
+TEST_F(SdlWindow, TheFirstKeyThatWouldSteerSaysInTheTitleThatTheComfortsDo) {
+    SDL_Window* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    const auto press = [&](SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        window.take(e);
+    };
+    for (const bool comforts : {true, false}) {
+        SDL_SetWindowTitle(w, "Bytoman");
+        window.steerWithKeys(comforts);
+        window.titleWhenKeysNeedComforts("keys need the comforts");
+        press(SDLK_RETURN);
+        EXPECT_STREQ(SDL_GetWindowTitle(w), "Bytoman") << "Enter types a key in the game";
+        press(SDLK_LEFT);
+        EXPECT_STREQ(SDL_GetWindowTitle(w), comforts ? "Bytoman" : "keys need the comforts") << comforts;
+    }
+}
+
 // A connected pad is read at the game's own pace: idle, with a pad
 // connected, a wait wakes no more often than a few dozen times a second
 // (SDL, left to itself, polls a joystick every millisecond). The offscreen

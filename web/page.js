@@ -348,14 +348,20 @@ const BytomanPage = {
             if (e.key === "F1" && this.options.comforts) this.push(["rules"]);
             else if (this.wantsSpeaking() && e.key in KEYS_THAT_READ) this.push(["play", KEYS_THAT_READ[e.key], 1, 0, 0]);
             else if (this.options.comforts && e.key in KEYS_THAT_PLAY) this.playKey(e, 1);
+            else if (e.key.startsWith("Arrow") && !this.toldOfKeys) this.tellOfKeys();
             else if (e.key === "Enter") this.push(["keyCode", 13]);
             else if (e.key === "Backspace") this.push(["keyCode", 8]);
             else if ([...e.key].length === 1) this.push(["character", e.key.codePointAt(0)]);
             else return;
             e.preventDefault();
         });
-        // Another window or tab has the keyboard: what is held is let go.
-        window.addEventListener("blur", () => this.push(["focusLost"]));
+        // Another window or tab has the keyboard: what is held is let go,
+        // and a pad steers the page again only once it is back in front.
+        window.addEventListener("blur", () => {
+            this.inFront = false;
+            this.push(["focusLost"]);
+        });
+        window.addEventListener("focus", () => { this.inFront = true; });
         // A held Enter or Space is a held button: its release lets go.
         window.addEventListener("keyup", (e) => {
             if (this.options.comforts && (e.key === "Enter" || e.key === " ")) this.push(["play", KEYS_THAT_PLAY[e.key], 0, 0, 0]);
@@ -376,6 +382,11 @@ const BytomanPage = {
         });
     },
 
+    // The first arrow pressed without the comforts says where keys play, once.
+    tellOfKeys() {
+        this.toldOfKeys = true;
+        this.say(this.text("keysNeedComforts"));
+    },
     // A key of play, down; the game decides whether it steers, presses or
     // is typed (a Space goes as its character too, for a box that reads keys).
     playKey(e, down) {
@@ -394,7 +405,7 @@ const BytomanPage = {
             const pads = [...(navigator.getGamepads ? navigator.getGamepads() : [])].filter((p) => p && p.connected);
             this.padTimer = pads.length ? setTimeout(step, PAD_READ_MS) : 0;
             // A pad steers the page in front only; read again there, it tells what changed meanwhile.
-            if (document.hasFocus()) for (const pad of pads) this.readPad(pad);
+            if (this.inFront !== false) for (const pad of pads) this.readPad(pad);
         };
         this.padTimer = setTimeout(step, 0);
     },

@@ -32,6 +32,9 @@ public:
     // Whether the arrows, Tab, Enter, Space and Esc steer the pointer and
     // press (the comforts); by default keys only type.
     virtual void steerWithKeys(bool on) = 0;
+    // The window's title (UTF-8) from the first key that would steer with
+    // the comforts, pressed without them; none by default.
+    virtual void titleWhenKeysNeedComforts(std::string title) = 0;
     // Told the usable screen's size when the size or the scale to start
     // with does not fit on it, and the game's own window (or the largest
     // scale that fits) is opened instead.

@@ -31,9 +31,7 @@ constexpr int kPadGroups[] = {0, 26, 36};  // where the letters, the digits and 
 // A d-pad held repeats after this long, then this often.
 constexpr int kPadRepeatAfterMs = 400, kPadRepeatEveryMs = 100;
 
-bool isStep(PlayKey k) {
-    return k == PlayKey::Left || k == PlayKey::Right || k == PlayKey::Up || k == PlayKey::Down;
-}
+bool isStep(PlayKey k) { return k == PlayKey::Left || k == PlayKey::Right || k == PlayKey::Up || k == PlayKey::Down; }
 // A key held on a button presses it again once the game has waited this
 // long, as the game reads a held mouse button once a second.
 constexpr int kKeyHeldRepeatMs = 1000;
@@ -166,17 +164,22 @@ bool WindowInput::typingKey(PlayKey key, bool fromPad, bool steering, bool repea
     const bool takesRow = keysWanted_ && onSteeredButton();
     switch (key) {
         case PlayKey::Enter:
-            if (takesRow && !fromPad && !repeat) pressAt(pointer_.x, pointer_.y, false);
-            else typed(kEnterKey);
+            if (takesRow && !fromPad && !repeat)
+                pressAt(pointer_.x, pointer_.y, false);
+            else
+                typed(kEnterKey);
             return true;
         case PlayKey::Press:
             if (!fromPad) return false;  // a Space is typed as text
-            if (takesRow && !repeat) pressAt(pointer_.x, pointer_.y, false);
-            else padTypes(PlayKey::Right);  // the pad's A adds a letter to a name
+            if (takesRow && !repeat)
+                pressAt(pointer_.x, pointer_.y, false);
+            else
+                padTypes(PlayKey::Right);  // the pad's A adds a letter to a name
             return true;
         case PlayKey::Leave: leave(steering); return true;
         default: break;
     }
+    if (!steering && !std::exchange(toldOfComforts_, true)) keysNeedComforts();
     if (!steering) return false;
     const bool pageKey = key == PlayKey::PageUp || key == PlayKey::PageDown;
     // The pad's d-pad and shoulders go along the list until it types a letter.
@@ -211,7 +214,8 @@ void WindowInput::focusLost() {
 void WindowInput::stick(double x, double y) {
     if (stickX_ == 0 && stickY_ == 0) stickMovedAt_ = clockMs();
     const double pushed = std::hypot(x, y);
-    const double scale = pushed < kStickDeadZone ? 0 : (std::min(pushed, 1.0) - kStickDeadZone) / (1 - kStickDeadZone) / pushed;
+    const double scale =
+        pushed < kStickDeadZone ? 0 : (std::min(pushed, 1.0) - kStickDeadZone) / (1 - kStickDeadZone) / pushed;
     stickX_ = x * scale;
     stickY_ = y * scale;
 }

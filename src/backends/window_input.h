@@ -22,7 +22,21 @@ namespace bytoman {
 // and for the panel.
 // PageUp and PageDown page a list (a pad's shoulders, which also jump
 // between letters, digits and signs in a name).
-enum class PlayKey { Left, Right, Up, Down, Next, Previous, Press, Leave, Enter, SayScreen, SayPanel, PageUp, PageDown };
+enum class PlayKey {
+    Left,
+    Right,
+    Up,
+    Down,
+    Next,
+    Previous,
+    Press,
+    Leave,
+    Enter,
+    SayScreen,
+    SayPanel,
+    PageUp,
+    PageDown
+};
 
 class WindowInput : public Backend {
 public:
@@ -88,6 +102,8 @@ protected:
     virtual void keysRead(bool /*on*/) {}
     // The game took a reading.
     virtual void readingTaken() {}
+    // A key that steers with the comforts was pressed without them, the first time.
+    virtual void keysNeedComforts() {}
 
 private:
     void takeAll();
@@ -118,7 +134,8 @@ private:
     // that opens puts it on its first button, and one that closes puts it
     // back on the button that opened it.
     bool steered_ = false;
-    bool stepped_ = false;  // a step put it on the button it is on, and nothing was typed since
+    bool stepped_ = false;
+    bool toldOfComforts_ = false;  // a step put it on the button it is on, and nothing was typed since
     std::optional<PlayKey> heldPad_;  // the d-pad's way held down
     std::uint64_t padRepeatAt_ = 0;
     struct Opened {

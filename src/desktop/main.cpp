@@ -21,6 +21,7 @@
 #include "desktop/settings.h"
 #include "game/main_screen.h"
 #include "game/program.h"
+#include "platform/cp866.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
@@ -28,6 +29,7 @@
 #include "rules/comforts.h"
 #include "save/save_file.h"
 #include "text/language.h"
+#include "text/texts.h"
 
 #include "backends/desktop_window.h"
 #include "backends/voice.h"
@@ -284,6 +286,7 @@ int run(int argc, char** argv, std::ostream& told) {
     DesktopWindow& window = *desktopWindow;
     window.takeEscapeKey(withComforts);
     window.steerWithKeys(withComforts);
+    if (!withComforts) window.titleWhenKeysNeedComforts(cp866ToUtf8(txt::kKeysNeedComforts));
     window.game().askBeforeClosing(withComforts);
     window.onScreenshotKey(takeScreenshot);
     window.onSizeRefused([&](int screenW, int screenH) {

@@ -133,7 +133,7 @@ inline constexpr Text kLearnItInStudy{"Теперь изучите её в Study
 inline constexpr Text kRulesTitle{"Правила"_cp, "Rules"};
 inline constexpr Text kRulesNext{"Дальше"_cp, "Next page"};
 inline constexpr std::size_t kRulesLines = 12;
-inline constexpr Text kRulesPages[3][kRulesLines] = {
+inline constexpr Text kRulesPages[4][kRulesLines] = {
     {{"Держите кнопку, пока экран не"_cp, "Hold a button down until the"},
      {"откликнется: игра смотрит на мышь"_cp, "screen reacts: the game reads the"},
      {"раз в секунду (с --responsive"_cp, "mouse once a second (with"},
@@ -170,7 +170,23 @@ inline constexpr Text kRulesPages[3][kRulesLines] = {
      {"судит только следующий день."_cp, "only the next day judges a debt."},
      {""},
      {""}},
+    {{"Клавиши: стрелки и Tab ведут"_cp, "Keys: the arrows and Tab take"},
+     {"указатель к кнопкам, Enter и"_cp, "the pointer to a button, Enter"},
+     {"пробел нажимают, Esc - выход"_cp, "and Space press it, Esc leaves"},
+     {"(Назад, Отмена, Ok окна)."_cp, "(Back, Cancel, a box's Ok)."},
+     {"F1 - правила; с --speak F2 -"_cp, "F1 the rules; with --speak, F2"},
+     {"весь экран, F3 - панель."_cp, "says the screen, F3 the panel."},
+     {"PgUp и PgDn листают игры."_cp, "PgUp and PgDn page the saves."},
+     {""},
+     {"Геймпад: крестовина - к кнопкам,"_cp, "A pad: the d-pad to the buttons,"},
+     {"A нажимает, B - Esc, Start -"_cp, "A presses, B is Esc, Start Enter;"},
+     {"Enter; в имени A - буква, вверх"_cp, "in a name A adds a letter, up and"},
+     {"и вниз ее меняют, LB/RB - группы."_cp, "down change it, LB and RB jump."}},
 };
+
+// The window's title when a key that plays with the comforts is pressed without them.
+inline constexpr Text kKeysNeedComforts{"Байтоман: стрелки, Tab и Enter играют с --comforts"_cp,
+                                        "Bytoman: the arrows, Tab and Enter play with --comforts"};
 
 // Dance club
 inline constexpr Text kDanceClubTitle{"Dance Club"};

@@ -28,8 +28,10 @@ const golden = (name) => readFileSync(join(root, "docs/screens", name)).toString
 const SAVE_GAME = [560, 110], LOAD_GAME = [560, 150], OVER_GAME = [560, 190], PC = [560, 270],
       INTERNET = [560, 390];
 const OK_BAR = [320, 84];  // of a message box
+const NEXT_DAY = [230, 464];
 const PATH_FIELD = [319, 65];
 const MODEM = [319, 160], BACK = [319, 200];  // in the hardware shop
+const HARDWARE_PROCESSOR_MIDDLE = [321, 60];  // where a key puts the pointer as the shop opens
 // The status panel on the left, below the title bar.
 const PANEL = { x: 0, y: 24, w: 170, h: 456 };
 
@@ -394,17 +396,49 @@ test("with the comforts the keyboard plays: arrows to a button, Enter presses, E
     const byKeys = await digest(page, WHOLE);
     const arrow = await page.$eval("#steered", (a) => ({ hidden: a.hidden, left: parseFloat(a.style.left),
                                                          top: parseFloat(a.style.top) }));
-    const [x, y] = await pagePoint(page, [559, 270]);
+    const [x, y] = await pagePoint(page, HARDWARE_PROCESSOR_MIDDLE);
     assert.ok(!arrow.hidden && Math.abs(arrow.left - x) < 2 && Math.abs(arrow.top - y) < 2,
-              `the arrow is shown on the button pressed: ${JSON.stringify(arrow)} for ${x},${y}`);
+              `the arrow is shown on the shop's first button: ${JSON.stringify(arrow)} for ${x},${y}`);
     await page.keyboard.press("Escape");
     await shopPassed(page);
     assert.equal(await digest(page, WHOLE), mainScreen, "Esc left the shop");
 
     const byMouse = await openGame(t, "?comforts");
     await holdClick(byMouse, PC);
+    await pointAt(byMouse, HARDWARE_PROCESSOR_MIDDLE);  // where the keys put the pointer
     await shopPassed(byMouse);
     assert.equal(byKeys, await digest(byMouse, WHOLE), "the keys opened the shop the mouse opens");
+    assert.deepEqual(page.errors, []);
+});
+
+// Without the comforts the keys type only; the first arrow says so beside the game, once.
+test("without the comforts the first arrow says beside the game where keys play", async (t) => {
+    const page = await openGame(t);
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await page.$eval("#message", (m) => m.textContent),
+                 "Стрелки, Tab и Enter играют, когда включены «Удобства» (Настройки).");
+    await page.evaluate(() => { document.getElementById("message").textContent = ""; });
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await page.$eval("#message", (m) => m.textContent), "", "said again");
+    assert.deepEqual(page.errors, []);
+});
+
+// Enter held on "Следующий день" as the page loses the focus (another window,
+// another tab) passes one day, as one press does, and no more.
+test("a key held as the page loses the focus presses nothing more", async (t) => {
+    const money = { x: 0, y: 340, w: 162, h: 20 };
+    const once = await openGame(t, "?comforts");
+    await holdClick(once, NEXT_DAY);
+    await shopPassed(once);
+    const page = await openGame(t, "?comforts");
+    await pointAt(page, NEXT_DAY);
+    await page.keyboard.down("Enter");
+    await settled(page);
+    await page.evaluate(() => window.dispatchEvent(new Event("blur")));
+    await new Promise((r) => setTimeout(r, 2500));  // two more days, were it still held
+    await page.keyboard.up("Enter");
+    await settled(page);
+    assert.equal(await digest(page, money), await digest(once, money), "the money of one day");
     assert.deepEqual(page.errors, []);
 });
 
@@ -434,6 +468,7 @@ test("a gamepad plays with no option: the d-pad to a button, A presses, B leaves
     assert.equal(await digest(page, WHOLE), mainScreen, "B left the shop");
     const byMouse = await openGame(t);
     await holdClick(byMouse, PC);
+    await pointAt(byMouse, HARDWARE_PROCESSOR_MIDDLE);  // where the pad put the pointer
     await shopPassed(byMouse);
     assert.equal(byPad, await digest(byMouse, WHOLE), "the pad opened the shop the mouse opens");
     assert.deepEqual(page.errors, []);

@@ -27,6 +27,7 @@ bool isNoDisplayDriver(const char* driver, const char* chosenByUser) {
 // translator (sdl_input).
 struct SdlBackend::Impl {
     WindowSetup setup;
+    std::string keysTitle;
     SdlScreen screen;
     SdlPads pads;
     bool askBeforeClosing = false;
@@ -106,6 +107,12 @@ bool SdlBackend::takeEvent(int ms) {
 }
 
 void SdlBackend::showBusy(bool on) { impl_->screen.showBusy(on); }
+
+void SdlBackend::titleWhenKeysNeedComforts(std::string title) { impl_->keysTitle = std::move(title); }
+void SdlBackend::keysNeedComforts() {
+    if (impl_->screen.isOpen() && !impl_->keysTitle.empty())
+        SDL_SetWindowTitle(impl_->screen.window(), impl_->keysTitle.c_str());
+}
 
 void SdlBackend::pointerMoved(int x, int y) {
     if (!impl_->screen.isOpen()) return;

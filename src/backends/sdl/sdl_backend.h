@@ -37,6 +37,7 @@ public:
     void onScreenshotKey(std::function<void(const Framebuffer&)> take) override;
     void takeEscapeKey(bool on) override { takeEscape(on); }
     void steerWithKeys(bool on) override { steerByKeys(on); }
+    void titleWhenKeysNeedComforts(std::string title) override;
     void onSizeRefused(std::function<void(int screenW, int screenH)> told) override;
 
     // Hands one event to the translator, as the window's own waits do
@@ -48,6 +49,7 @@ protected:
     bool takeEvent(int ms) override;
     void showBusy(bool on) override;
     void pointerMoved(int x, int y) override;
+    void keysNeedComforts() override;
 
 private:
     // The translator (sdl_input.cpp): what the event says of the mouse,

@@ -58,10 +58,19 @@ namespace {
 // A key of play: its number in page.js's PLAY (the order of PlayKey), down or up, from
 // a gamepad or not, repeated or not; a stick: where it stands, in thousandths.
 // The page lost the focus: what is held is let go.
-enum EventKind { kPointer = 1, kCharacter = 2, kKeyCode = 3, kTap = 4, kRules = 5, kPlay = 6, kStick = 7, kFocusLost = 8 };
-constexpr PlayKey kPlayKeys[] = {PlayKey::Left,  PlayKey::Right,     PlayKey::Up,      PlayKey::Down,
-                                 PlayKey::Next,  PlayKey::Previous,  PlayKey::Press,   PlayKey::Leave,
-                                 PlayKey::Enter, PlayKey::SayScreen, PlayKey::SayPanel, PlayKey::PageUp,
+enum EventKind {
+    kPointer = 1,
+    kCharacter = 2,
+    kKeyCode = 3,
+    kTap = 4,
+    kRules = 5,
+    kPlay = 6,
+    kStick = 7,
+    kFocusLost = 8
+};
+constexpr PlayKey kPlayKeys[] = {PlayKey::Left,    PlayKey::Right,     PlayKey::Up,       PlayKey::Down,
+                                 PlayKey::Next,    PlayKey::Previous,  PlayKey::Press,    PlayKey::Leave,
+                                 PlayKey::Enter,   PlayKey::SayScreen, PlayKey::SayPanel, PlayKey::PageUp,
                                  PlayKey::PageDown};
 // A wait for input wakes at least this often: the page's tests see the
 // game read the pointer again.

@@ -27,6 +27,7 @@ struct Win32Backend::Impl {
     WindowSetup setup;
     Win32Window window;
     Win32Pads pads;
+    std::string keysTitle;
     bool closeAsked = false, askBeforeClosing = false;
     std::function<void(const Framebuffer&)> screenshot;
     std::function<void(int, int)> sizeRefused;
@@ -154,6 +155,12 @@ bool Win32Backend::takeEvent(int ms) {
 }
 
 void Win32Backend::showBusy(bool on) { impl_->window.showBusy(on); }
+
+void Win32Backend::titleWhenKeysNeedComforts(std::string title) { impl_->keysTitle = std::move(title); }
+void Win32Backend::keysNeedComforts() {
+    if (impl_->window.handle() && !impl_->keysTitle.empty())
+        SetWindowTextW(impl_->window.handle(), win32::widen(impl_->keysTitle).c_str());
+}
 
 void Win32Backend::pointerMoved(int x, int y) {
     const HWND hwnd = impl_->window.handle();

@@ -33,6 +33,7 @@ public:
     void onScreenshotKey(std::function<void(const Framebuffer&)> take) override;
     void takeEscapeKey(bool on) override { takeEscape(on); }
     void steerWithKeys(bool on) override { steerByKeys(on); }
+    void titleWhenKeysNeedComforts(std::string title) override;
     void onSizeRefused(std::function<void(int screenW, int screenH)> told) override;
 
     // Hands one message to the translator as the window's procedure does
@@ -53,6 +54,7 @@ protected:
     bool takeEvent(int ms) override;
     void showBusy(bool on) override;
     void pointerMoved(int x, int y) override;
+    void keysNeedComforts() override;
 
 private:
     std::pair<int, int> surfacePoint(LPARAM lp) const;

@@ -38,11 +38,16 @@ struct PadButton {
     PlayKey key;
 };
 constexpr PadButton kPadButtons[] = {
-    {XINPUT_GAMEPAD_DPAD_LEFT, PlayKey::Left}, {XINPUT_GAMEPAD_DPAD_RIGHT, PlayKey::Right},
-    {XINPUT_GAMEPAD_DPAD_UP, PlayKey::Up},     {XINPUT_GAMEPAD_DPAD_DOWN, PlayKey::Down},
-    {XINPUT_GAMEPAD_A, PlayKey::Press},        {XINPUT_GAMEPAD_B, PlayKey::Leave},
-    {XINPUT_GAMEPAD_START, PlayKey::Enter},    {XINPUT_GAMEPAD_BACK, PlayKey::SayScreen},
-    {XINPUT_GAMEPAD_Y, PlayKey::SayPanel},     {XINPUT_GAMEPAD_LEFT_SHOULDER, PlayKey::PageUp},
+    {XINPUT_GAMEPAD_DPAD_LEFT, PlayKey::Left},
+    {XINPUT_GAMEPAD_DPAD_RIGHT, PlayKey::Right},
+    {XINPUT_GAMEPAD_DPAD_UP, PlayKey::Up},
+    {XINPUT_GAMEPAD_DPAD_DOWN, PlayKey::Down},
+    {XINPUT_GAMEPAD_A, PlayKey::Press},
+    {XINPUT_GAMEPAD_B, PlayKey::Leave},
+    {XINPUT_GAMEPAD_START, PlayKey::Enter},
+    {XINPUT_GAMEPAD_BACK, PlayKey::SayScreen},
+    {XINPUT_GAMEPAD_Y, PlayKey::SayPanel},
+    {XINPUT_GAMEPAD_LEFT_SHOULDER, PlayKey::PageUp},
     {XINPUT_GAMEPAD_RIGHT_SHOULDER, PlayKey::PageDown},
 };
 
