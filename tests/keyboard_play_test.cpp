@@ -32,6 +32,7 @@
 #include "screens/internet/job_site.h"
 #include "screens/shops/hardware_shop.h"
 #include "testkit/screen_checks.h"
+#include "text/cp866_literal.h"
 #include "text/language.h"
 #include "ui/dialogs.h"
 
@@ -377,13 +378,14 @@ TEST_F(KeyboardPlay, ASavedGameIsPickedFromTheListByKeysOrAPad) {
         const Box entry = menuEntry(MainScreenButton::LoadGame).hitBox;
         std::size_t next = 0;
         int asks = 0;
-        bool opened = false;
+        bool opened = false, hint = false;
         KeyWindow window([&](KeyWindow& w) {
             if (++asks > 1000) return false;  // the list took nothing
             if (!opened) {
                 opened = buttonsShown().size() == 12 && entry.contains(mouseState().x, mouseState().y);
                 w.press(opened ? PlayKey::Press : PlayKey::Next, c.pad);
             } else if (next < c.keys.size() && w.readsKeys()) {
+                if (next == 0) hint = bool(textAt("Вверх/вниз буква, A ещё, Start всё"_cp, 319, 50));
                 w.press(c.keys[next++], c.pad);
             } else if (next == c.keys.size() && buttonsShown().size() == 12) {
                 return false;  // back on the main screen
@@ -396,6 +398,7 @@ TEST_F(KeyboardPlay, ASavedGameIsPickedFromTheListByKeysOrAPad) {
         }
         EXPECT_EQ(runningGame() ? runningGame()->money : 0, c.money);
         EXPECT_TRUE(textAt(std::to_string(c.money) + "$", 81, 352)) << "the panel shows the loaded game's money";
+        EXPECT_EQ(hint, c.pad) << "the pad's line in the box";
         closeGraph();
     }
 }
@@ -429,7 +432,7 @@ TEST_F(KeyboardPlay, APadSavesUnderAProposedNameOrOneItTypes) {
         const Box entry = menuEntry(MainScreenButton::SaveGame).hitBox;
         std::size_t next = 0;
         int presses = 0, asks = 0;
-        bool opened = false;
+        bool opened = false, hint = false;
         KeyWindow window([&](KeyWindow& w) {
             if (++asks > 1000) return false;  // the box never closed
             if (!opened) {
@@ -437,6 +440,7 @@ TEST_F(KeyboardPlay, APadSavesUnderAProposedNameOrOneItTypes) {
                 w.press(opened ? PlayKey::Press : PlayKey::Next, true);
                 presses += opened;
             } else if (next < c.keys.size() && w.readsKeys()) {
+                if (next == 0) hint = bool(textAt("Вверх/вниз буква, A ещё, Start всё"_cp, 319, 50));
                 w.press(c.keys[next++], true);
                 ++presses;
             } else if (next == c.keys.size() && !w.readsKeys()) {
@@ -452,6 +456,7 @@ TEST_F(KeyboardPlay, APadSavesUnderAProposedNameOrOneItTypes) {
         EXPECT_TRUE(disk.files.count(c.savedAs)) << "not saved as " << c.savedAs;
         EXPECT_TRUE(disk.files[c.savedAs].bytes.starts_with("8000\r\n")) << "the new game, saved";
         EXPECT_EQ(presses, int(c.keys.size()) + 1);
+        EXPECT_TRUE(hint) << "the box says which buttons name a save";
     }
 }
 

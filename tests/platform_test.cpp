@@ -3,9 +3,9 @@
 // geometry and keys.
 #ifndef _WIN32
 #include <SDL.h>
+#include <sys/resource.h>
 #endif
 #include <stdlib.h>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -42,7 +42,7 @@ constexpr int kKeyHeldRepeatMs = 1000;
 
 // The mouse, or a finger: a pointer that moved is no longer steered.
 void WindowInput::pointerAt(int x, int y) {
-    if (x != pointer_.x || y != pointer_.y) steered_ = stepped_ = false;
+    if (x != pointer_.x || y != pointer_.y) steered_ = stepped_ = padPlayedLast_ = false;
     pointer_.x = x;
     pointer_.y = y;
 }
@@ -64,6 +64,11 @@ void WindowInput::tapAt(int x, int y) {
     tap_ = PointerReading{x, y, 1};
     tapByKey_ = false;
     if (keepPresses_) presses_.push_back(*tap_);
+}
+
+void WindowInput::typedText(int cp866) {
+    padPlayedLast_ = false;
+    if (readingKeys_ || !steerByKeys_) typed(cp866);
 }
 
 void WindowInput::typed(int cp866) {
@@ -140,6 +145,7 @@ bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {
     }
     const bool steering = fromPad || steerByKeys_;
     if (steering) followScreens();  // a step or a press is made on what is open now
+    if (down) padPlayedLast_ = fromPad;
     if (!down) {
         if (heldPad_ == key && fromPad) heldPad_.reset();
         if (key == PlayKey::Press || key == PlayKey::Enter) return std::exchange(heldByKey_, 0) != 0;

@@ -51,6 +51,7 @@ public:
     std::vector<PointerReading> takePresses() override;
     void waitMsOrPress(int ms) override;
     void pressTaken() override;
+    bool padPlays() const override { return padPlayedLast_; }
 
     // The keyboard steers the pointer and presses (a comfort); a gamepad
     // always does.
@@ -72,9 +73,7 @@ protected:
     void typed(int cp866);
     // A character of text the keyboard typed: kept unless the keyboard
     // steers and nothing reads keys (a Space that pressed a button).
-    void typedText(int cp866) {
-        if (readingKeys_ || !steerByKeys_) typed(cp866);
-    }
+    void typedText(int cp866);
     void askForRules() { rulesAsked_ = true; }
     // A key of play, or a gamepad's button (`repeat`: the system repeats
     // a held key); false when it means nothing now (the keyboard's,
@@ -135,7 +134,8 @@ private:
     // back on the button that opened it.
     bool steered_ = false;
     bool stepped_ = false;
-    bool toldOfComforts_ = false;  // a step put it on the button it is on, and nothing was typed since
+    bool toldOfComforts_ = false;
+    bool padPlayedLast_ = false;  // a step put it on the button it is on, and nothing was typed since
     std::optional<PlayKey> heldPad_;  // the d-pad's way held down
     std::uint64_t padRepeatAt_ = 0;
     struct Opened {

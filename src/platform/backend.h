@@ -65,6 +65,10 @@ public:
     virtual void waitMsOrPress(int ms) { waitMs(ms); }
     virtual void pressTaken() {}
 
+    // Whether a gamepad played last: a box that reads keys says what its
+    // buttons do there.
+    virtual bool padPlays() const { return false; }
+
     // The reading the mouse service gave the game (with responsive clicks,
     // not always the one read): what a recording writes down.
     virtual void readingGiven(const PointerReading& /*reading*/) {}

@@ -54,5 +54,6 @@ void dropTypedKeys() { backend().dropTypedKeys(); }
 std::optional<int> typedKey() { return backend().takeTypedKey(); }
 bool rulesAsked() { return backend().takeRulesRequest(); }
 void wantKeys(bool on) { backend().wantKeys(on); }
+bool padPlays() { return backend().padPlays(); }
 
 }  // namespace bytoman

@@ -49,5 +49,7 @@ std::optional<int> typedKey();
 bool rulesAsked();
 // The game takes keys while it reads the pointer too, or no longer.
 void wantKeys(bool on);
+// Whether a gamepad played last.
+bool padPlays();
 
 }  // namespace bytoman

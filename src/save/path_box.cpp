@@ -27,6 +27,8 @@ void drawBox(std::string_view prompt, std::string_view title) {
     outlineBox(kMessageFrame);
     outTextXY(kCentreX, 30, title.empty() ? std::string_view(txt::kSaveTitle) : title);
     outTextXY(kCentreX, 40, prompt);
+    // A pad types letter by letter: the box says with which buttons.
+    if (padPlays()) outTextXY(kCentreX, 50, txt::kPadNaming);
     outlineBox(kField);
     outTextXY(kCentreX, 86, txt::kCancel);
     outlineBox(kCancelBar);

@@ -184,6 +184,9 @@ inline constexpr Text kRulesPages[4][kRulesLines] = {
      {"и вниз ее меняют, LB/RB - группы."_cp, "down change it, LB and RB jump."}},
 };
 
+// The path box's line while a gamepad plays.
+inline constexpr Text kPadNaming{"Вверх/вниз буква, A ещё, Start всё"_cp, "Up/down letter, A add, Start done"};
+
 // The window's title when a key that plays with the comforts is pressed without them.
 inline constexpr Text kKeysNeedComforts{"Байтоман: стрелки, Tab и Enter играют с --comforts"_cp,
                                         "Bytoman: the arrows, Tab and Enter play with --comforts"};

@@ -63,6 +63,7 @@ public:
     bool takeRulesRequest() override;
     void askBeforeClosing(bool on) override { inner_.askBeforeClosing(on); }
     void wantKeys(bool on) override { inner_.wantKeys(on); }
+    bool padPlays() const override { return inner_.padPlays(); }
     void keepPresses(bool on) override { inner_.keepPresses(on); }
     std::vector<PointerReading> takePresses() override;
     void waitMsOrPress(int ms) override;
