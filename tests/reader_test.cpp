@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,82 @@ TEST_F(Reader, TheNextDaySaysTheRowsItChanged) {
         EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
         ASSERT_EQ(said.size(), 3u) << ::testing::PrintToString(said);
         EXPECT_EQ(said[2], c.changed);
+    }
+}
+
+// A voice that takes time to say each utterance, 60 ms a byte (espeak-ng's
+// pace, near enough), on the game's clock: what answers the player's move
+// cuts short what is said and what waits; the rest waits its turn.
+struct TimedVoice {
+    struct Heard {
+        std::string words;
+        std::int64_t from, to;
+        bool whole = true;
+    };
+    std::vector<Heard> heard;
+    void say(const std::string& words, Urgency urgency, std::int64_t now) {
+        if (urgency != Urgency::Polite)
+            for (Heard& h : heard)
+                if (h.to > now) h.whole = false, h.to = std::max(h.from, now);
+        const std::int64_t from = std::max(now, heard.empty() ? now : heard.back().to);
+        heard.push_back({words, from, from + 60 * std::int64_t(words.size())});
+    }
+    const Heard* startingWith(const std::string& words) const {
+        for (const Heard& h : heard)
+            if (h.words.starts_with(words)) return &h;
+        return nullptr;
+    }
+};
+
+// What the game shows by itself a second after the player's act (the
+// shop's next offer, a day's result) waits until the act's result is
+// heard whole; the pointer moved to another button cuts the offer short.
+TEST_F(Reader, AResultIsHeardWholeAndOnlyAMoveCutsWhatIsSaid) {
+    struct Case {
+        const char* what;
+        void (*play)(HeadlessBackend&);
+        std::string whole, cut;  // heard whole; cut short (none: nothing)
+    } const cases[] = {
+        {"a purchase, then the next offer",
+         [](HeadlessBackend& s) {
+             const Point part = middleOf(kHardwareShopButtons[0].box);
+             s.clickAt(5000, part.x, part.y, 500).endAt(12000);
+         },
+         "Процессор: 386. Кол-во денег: 5000$", ""},
+        {"the next offer after the purchase",
+         [](HeadlessBackend& s) {
+             const Point part = middleOf(kHardwareShopButtons[0].box);
+             s.clickAt(5000, part.x, part.y, 500).endAt(12000);
+         },
+         "Обновить до 486", ""},
+        {"an offer, then the pointer on the next part",
+         [](HeadlessBackend& s) {
+             const Point disk = middleOf(kHardwareShopButtons[1].box);
+             s.pointerFrom(4300, disk.x, disk.y).endAt(7000);
+         },
+         "Винчестер", "Обновить до 386"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshGame(Language::Russian);
+        TimedVoice voice;
+        startReader([&](const std::string& w, Urgency u) { voice.say(w, u, now()); });
+        intoTheShop();
+        c.play(script);
+        EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+        std::string all;
+        for (const auto& h : voice.heard)
+            all +=
+                "[" + std::to_string(h.from) + "-" + std::to_string(h.to) + (h.whole ? " " : " cut ") + h.words + "] ";
+        SCOPED_TRACE(all);
+        const TimedVoice::Heard* whole = voice.startingWith(c.whole);
+        ASSERT_NE(whole, nullptr);
+        EXPECT_TRUE(whole->whole);
+        if (!c.cut.empty()) {
+            const TimedVoice::Heard* cut = voice.startingWith(c.cut);
+            ASSERT_NE(cut, nullptr);
+            EXPECT_FALSE(cut->whole) << "the move did not cut it";
+        }
     }
 }
 

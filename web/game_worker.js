@@ -119,8 +119,8 @@ const BytomanWorker = {
     setUnsaved(unsaved) {
         tell("unsaved", { unsaved });
     },
-    said(words, opened) {
-        tell("said", { words, opened });
+    said(words, opened, cuts) {
+        tell("said", { words, opened, cuts });
     },
     wantsRecording() {
         return this.options.recording;

@@ -131,7 +131,7 @@ const BytomanPage = {
             case "readingKeys": return this.readingKeys(m.on);
             case "asleep": return Object.assign(this, { readings: m.readings, taken: m.taken });
             case "unsaved": return (this.unsaved = m.unsaved);
-            case "said": return this.said(m.words, m.opened);
+            case "said": return this.said(m.words, m.opened, m.cuts);
             case "ended": return this.ended(m.code);
             case "aborted": return this.aborted();
             case "saves": return this.listSaves(m.names, m.stale);
@@ -248,14 +248,20 @@ const BytomanPage = {
         return this.options.speak || this.options.voice;
     },
     // The reader's words: for the player's own screen reader a live region
-    // (a screen or box that opens says itself over what was being said),
-    // and with the voice option the browser's speech. The canvas is named
-    // by the screen open.
-    said(words, opened) {
-        if (this.options.speak) {
-            const region = $(opened ? "said-now" : "said");
+    // (what answers the player's move, an opened screen among it, is said
+    // over what was being said; what the game shows by itself waits, each
+    // a line of its own so that none is lost to the next), and with the
+    // voice option the browser's speech. The canvas is named by the screen open.
+    said(words, opened, cuts) {
+        if (this.options.speak && cuts) {
+            const region = $("said-now");
             // The same words again (F2 twice) are a change a screen reader hears.
             region.textContent = region.textContent === words ? words + "\u00a0" : words;
+        } else if (this.options.speak) {
+            const region = $("said"), line = document.createElement("p");
+            line.textContent = words;
+            region.append(line);
+            while (region.childElementCount > 4) region.firstElementChild.remove();
         }
         if (opened) {
             // The main screen's first words are the game's name: the canvas keeps its own then.
@@ -263,7 +269,7 @@ const BytomanPage = {
             this.canvas.setAttribute("aria-label", first === title ? this.text("canvasLabel") : `${title}: ${first}`);
         }
         if (this.options.voice && window.speechSynthesis) {
-            speechSynthesis.cancel();
+            if (cuts) speechSynthesis.cancel();
             const utterance = new SpeechSynthesisUtterance(words);
             utterance.lang = this.options.lang;
             speechSynthesis.speak(utterance);

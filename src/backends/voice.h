@@ -12,8 +12,9 @@ namespace bytoman {
 class Voice {
 public:
     virtual ~Voice() = default;
-    // Says the words, cutting short what it was saying.
-    virtual void say(const std::string& utf8) = 0;
+    // Says the words: cutting short what it was saying and what waited, or
+    // after it all.
+    virtual void say(const std::string& utf8, bool cut) = 0;
 };
 
 // A voice of the language (its code), or none and why in `error` (no

@@ -101,7 +101,7 @@ void startSpeaking(const desktop::Options& o, bool speak) {
         std::cerr << "bytoman: --speak: " << error << "; the game plays on without it\n";
         return;
     }
-    startReader([](const std::string& words, Urgency) { gVoice->say(words); });
+    startReader([](const std::string& words, Urgency u) { gVoice->say(words, u != Urgency::Polite); });
 }
 
 int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recording, bool speak) {

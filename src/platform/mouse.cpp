@@ -89,7 +89,7 @@ void mousePoll() {
     gMouse.left = r.buttons & 1;
     gMouse.right = r.buttons & 2;
     gMouse.middle = r.buttons & 4;
-    readerLooked(gMouse.x, gMouse.y);
+    readerLooked(gMouse.x, gMouse.y, gMouse.left);
 }
 
 int mouseHideCounter() { return gHideCounter; }

@@ -29,6 +29,9 @@ const Button* gSaidButton = nullptr;
 std::uint64_t gSeenUpTo = 0;  // the texts drawn up to the last reading
 std::vector<Known> gKnown;  // what the surface showed then
 std::optional<Box> gPanel;
+// The player moved, pressed or typed since the last utterance: the next one cuts.
+bool gActed = false;
+bool gPressed = false;  // in the last reading
 
 Known known(const ShownText& t) { return {t.cp866, t.x1, t.y1, t.x2, t.y2}; }
 int middleX(const ShownText& t) { return (t.x1 + t.x2) / 2; }
@@ -128,8 +131,12 @@ std::string pointedAt(int x, int y, std::span<const Button> shown) {
     return spoken(onIt);
 }
 
-void say(const std::string& words, Urgency urgency = Urgency::Polite) {
-    if (!words.empty()) gSay(words, urgency);
+// Said as the player's act asks: at once over what was being said, or
+// after it when the game showed it by itself.
+void say(const std::string& words, bool opened = false) {
+    if (words.empty()) return;
+    gSay(words, !gActed ? Urgency::Polite : opened ? Urgency::Opened : Urgency::Cuts);
+    gActed = false;
 }
 
 }  // namespace
@@ -139,6 +146,7 @@ void startReader(std::function<void(const std::string&, Urgency)> sayThrough) {
     gSaidScreen = {};
     gSaidButton = nullptr;
     gKnown.clear();
+    gActed = gPressed = false;
     keepTextsShown(bool(gSay));
 }
 
@@ -146,15 +154,17 @@ bool readerOn() { return bool(gSay); }
 
 void readerPanelAt(const Box& panel) { gPanel = panel; }
 
-void readerLooked(int x, int y) {
+void readerLooked(int x, int y, bool pressed) {
     if (!gSay) return;
+    if (pressed && !gPressed) gActed = true;
+    gPressed = pressed;
     const std::span<const Button> shown = buttonsShown();
     if (shown.data() != gSaidScreen.data() || shown.size() != gSaidScreen.size()) {
         gSaidScreen = shown;
         gSaidButton = nullptr;
         const std::string words = opened();
         remember();
-        say(joined(words, pointedAt(x, y, shown)), Urgency::Opened);
+        say(joined(words, pointedAt(x, y, shown)), true);
         return;
     }
     Texts news = changed(), panel;
@@ -165,16 +175,18 @@ void readerLooked(int x, int y) {
     // A screen shows what belongs to the button under the pointer after it
     // read the pointer: what it drew since is the last button's, and is
     // not said for this one. The panel's changes are the player's acts.
-    if (gSaidButton != before) news.clear();
+    if (gSaidButton != before) news.clear(), gActed = true;
     say(joined(button, joined(spoken(panel), spoken(news))));
 }
 
 void readerSayScreen() {
+    gActed = true;
     if (gSay) say(spoken(allShown()));
 }
 
 void readerSayPanel() {
     if (!gSay) return;
+    gActed = true;
     Texts panel;
     for (const ShownText& t : textsShown())
         if (inPanel(t)) panel.push_back(&t);
@@ -183,6 +195,7 @@ void readerSayPanel() {
 
 void readerSay(std::string_view cp866) {
     if (!gSay) return;
+    gActed = true;
     remember();
     say(cp866ToUtf8(std::string(cp866)));
 }

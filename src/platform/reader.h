@@ -15,16 +15,20 @@
 
 namespace bytoman {
 
-// How soon a player must hear it: an opened screen or box is told at once
-// (the page's live region says it over what it was saying).
-enum class Urgency { Polite, Opened };
+// How a player hears it. What the game shows by itself (an offer drawn a
+// second later, a purchase's or a day's result, a box the day brings)
+// waits until what is being said is heard whole: Polite. What answers the
+// player's own move (the pointer on another button, a key, a press) cuts
+// short what is being said and what waits: Cuts; Opened when it is a
+// screen or box the player opened.
+enum class Urgency { Polite, Cuts, Opened };
 
-// Starts saying things through `say` (UTF-8, each utterance cutting the
-// one before it short, as screen readers do); an empty function stops.
+// Starts saying things through `say` (UTF-8); an empty function stops.
 void startReader(std::function<void(const std::string& utf8, Urgency)> say);
 bool readerOn();
-// The game read the pointer there (the mouse service tells the reader).
-void readerLooked(int x, int y);
+// The game read the pointer there, the left button down or not (the mouse
+// service tells the reader).
+void readerLooked(int x, int y, bool pressed);
 
 // Where the panel stands: its texts are read after the rest of a screen,
 // each value with the label above it, and alone on a key of their own.

@@ -35,7 +35,10 @@ EM_JS(int, web_wants_responsive, (), { return BytomanWorker.wantsResponsive() ? 
 EM_JS(int, web_wants_comforts, (), { return BytomanWorker.wantsComforts() ? 1 : 0; });
 EM_JS(int, web_wants_speaking, (), { return BytomanWorker.wantsSpeaking() ? 1 : 0; });
 // The reader's words, for the page's live regions and its voice.
-EM_JS(void, web_said, (const char* words, bool opened), { BytomanWorker.said(UTF8ToString(words), opened); });
+// `cuts`: over what was being said (the player's move); else after it.
+EM_JS(void, web_said, (const char* words, int opened, int cuts), {
+    BytomanWorker.said(UTF8ToString(words), opened != 0, cuts != 0);
+});
 // clang-format on
 
 namespace {
@@ -88,8 +91,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_comforts(int on) {
 // The page's option of the reader, changed while the game runs.
 extern "C" EMSCRIPTEN_KEEPALIVE void bytoman_set_speaking(int on) {
     if (on)
-        startReader(
-            [](const std::string& words, Urgency urgency) { web_said(words.c_str(), urgency == Urgency::Opened); });
+        startReader([](const std::string& words, Urgency u) {
+            web_said(words.c_str(), u == Urgency::Opened, u != Urgency::Polite);
+        });
     else
         startReader({});
 }

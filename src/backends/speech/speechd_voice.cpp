@@ -15,9 +15,10 @@ class SpeechdVoice final : public Voice {
 public:
     explicit SpeechdVoice(SPDConnection* connection) : connection_(connection) {}
     ~SpeechdVoice() override { spd_close(connection_); }
-    void say(const std::string& utf8) override {
-        spd_cancel(connection_);
-        spd_say(connection_, SPD_TEXT, utf8.c_str());
+    // Messages wait for one another; a cancel takes the one spoken and those waiting.
+    void say(const std::string& utf8, bool cut) override {
+        if (cut) spd_cancel(connection_);
+        spd_say(connection_, SPD_MESSAGE, utf8.c_str());
     }
 
 private:

@@ -32,8 +32,9 @@ public:
         voice_->Release();
         CoUninitialize();
     }
-    void say(const std::string& utf8) override {
-        voice_->Speak(win32::widen(utf8).c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
+    void say(const std::string& utf8, bool cut) override {
+        const DWORD how = SPF_ASYNC | SPF_IS_NOT_XML | (cut ? SPF_PURGEBEFORESPEAK : 0);
+        voice_->Speak(win32::widen(utf8).c_str(), how, nullptr);
     }
 
 private:
