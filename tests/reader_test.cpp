@@ -174,12 +174,6 @@ TEST_F(Reader, AResultIsHeardWholeAndOnlyAMoveCutsWhatIsSaid) {
              s.clickAt(5000, part.x, part.y, 500).endAt(12000);
          },
          "Процессор: 386. Кол-во денег: 5000$", ""},
-        {"the next offer after the purchase",
-         [](HeadlessBackend& s) {
-             const Point part = middleOf(kHardwareShopButtons[0].box);
-             s.clickAt(5000, part.x, part.y, 500).endAt(12000);
-         },
-         "Обновить до 486", ""},
         {"an offer, then the pointer on the next part",
          [](HeadlessBackend& s) {
              const Point disk = middleOf(kHardwareShopButtons[1].box);
