@@ -480,18 +480,20 @@ test("a gamepad plays with no option: the d-pad to a button, A presses, B leaves
 // canvas is named by the screen open. With ?voice the browser says them.
 test("with ?speak live regions say the screen, the button under the pointer and F2's whole screen", async (t) => {
     const page = await openGame(t, "?speak");
-    const region = (id) => page.$eval(`#${id}`, (e) => ({ text: e.textContent, live: e.getAttribute("aria-live") }));
-    const opened = await region("said-now");
-    assert.equal(opened.live, "assertive");
-    assert.match(opened.text, /^Байтоман\. Bytoman\. New Game\. .*Следующий день\. ЖЕЛЕЗО, СОФТ, СТАТУС\. Процессор: 286\. .*Кол-во денег: 8000\$/,
+    const region = (id) => page.$eval(`#${id}`, (e) => ({ text: e.textContent, live: e.getAttribute("aria-live"),
+                                                         lines: [...e.children].map((c) => c.textContent) }));
+    // The game's start is no player's act: it waits for nothing and cuts nothing, a line of the polite region.
+    const started = await region("said");
+    assert.equal(started.live, "polite");
+    assert.match(started.lines[0], /^Байтоман\. Bytoman\. New Game\. .*Следующий день\. ЖЕЛЕЗО, СОФТ, СТАТУС\. Процессор: 286\. .*Кол-во денег: 8000\$/,
                  "the main screen whole, the centre then the panel");
     const name = () => page.$eval("#screen", (c) => c.getAttribute("aria-label"));
     assert.equal(await name(), "Байтоман, игра: картинка её экрана, играют мышью", "the main screen: the game's own name");
+    // The player's move is said over what is being said.
     await pointAt(page, PC);
-    const pointed = await region("said");
-    assert.deepEqual(pointed, { text: "PC", live: "polite" });
+    assert.deepEqual(await region("said-now"), { text: "PC", live: "assertive", lines: [] });
     await page.keyboard.press("F2");
-    await page.waitForFunction(() => document.getElementById("said").textContent.startsWith("Байтоман. Bytoman."),
+    await page.waitForFunction(() => document.getElementById("said-now").textContent.startsWith("Байтоман. Bytoman."),
                                { timeout: 5000 });
     await holdClick(page, PC);
     assert.match((await region("said-now")).text, /^PC\. Процессор\. Винчестер\./, "the shop as it opens");
@@ -516,7 +518,8 @@ test("axe finds nothing wrong with the page, the reader on and the options open"
     assert.deepEqual(found, []);
 });
 
-test("with ?voice the browser's own speech says it, in the game's language, each cutting the last", async (t) => {
+// The game's start waits for nothing; the player's move cuts what is said.
+test("with ?voice the browser's own speech says it, in the game's language, a move cutting the last", async (t) => {
     const page = await openGame(t, "?voice&lang=en", () => {
         window.spoken = [];
         speechSynthesis.speak = (u) => window.spoken.push([u.text, u.lang]);
@@ -524,10 +527,9 @@ test("with ?voice the browser's own speech says it, in the game's language, each
     });
     await pointAt(page, PC);
     const spoken = await page.evaluate(() => window.spoken);
-    assert.match(spoken[1][0], /^Bytoman\. Bytoman\. New Game\./);
-    assert.deepEqual(spoken.slice(0, 1).concat(spoken.slice(2).map((s) => s.slice(0, 2))),
-                     [["cancel"], ["cancel"], ["PC", "en"]]);
-    assert.equal(spoken[1][1], "en");
+    assert.match(spoken[0][0], /^Bytoman\. Bytoman\. New Game\./);
+    assert.deepEqual(spoken.slice(1).map((s) => s.slice(0, 2)), [["cancel"], ["PC", "en"]]);
+    assert.equal(spoken[0][1], "en");
     assert.equal(await page.$eval("#said", (e) => e.textContent), "", "no live region without ?speak");
 });
 
