@@ -545,17 +545,20 @@ TEST_F(ReaderOnEveryScreen, EachSaysItselfFirstAndEachButtonItsLabel) {
         MainScreenButton entry;
         std::string ru, en;  // what the first utterance after the press begins with
     } const cases[] = {
-        {MainScreenButton::OverGame, "Сохранить игру. перед выходом? Да. Нет. Назад",
-         "Save the game. before you leave? Yes. No. Back"},
+        {MainScreenButton::OverGame, "Сохранить игру перед выходом? Да. Нет. Назад",
+         "Save the game before you leave? Yes. No. Back"},
         {MainScreenButton::SaveGame, "Save. Введите путь сохранения файла:", "Save. Enter the path to save to:"},
-        {MainScreenButton::LoadGame, "Save. Введите путь загрузки файла:", "Load. Enter the path to load from:"},
+        // The Russian Load box, titled "Save", is said by its name.
+        {MainScreenButton::LoadGame,
+         "Загрузка игры. Введите путь загрузки файла:", "Load. Enter the path to load from:"},
         {MainScreenButton::GameClub, "Game Club. Сколько часов вы хотите поиграть? (1 час - пять долларов). 1.",
          "Game Club. How many hours will you play? ($5 an hour). 1."},
         {MainScreenButton::PC, "PC. Процессор. Винчестер.", "PC. Processor. Hard disk."},
         {MainScreenButton::Soft, "Soft", "Soft"},
         {MainScreenButton::Study, "Study", "Study"},
-        {MainScreenButton::Internet, "У вас нет модема! Вы  неможете выйти в интернет! Оk.",
-         "You have no modem! You cannot go online! Ok."},
+        // The pointer on the box's Ok: its word said once.
+        {MainScreenButton::Internet, "У вас нет модема! Вы  неможете выйти в интернет! Оk",
+         "You have no modem! You cannot go online! Ok"},
         {MainScreenButton::DanceClub, "Dance Club. Что слушать будем? Классика. Кантри. Латина. Рэп. Домой.",
          "Dance Club. What shall we dance to? Classical. Country. Latin. Rap. Home."},
         {MainScreenButton::About, "About", "About"},

@@ -61,8 +61,8 @@ TEST_F(Reader, SaysTheScreenWhenItOpensAndTheButtonThePointerComesTo) {
         Language language;
         std::string title, nextDay, money, inTheShop, onThePart, onTheNext, nextOffer;
     } const cases[] = {
-        {Language::Russian, "Байтоман", "Следующий день", "Кол-во денег: 8000$", "Процессор", "Процессор", "Винчестер",
-         "Обновить до 100 mb. 200$"},
+        {Language::Russian, "Байтоман. Bytoman", "Следующий день", "Кол-во денег: 8000$", "Процессор", "Процессор",
+         "Винчестер", "Обновить до 100 mb. 200$"},
         {Language::English, "Bytoman", "Next day", "Money: $8000", "Processor", "Processor", "Hard disk",
          "Upgrade to 100 mb. $200"},
     };
@@ -74,7 +74,8 @@ TEST_F(Reader, SaysTheScreenWhenItOpensAndTheButtonThePointerComesTo) {
         script.pointerFrom(4000, disk.x, disk.y).endAt(5500);
         EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
         ASSERT_EQ(said.size(), 6u) << ::testing::PrintToString(said);
-        EXPECT_TRUE(said[0].starts_with(c.title + ". Bytoman. New Game.")) << "the main screen first: " << said[0];
+        // The English title and logo are the same word: said once.
+        EXPECT_TRUE(said[0].starts_with(c.title + ". New Game.")) << "the main screen first: " << said[0];
         EXPECT_LT(said[0].find(c.nextDay), said[0].find(c.money)) << "the centre, then the panel";
         EXPECT_EQ(said[1], "PC") << "the entry under the pointer";
         EXPECT_TRUE(has(said[2], c.inTheShop)) << "the shop as it opens: " << said[2];
@@ -214,7 +215,7 @@ TEST_F(Reader, ItsKeysSayTheWholeScreenOrThePanelAlone) {
          "ЖЕЛЕЗО, СОФТ, СТАТУС. Процессор: 286. Винчестер: 40 mb. Память: 2 mb. Видео память: 1 mb. "
          "3dfx Ускоритель: Нет. Модем: Нет. Монитор: CGI. Оп. система: MS-DOS. Опыт: 0. Программирование: 0. "
          "Кол-во денег: 8000$. Зарплата: 200\\системщик. Веселость: 100%"},
-        {Language::English, "Bytoman. Bytoman. New Game. Save Game.", "PC, SOFT, STATUS. Processor: 286. "},
+        {Language::English, "Bytoman. New Game. Save Game.", "PC, SOFT, STATUS. Processor: 286. "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(languageCode(c.language)));

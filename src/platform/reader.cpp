@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/buttons.h"
@@ -25,6 +26,18 @@ struct Known {
 
 std::function<void(const std::string&, Urgency)> gSay;
 std::span<const Button> gSaidScreen;  // the buttons of what was said open
+// What is open, one over another, the screen at the bottom: each with its
+// name (its first words, or what the screen calls itself) and what it
+// showed when the next opened over it, so that coming back to it says its
+// name and what changed, not all it shows again.
+struct Opened {
+    const Button* id;  // its buttons' place, never read through
+    std::size_t buttons;
+    std::string name;
+    std::vector<Known> left;
+};
+std::vector<Opened> gOpen;
+std::string gNextName;  // what the screen about to open calls itself (cp866)
 const Button* gSaidButton = nullptr;
 std::uint64_t gSeenUpTo = 0;  // the texts drawn up to the last reading
 std::vector<Known> gKnown;  // what the surface showed then
@@ -53,6 +66,30 @@ bool stopped(const std::string& words) {
     return !words.empty() && std::string_view(".!?:").find(words.back()) != std::string_view::npos;
 }
 
+// The button a text stands on, if any.
+const Button* buttonOf(const ShownText& t) {
+    for (const Button& b : buttonsShown())
+        if (onButton(t, b.box)) return &b;
+    return nullptr;
+}
+
+bool smallLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 0xA0 && c <= 0xAF) || (c >= 0xE0 && c <= 0xEF) || c == 0xF1;
+}
+
+// A line that begins with a small letter goes on the sentence of the line
+// before (a text the game broke to fit its box); so does one after a
+// comma, and a number that ends the sentence a small word began ("хотите
+// проиграть" "2 час?"). Two buttons' words are two things, whatever their letters.
+bool goesOn(const ShownText& before, const ShownText& t) {
+    const std::string &a = before.cp866, &b = t.cp866;
+    if (a.empty() || b.empty() || buttonOf(before) != buttonOf(t)) return false;
+    const auto first = static_cast<unsigned char>(b.front());
+    const bool endsASentence = std::string_view(".!?").find(b.back()) != std::string_view::npos;
+    return smallLetter(first) || a.back() == ',' ||
+           (first >= '0' && first <= '9' && smallLetter(static_cast<unsigned char>(a.back())) && endsASentence);
+}
+
 std::string joined(const std::string& a, const std::string& b) {
     return a.empty() || b.empty() ? a + b : a + (stopped(a) ? " " : ". ") + b;
 }
@@ -66,17 +103,29 @@ Texts inReadingOrder(Texts texts) {
     return texts;
 }
 
-// The texts as one utterance; a panel value follows its label after a colon.
+// The texts as one utterance: a panel value follows its label after a
+// colon, a line that goes on the sentence before after a space; the same
+// words twice running are said once (the title and the logo in English).
 std::string spoken(const Texts& texts) {
     std::string words;
     const ShownText* before = nullptr;
     for (const ShownText* t : inReadingOrder(texts)) {
-        if (t->cp866.empty()) continue;
-        if (!words.empty()) words += stopped(words) ? " " : before && labelOf(*before, *t) ? ": " : ". ";
+        if (t->cp866.empty() || (before && before->cp866 == t->cp866)) continue;
+        if (!words.empty()) words += stopped(words) || goesOn(*before, *t) ? " " : labelOf(*before, *t) ? ": " : ". ";
         words += cp866ToUtf8(t->cp866);
         before = t;
     }
     return words;
+}
+
+// A panel value comes with its label.
+Texts withLabels(Texts texts) {
+    for (std::size_t i = 0, n = texts.size(); i < n; ++i)
+        if (inPanel(*texts[i]))
+            for (const ShownText& label : textsShown())
+                if (labelOf(label, *texts[i]) && std::find(texts.begin(), texts.end(), &label) == texts.end())
+                    texts.push_back(&label);
+    return texts;
 }
 
 Texts allShown() {
@@ -94,28 +143,55 @@ void remember() {
     }
 }
 
-// The texts drawn since the last reading that were not there as they are:
-// a panel value comes with its label.
-Texts changed() {
+// The texts shown now that were not among these as they are.
+Texts notAmong(const std::vector<Known>& before, std::uint64_t drawnAfter = 0) {
     Texts news;
-    for (const ShownText& t : textsShown()) {
-        if (t.drawn <= gSeenUpTo || std::find(gKnown.begin(), gKnown.end(), known(t)) != gKnown.end()) continue;
-        if (inPanel(t))
-            for (const ShownText& label : textsShown())
-                if (labelOf(label, t) && std::find(news.begin(), news.end(), &label) == news.end())
-                    news.push_back(&label);
-        if (std::find(news.begin(), news.end(), &t) == news.end()) news.push_back(&t);
-    }
-    return news;
+    for (const ShownText& t : textsShown())
+        if (t.drawn > drawnAfter && std::find(before.begin(), before.end(), known(t)) == before.end())
+            news.push_back(&t);
+    return withLabels(news);
 }
 
-// A screen or a box opened, or one closed: what it shows. A box says the
-// texts drawn for it; a screen with nothing new, all it shows.
-std::string opened() {
+// The texts drawn since the last reading that were not there as they are.
+Texts changed() { return notAmong(gKnown, gSeenUpTo); }
+
+// A screen or a box opened: what it shows, and its name. A box says the
+// texts drawn for it; a screen with nothing new, all it shows. A name it
+// gave itself takes the place of its title.
+std::pair<std::string, std::string> opened() {
     Texts fresh;
     for (const ShownText& t : textsShown())
         if (t.drawn > gSeenUpTo) fresh.push_back(&t);
-    return spoken(fresh.empty() ? allShown() : fresh);
+    Texts texts = inReadingOrder(fresh.empty() ? allShown() : withLabels(fresh));
+    std::erase_if(texts, [](const ShownText* t) { return t->cp866.empty(); });
+    std::string name = texts.empty() ? std::string() : cp866ToUtf8(texts.front()->cp866);
+    if (!gNextName.empty()) {
+        name = cp866ToUtf8(std::exchange(gNextName, {}));
+        if (!texts.empty()) texts.erase(texts.begin());
+        return {name, joined(name, spoken(texts))};
+    }
+    return {name, spoken(texts)};
+}
+
+// What the reader says as the buttons shown change: a screen or box that
+// opened, whole; one that is back after what was over it closed, by its
+// name and what it shows that it did not show as it was left and that was
+// not heard since (a loaded game's rows; not the menu it drew again).
+std::string cameTo(std::span<const Button> shown) {
+    const auto same = [&](const Opened& o) { return o.id == shown.data() && o.buttons == shown.size(); };
+    const auto back = gOpen.empty() ? gOpen.end() : std::find_if(gOpen.begin(), gOpen.end() - 1, same);
+    if (back != (gOpen.empty() ? gOpen.end() : gOpen.end() - 1)) {
+        gOpen.erase(back + 1, gOpen.end());
+        std::vector<Known> heard = back->left;
+        heard.insert(heard.end(), gKnown.begin(), gKnown.end());
+        return joined(back->name, spoken(notAmong(heard)));
+    }
+    if (!gOpen.empty()) gOpen.back().left = gKnown;
+    constexpr std::size_t kDeepest = 32;  // deeper than any screen opens: an old bottom is forgotten
+    if (gOpen.size() == kDeepest) gOpen.erase(gOpen.begin());
+    auto [name, words] = opened();
+    gOpen.push_back({shown.data(), shown.size(), std::move(name), {}});
+    return words;
 }
 
 std::string pointedAt(int x, int y, std::span<const Button> shown) {
@@ -146,6 +222,8 @@ void startReader(std::function<void(const std::string&, Urgency)> sayThrough) {
     gSaidScreen = {};
     gSaidButton = nullptr;
     gKnown.clear();
+    gOpen.clear();
+    gNextName.clear();
     gActed = gPressed = false;
     keepTextsShown(bool(gSay));
 }
@@ -162,9 +240,11 @@ void readerLooked(int x, int y, bool pressed) {
     if (shown.data() != gSaidScreen.data() || shown.size() != gSaidScreen.size()) {
         gSaidScreen = shown;
         gSaidButton = nullptr;
-        const std::string words = opened();
+        const std::string words = cameTo(shown);
         remember();
-        say(joined(words, pointedAt(x, y, shown)), true);
+        // The pointer on a button whose words end what opened ("... Ok"): said once.
+        const std::string button = pointedAt(x, y, shown);
+        say(words.ends_with(button) ? words : joined(words, button), true);
         return;
     }
     Texts news = changed(), panel;
@@ -191,6 +271,10 @@ void readerSayPanel() {
     for (const ShownText& t : textsShown())
         if (inPanel(t)) panel.push_back(&t);
     say(spoken(panel));
+}
+
+void readerNames(std::string_view cp866) {
+    if (gSay) gNextName = cp866;
 }
 
 void readerSay(std::string_view cp866) {

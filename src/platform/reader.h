@@ -39,5 +39,8 @@ void readerSayPanel();
 // Says a text (cp866) the game has for the reader alone, such as a key
 // typed into a field; what the surface shows now counts as said.
 void readerSay(std::string_view cp866);
+// What the screen or box about to open calls itself (cp866), said in the
+// place of its title (the Russian Load box is titled "Save").
+void readerNames(std::string_view cp866);
 
 }  // namespace bytoman

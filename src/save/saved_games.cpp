@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/reader.h"
 #include "rules/comforts.h"
 #include "save/path_box.h"
 #include "save/save_file.h"
@@ -84,9 +85,13 @@ void runLoadGame(PlayerState& state) { loadGameAsked(state); }
 
 bool loadGameAsked(PlayerState& state) {
     const PathBoxList games = comforts() ? savedGamesHere(true) : PathBoxList{};
+    readerNames(txt::kLoadBoxSaid);
     const PathAnswer answer = askFilePath(txt::kLoadPrompt, txt::kLoadTitle, &games);
     if (!answer.confirmed) return false;
-    if (readSaveFile(answer.path, state)) return true;
+    if (readSaveFile(answer.path, state)) {
+        if (readerOn()) readerSay(std::string(txt::kLoadedSaid) + " " + answer.path);
+        return true;
+    }
     runMessageBox({.title = {}, .lines = {txt::kNotLoaded1, txt::kNotLoaded2}});
     return false;
 }

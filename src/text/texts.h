@@ -250,6 +250,9 @@ inline constexpr Text kMoreSaves{"Еще"_cp, "More"};
 
 // What the reader says of a key typed into the path box; never drawn.
 inline constexpr Text kSpaceSaid{"пробел"_cp, "space"};
+// The Load box by its name (its Russian title is "Save"), and a load done.
+inline constexpr Text kLoadBoxSaid{"Загрузка игры"_cp, "Load"};
+inline constexpr Text kLoadedSaid{"Игра загружена:"_cp, "Game loaded:"};
 inline constexpr Text kErasedSaid{"стёрто"_cp, "deleted"};
 inline constexpr Text kKeyRefusedSaid{"нельзя"_cp, "refused"};
 // The game club's arrows, which the reader names.
