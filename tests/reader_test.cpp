@@ -15,6 +15,7 @@
 #include "save/path_box.h"
 #include "screens/shops/hardware_shop.h"
 #include "testkit/game_fixture.h"
+#include "text/cp866_literal.h"
 #include "text/language.h"
 #include "text/texts.h"
 #include "ui/status_panel.h"
@@ -204,6 +205,80 @@ TEST_F(Reader, AResultIsHeardWholeAndOnlyAMoveCutsWhatIsSaid) {
             EXPECT_FALSE(cut->whole) << "the move did not cut it";
         }
     }
+}
+
+// Drawn texts and what is said of them: the lines of one sentence joined
+// by a space, a stop only where the text has one or between two things;
+// a panel value after its label.
+TEST_F(Reader, TheLinesOfASentenceAreJoinedAndTwoThingsParted) {
+    struct Line {
+        int x, y;
+        std::string_view cp866;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Line> lines;
+        std::string said;
+    } const cases[] = {
+        {"a sentence over two lines",
+         {{319, 40, "Сохранить игру"_cp}, {319, 50, "перед выходом?"_cp}},
+         "Сохранить игру перед выходом?"},
+        {"in English", {{319, 40, "You already have"}, {319, 50, "a mailbox!"}}, "You already have a mailbox!"},
+        {"its own stop kept",
+         {{319, 40, "У вас нет модема!"_cp}, {319, 50, "Вы  неможете"_cp}},
+         "У вас нет модема! Вы  неможете"},
+        {"two sentences", {{319, 40, "Процессор"_cp}, {319, 50, "Винчестер"_cp}}, "Процессор. Винчестер"},
+        {"after a comma", {{319, 40, "NewSoft, Buka,"}, {319, 50, "18 и 40."_cp}}, "NewSoft, Buka, 18 и 40."},
+        {"a number that ends the sentence",
+         {{319, 40, "хотите проиграть"_cp}, {319, 50, "2 час?"_cp}},
+         "хотите проиграть 2 час?"},
+        {"an offer and its price", {{319, 40, "Обновить до 100 mb"_cp}, {319, 50, "200$"}}, "Обновить до 100 mb. 200$"},
+        {"a label and its value", {{81, 402, "Веселость:"_cp}, {81, 412, "80%"}}, "Веселость: 80%"},
+        {"the same words twice running", {{60, 4, "Bytoman"}, {540, 8, "Bytoman"}}, "Bytoman"},
+        {"two buttons, the second's word small",
+         {{319, 205, "Память"_cp}, {319, 225, "video ram"}},
+         "Память. video ram"},
+    };
+    constexpr Button kTwo[] = {{{180, 200, 462, 210}}, {{180, 220, 462, 230}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshScript();
+        closeGraph();
+        openSurface();
+        listen();
+        readerPanelAt({0, 16, 161, 479});
+        const ButtonsShown shown(kTwo);
+        setTextJustify(HorizJustify::Centre, VertJustify::Centre);
+        for (const Line& l : c.lines) outTextXY(l.x, l.y, l.cp866);
+        readerSayScreen();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0], c.said);
+    }
+}
+
+// Back on a screen after what opened over it closed: its name, and only
+// what it shows that was not heard (the game club's new money and fun,
+// with their labels), not all of it again.
+TEST_F(Reader, AScreenComeBackToSaysItsNameAndWhatChanged) {
+    freshGame(Language::Russian);
+    intoTheShop();
+    const Point back = middleOf(kHardwareShopButtons[kHardwareBackButton].box);
+    script.clickAt(4000, back.x, back.y, 300).endAt(6500);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    const auto home = std::ranges::find_if(said, [](const std::string& w) { return w.starts_with("Байтоман"); });
+    ASSERT_NE(home, said.end());
+    const auto again =
+        std::find_if(home + 1, said.end(), [](const std::string& w) { return w.starts_with("Байтоман"); });
+    ASSERT_NE(again, said.end()) << ::testing::PrintToString(said);
+    EXPECT_EQ(*again, "Байтоман") << "the main screen's name alone: the purchase's rows were heard in the shop";
+
+    freshGame(Language::Russian);
+    const Point club = kGameClub, ready{319, 125}, yes{304, 175};
+    script.clickAt(1000, club.x, club.y, 300).clickAt(3000, ready.x, ready.y, 300).clickAt(5000, yes.x, yes.y, 300);
+    script.pointerFrom(6000, 320, 300).endAt(8000);
+    EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
+    // An hour of 5$; fun stays at its 100%, and its row, drawn again the same, is not said.
+    EXPECT_EQ(said.back(), "Байтоман. Кол-во денег: 7995$") << ::testing::PrintToString(said);
 }
 
 TEST_F(Reader, ItsKeysSayTheWholeScreenOrThePanelAlone) {
