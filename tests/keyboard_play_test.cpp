@@ -552,7 +552,7 @@ TEST_F(ReaderOnEveryScreen, EachSaysItselfFirstAndEachButtonItsLabel) {
         {MainScreenButton::LoadGame,
          "Загрузка игры. Введите путь загрузки файла:", "Load. Enter the path to load from:"},
         {MainScreenButton::GameClub, "Game Club. Сколько часов вы хотите поиграть? (1 час - пять долларов). 1.",
-         "Game Club. How many hours will you play? ($5 an hour). 1."},
+         "Game Club. How many hours will you play? (5 dollars an hour). 1."},
         {MainScreenButton::PC, "PC. Процессор. Винчестер.", "PC. Processor. Hard disk."},
         {MainScreenButton::Soft, "Soft", "Soft"},
         {MainScreenButton::Study, "Study", "Study"},

@@ -17,6 +17,7 @@
 #include "testkit/game_fixture.h"
 #include "text/cp866_literal.h"
 #include "text/language.h"
+#include "text/speakable.h"
 #include "text/texts.h"
 #include "ui/status_panel.h"
 
@@ -279,6 +280,34 @@ TEST_F(Reader, AScreenComeBackToSaysItsNameAndWhatChanged) {
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     // An hour of 5$; fun stays at its 100%, and its row, drawn again the same, is not said.
     EXPECT_EQ(said.back(), "Байтоман. Кол-во денег: 7995$") << ::testing::PrintToString(said);
+}
+
+// The drawn words as a voice says them, in each language: dollars with
+// their count's form, a salary and its job, megabytes, a modem's speed.
+TEST(Speakable, TheDrawnWordsAsAVoiceSaysThem) {
+    struct Case {
+        Language language;
+        std::string drawn, said;
+    } const cases[] = {
+        {Language::Russian, "Кол-во денег: 8000$", "Кол-во денег: 8000 долларов"},
+        {Language::Russian, "Обновить до 386. 3001$", "Обновить до 386. 3001 доллар"},
+        {Language::Russian, "1000$ и 22$ и 11$ и -5$", "1000 долларов и 22 доллара и 11 долларов и -5 долларов"},
+        {Language::Russian, "Зарплата: 200\\системщик", "Зарплата: 200 долларов, системщик"},
+        {Language::Russian, "Зарплата: 4500\\Zelkosoft", "Зарплата: 4500 долларов, Zelkosoft"},
+        {Language::Russian, "Винчестер: 40 mb. Память: 2 mb. 1 mb", "Винчестер: 40 мегабайт. Память: 2 мегабайта. 1 мегабайт"},
+        {Language::Russian, "Модем: 2400 kb в с", "Модем: 2400 килобит в секунду"},
+        {Language::Russian, "Скорость : 18000 kb", "Скорость : 18000 килобит"},
+        {Language::Russian, "3dfx Voodo", "3dfx Voodo"},
+        {Language::English, "Money: $8000. Upgrade to 486. $1", "Money: 8000 dollars. Upgrade to 486. 1 dollar"},
+        {Language::English, "Salary: $500 at NewSoft", "Salary: 500 dollars at NewSoft"},
+        {Language::English, "Hard disk: 40 mb, 1 mb", "Hard disk: 40 megabytes, 1 megabyte"},
+        {Language::English, "Modem: 2400 bit/s", "Modem: 2400 bits a second"},
+    };
+    for (const Case& c : cases) {
+        setLanguage(c.language);
+        EXPECT_EQ(speakable(c.drawn), c.said);
+    }
+    setLanguage(kGamesLanguage);
 }
 
 TEST_F(Reader, ItsKeysSayTheWholeScreenOrThePanelAlone) {

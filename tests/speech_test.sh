@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # --speak in a window that shows nothing, against a speech-dispatcher of the
 # test's own whose voice writes what it is given to a file: the main screen
-# is said as the game starts, in the game's language and its voice. With no daemon there,
-# one line says so and the game plays on.
+# is said as the game starts, in the game's language and its voice, its
+# dollars and salary as words, the keys told after it. With no daemon
+# there, one line says so and the game plays on.
 #   tests/speech_test.sh BYTOMAN WORK
 set -euo pipefail
 game=$1 work=$2
@@ -43,7 +44,7 @@ play() {
     SPEECHD_ADDRESS=unix_socket:$address "$game" --speak "$@" >"$work/out" 2>"$work/err" &
     local pid=$!
     for _ in $(seq 50); do
-        grep -q "100%" "$work/said.txt" 2>/dev/null && break
+        grep -q "F4" "$work/said.txt" 2>/dev/null && break
         [ -s "$work/err" ] && break
         sleep 0.1
     done
@@ -57,7 +58,9 @@ heard() {  # the first line the voice wrote
 
 play "$work/sock"
 [ "$(heard)" = "ru Байтоман." ] || fail "the Russian game said first, in its voice: '$(heard)'"
-grep -qx "ru  Веселость: 100%" "$work/said.txt" || fail "the main screen was not said whole, to the panel's last row: $(cat "$work/said.txt")"
+grep -qx "ru  Веселость: 100%." "$work/said.txt" || fail "the main screen was not said whole, to the panel's last row: $(cat "$work/said.txt")"
+grep -qx "ru  Зарплата: 200 долларов, системщик." "$work/said.txt" || fail "the salary not said as words: $(cat "$work/said.txt")"
+grep -qx "ru  F2 весь экран, F3 панель, F4 ещё раз." "$work/said.txt" || fail "the keys not told: $(cat "$work/said.txt")"
 [ ! -s "$work/err" ] || fail "it said on stderr: $(cat "$work/err")"
 rm -f "$work/said.txt"
 play "$work/sock" --lang en

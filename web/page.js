@@ -18,15 +18,15 @@ const KEYS_SENTINEL = " ";
 // PlayKey), the keyboard's that steer with the comforts (Tab keeps its
 // meaning on the page), and a standard gamepad's buttons, which always do.
 const PLAY = { left: 0, right: 1, up: 2, down: 3, press: 6, leave: 7, enter: 8, sayScreen: 9, sayPanel: 10,
-               pageUp: 11, pageDown: 12 };
+               pageUp: 11, pageDown: 12, sayAgain: 13 };
 const KEYS_THAT_PLAY = { ArrowLeft: PLAY.left, ArrowRight: PLAY.right, ArrowUp: PLAY.up, ArrowDown: PLAY.down,
                          " ": PLAY.press, Escape: PLAY.leave, Enter: PLAY.enter, PageUp: PLAY.pageUp,
                          PageDown: PLAY.pageDown };
 const PAD_BUTTONS_THAT_PLAY = [[14, PLAY.left], [15, PLAY.right], [12, PLAY.up], [13, PLAY.down], [0, PLAY.press],
                                [1, PLAY.leave], [9, PLAY.enter], [8, PLAY.sayScreen], [3, PLAY.sayPanel],
-                               [4, PLAY.pageUp], [5, PLAY.pageDown]];
-// With the reader on, F2 says the whole screen and F3 the panel.
-const KEYS_THAT_READ = { F2: PLAY.sayScreen, F3: PLAY.sayPanel };
+                               [4, PLAY.pageUp], [5, PLAY.pageDown], [2, PLAY.sayAgain]];
+// With the reader on, F2 says the whole screen, F3 the panel and F4 the last words again.
+const KEYS_THAT_READ = { F2: PLAY.sayScreen, F3: PLAY.sayPanel, F4: PLAY.sayAgain };
 const PAD_READ_MS = 16;
 
 const $ = (id) => document.getElementById(id);

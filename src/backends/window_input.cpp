@@ -138,9 +138,12 @@ void WindowInput::step(PlayKey key) {
 }
 
 bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {
-    if (key == PlayKey::SayScreen || key == PlayKey::SayPanel) {
+    if (key == PlayKey::SayScreen || key == PlayKey::SayPanel || key == PlayKey::SayAgain) {
         if (!readerOn()) return false;
-        if (down && !repeat) key == PlayKey::SayScreen ? readerSayScreen() : readerSayPanel();
+        if (down && !repeat)
+            key == PlayKey::SayScreen  ? readerSayScreen()
+            : key == PlayKey::SayPanel ? readerSayPanel()
+                                       : readerSayAgain();
         return true;
     }
     const bool steering = fromPad || steerByKeys_;

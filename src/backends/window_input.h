@@ -18,10 +18,10 @@
 namespace bytoman {
 
 // The keys of play without a mouse, as the keyboard's and a gamepad's
-// translators name them; the last two ask the reader for the whole screen
-// and for the panel.
-// PageUp and PageDown page a list (a pad's shoulders, which also jump
-// between letters, digits and signs in a name).
+// translators name them, in the order the page numbers them. SayScreen,
+// SayPanel and SayAgain ask the reader for the whole screen, the panel
+// and its last words; PageUp and PageDown page a list (a pad's
+// shoulders, which also jump between letters, digits and signs in a name).
 enum class PlayKey {
     Left,
     Right,
@@ -35,7 +35,8 @@ enum class PlayKey {
     SayScreen,
     SayPanel,
     PageUp,
-    PageDown
+    PageDown,
+    SayAgain
 };
 
 class WindowInput : public Backend {

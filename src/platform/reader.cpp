@@ -38,6 +38,10 @@ struct Opened {
 };
 std::vector<Opened> gOpen;
 std::string gNextName;  // what the screen about to open calls itself (cp866)
+std::string gOf, gKeys;  // the game's words (UTF-8)
+std::string (*gSpeakable)(std::string_view) = nullptr;
+bool gKeysTold = false;
+std::string gLastSaid;
 const Button* gSaidButton = nullptr;
 std::uint64_t gSeenUpTo = 0;  // the texts drawn up to the last reading
 std::vector<Known> gKnown;  // what the surface showed then
@@ -194,6 +198,18 @@ std::string cameTo(std::span<const Button> shown) {
     return words;
 }
 
+// ", 8 из 12": the button's place among those shown, in reading order, as
+// screen readers tell it; nothing where it is the only one.
+std::string placeOf(const Button& button, std::span<const Button> shown) {
+    if (gOf.empty() || shown.size() < 2) return {};
+    const auto before = [](const Button& a, const Button& b) {
+        return a.box.y1 != b.box.y1 ? a.box.y1 < b.box.y1 : a.box.x1 < b.box.x1;
+    };
+    const auto place =
+        1 + std::count_if(shown.begin(), shown.end(), [&](const Button& b) { return before(b, button); });
+    return ", " + std::to_string(place) + " " + gOf + " " + std::to_string(shown.size());
+}
+
 std::string pointedAt(int x, int y, std::span<const Button> shown) {
     const auto on = std::find_if(shown.begin(), shown.end(), [&](const Button& b) { return b.box.contains(x, y); });
     const Button* button = on == shown.end() ? nullptr : &*on;
@@ -203,15 +219,17 @@ std::string pointedAt(int x, int y, std::span<const Button> shown) {
     Texts onIt;
     for (const ShownText& t : textsShown())
         if (onButton(t, button->box)) onIt.push_back(&t);
-    if (onIt.empty() && button->said) return cp866ToUtf8(button->said());
-    return spoken(onIt);
+    const std::string words = onIt.empty() && button->said ? cp866ToUtf8(button->said()) : spoken(onIt);
+    return words + placeOf(*button, shown);
 }
 
 // Said as the player's act asks: at once over what was being said, or
 // after it when the game showed it by itself.
 void say(const std::string& words, bool opened = false) {
     if (words.empty()) return;
-    gSay(words, !gActed ? Urgency::Polite : opened ? Urgency::Opened : Urgency::Cuts);
+    gLastSaid = gSpeakable ? gSpeakable(words) : words;
+    if (!std::exchange(gKeysTold, true) && !gKeys.empty()) gLastSaid = joined(gLastSaid, gKeys);
+    gSay(gLastSaid, !gActed ? Urgency::Polite : opened ? Urgency::Opened : Urgency::Cuts);
     gActed = false;
 }
 
@@ -224,7 +242,8 @@ void startReader(std::function<void(const std::string&, Urgency)> sayThrough) {
     gKnown.clear();
     gOpen.clear();
     gNextName.clear();
-    gActed = gPressed = false;
+    gLastSaid.clear();
+    gActed = gPressed = gKeysTold = false;
     keepTextsShown(bool(gSay));
 }
 
@@ -271,6 +290,18 @@ void readerSayPanel() {
     for (const ShownText& t : textsShown())
         if (inPanel(t)) panel.push_back(&t);
     say(spoken(panel));
+}
+
+void readerUseWords(const ReaderWords& words) {
+    gOf = cp866ToUtf8(std::string(words.of));
+    gKeys = cp866ToUtf8(std::string(words.keys));
+    gSpeakable = words.speakable;
+    gKeysTold = false;
+}
+
+void readerSayAgain() {
+    if (!gSay || gLastSaid.empty()) return;
+    gSay(gLastSaid, Urgency::Cuts);
 }
 
 void readerNames(std::string_view cp866) {

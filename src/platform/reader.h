@@ -42,5 +42,17 @@ void readerSay(std::string_view cp866);
 // What the screen or box about to open calls itself (cp866), said in the
 // place of its title (the Russian Load box is titled "Save").
 void readerNames(std::string_view cp866);
+// F4: the last words said, again.
+void readerSayAgain();
+
+// The game's words for the reader, in its language: how a button's place
+// among the buttons is said ("из": "PC, 8 из 12"), the keys, told once
+// with the first words, and the drawn words made speakable. Without them
+// the reader says the drawn words alone.
+struct ReaderWords {
+    std::string_view of, keys;  // cp866
+    std::string (*speakable)(std::string_view utf8) = nullptr;
+};
+void readerUseWords(const ReaderWords& words);
 
 }  // namespace bytoman

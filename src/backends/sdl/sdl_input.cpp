@@ -33,6 +33,7 @@ std::optional<PlayKey> playKeyOf(const SDL_Keysym& k) {
         case SDLK_ESCAPE: return PlayKey::Leave;
         case SDLK_F2: return PlayKey::SayScreen;
         case SDLK_F3: return PlayKey::SayPanel;
+        case SDLK_F4: return PlayKey::SayAgain;
         case SDLK_PAGEUP: return PlayKey::PageUp;
         case SDLK_PAGEDOWN: return PlayKey::PageDown;
         default: return std::nullopt;
@@ -50,6 +51,7 @@ std::optional<PlayKey> playKeyOf(Uint8 padButton) {
         case SDL_CONTROLLER_BUTTON_START: return PlayKey::Enter;
         case SDL_CONTROLLER_BUTTON_BACK: return PlayKey::SayScreen;
         case SDL_CONTROLLER_BUTTON_Y: return PlayKey::SayPanel;
+        case SDL_CONTROLLER_BUTTON_X: return PlayKey::SayAgain;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PlayKey::PageUp;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PlayKey::PageDown;
         default: return std::nullopt;

@@ -68,10 +68,10 @@ enum EventKind {
     kStick = 7,
     kFocusLost = 8
 };
-constexpr PlayKey kPlayKeys[] = {PlayKey::Left,    PlayKey::Right,     PlayKey::Up,       PlayKey::Down,
-                                 PlayKey::Next,    PlayKey::Previous,  PlayKey::Press,    PlayKey::Leave,
-                                 PlayKey::Enter,   PlayKey::SayScreen, PlayKey::SayPanel, PlayKey::PageUp,
-                                 PlayKey::PageDown};
+constexpr PlayKey kPlayKeys[] = {PlayKey::Left,     PlayKey::Right,     PlayKey::Up,       PlayKey::Down,
+                                 PlayKey::Next,     PlayKey::Previous,  PlayKey::Press,    PlayKey::Leave,
+                                 PlayKey::Enter,    PlayKey::SayScreen, PlayKey::SayPanel, PlayKey::PageUp,
+                                 PlayKey::PageDown, PlayKey::SayAgain};
 // A wait for input wakes at least this often: the page's tests see the
 // game read the pointer again.
 constexpr int kLongestSleepMs = 100;

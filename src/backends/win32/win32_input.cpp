@@ -27,6 +27,7 @@ std::optional<PlayKey> playKeyOf(WPARAM vk) {
         case VK_ESCAPE: return PlayKey::Leave;
         case VK_F2: return PlayKey::SayScreen;
         case VK_F3: return PlayKey::SayPanel;
+        case VK_F4: return PlayKey::SayAgain;
         case VK_PRIOR: return PlayKey::PageUp;
         case VK_NEXT: return PlayKey::PageDown;
         default: return std::nullopt;
@@ -49,6 +50,7 @@ constexpr PadButton kPadButtons[] = {
     {XINPUT_GAMEPAD_Y, PlayKey::SayPanel},
     {XINPUT_GAMEPAD_LEFT_SHOULDER, PlayKey::PageUp},
     {XINPUT_GAMEPAD_RIGHT_SHOULDER, PlayKey::PageDown},
+    {XINPUT_GAMEPAD_X, PlayKey::SayAgain},
 };
 
 }  // namespace
