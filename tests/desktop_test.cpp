@@ -105,7 +105,7 @@ TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
     const std::set<std::string> options{"--fullscreen", "--window",     "--scale",       "--save-dir",   "--user-saves",
                                         "--lang",       "--responsive", "--comforts",    "--record",     "--replay",
                                         "--headless",   "--screenshot", "--save-at-end", "--video-info", "--help",
-                                        "--version",    "--speak"};
+                                        "--version",    "--speak",      "--speak-rate"};
     std::set<std::string> inHelp, inManPage;
     std::istringstream help(usage());
     for (std::string line; std::getline(help, line);)
@@ -167,18 +167,22 @@ TEST(Settings, APersonsFileIsReadAndItsBrokenLinesAreToldOnceAndIgnored) {
         "fullscreen: no\n"
         "lang = en\n"
         "lang = de\n"
-        "window = 200x150\n",
+        "window = 200x150\n"
+        "speak rate = 250\n"
+        "speak rate = 1000\n",
         "settings", warnings);
     EXPECT_EQ(c.fullscreen, true);
     EXPECT_EQ(c.scale, 3) << "the broken scale line after it changes nothing";
     EXPECT_EQ(c.size, (std::pair{1280, 960})) << "no window smaller than the game's picture";
     EXPECT_EQ(c.language, "en");
+    EXPECT_EQ(c.speakRate, 250) << "the voice's speed, and not ten times its own";
     EXPECT_EQ(warnings.str(),
               "bytoman: settings:6: ignored: colour = green\n"
               "bytoman: settings:7: ignored: scale = huge\n"
               "bytoman: settings:8: ignored: fullscreen: no\n"
               "bytoman: settings:10: ignored: lang = de\n"
-              "bytoman: settings:11: ignored: window = 200x150\n");
+              "bytoman: settings:11: ignored: window = 200x150\n"
+              "bytoman: settings:13: ignored: speak rate = 1000\n");
     std::ostringstream none;
     EXPECT_EQ(parseSettings(settingsText(c), "settings", none), c) << "what is written reads back";
     EXPECT_EQ(none.str(), "");

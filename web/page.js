@@ -28,6 +28,8 @@ const PAD_BUTTONS_THAT_PLAY = [[14, PLAY.left], [15, PLAY.right], [12, PLAY.up],
 // With the reader on, F2 says the whole screen, F3 the panel and F4 the last words again.
 const KEYS_THAT_READ = { F2: PLAY.sayScreen, F3: PLAY.sayPanel, F4: PLAY.sayAgain };
 const PAD_READ_MS = 16;
+// The browser's voice, in percent of its own speed: listeners used to it take two or three times.
+const VOICE_RATES = [100, 150, 200, 250, 300];
 
 const $ = (id) => document.getElementById(id);
 // The page's languages are those of its own texts, the game's own first;
@@ -44,15 +46,15 @@ const RUSSIAN_IN_LATIN = {
 
 // The page's options: what the player chose in the options (kept in the
 // page's storage, as the desktop keeps its settings file), unless the
-// address says otherwise (?lang=en, ?responsive, ?comforts, ?size=fill). Off by
-// default: the default page is the game as it is.
+// address says otherwise (?lang=en, ?responsive, ?comforts, ?size=fill,
+// ?rate=200). Off by default: the default page is the game as it is.
 const PageOptions = {
     defaults() {
         // A phone or tablet shows the game as large as it fits; a desktop
         // by whole factors.
         const touchOnly = matchMedia("(pointer: coarse)").matches && !matchMedia("(any-pointer: fine)").matches;
         return { lang: LANGUAGES[0], responsive: false, comforts: false, speak: false, voice: false,
-                 size: touchOnly ? "fill" : "whole" };
+                 size: touchOnly ? "fill" : "whole", rate: 100 };
     },
     chosen() {
         try {
@@ -69,13 +71,14 @@ const PageOptions = {
         if (q.has("speak")) o.speak = q.get("speak") !== "no";
         if (q.has("voice")) o.voice = q.get("voice") !== "no";
         if (["whole", "fill"].includes(q.get("size"))) o.size = q.get("size");
+        if (VOICE_RATES.includes(Number(q.get("rate")))) o.rate = Number(q.get("rate"));
         return o;
     },
     load() {
         const d = this.defaults(), c = this.chosen();
         const valid = { lang: LANGUAGES.includes(c.lang), responsive: typeof c.responsive === "boolean",
                         comforts: typeof c.comforts === "boolean", speak: typeof c.speak === "boolean", voice: typeof c.voice === "boolean",
-                        size: ["whole", "fill"].includes(c.size) };
+                        size: ["whole", "fill"].includes(c.size), rate: VOICE_RATES.includes(c.rate) };
         const kept = Object.fromEntries(Object.entries(c).filter(([k]) => valid[k]));
         return { ...d, ...kept, ...this.fromAddress() };
     },
@@ -272,6 +275,7 @@ const BytomanPage = {
             if (cuts) speechSynthesis.cancel();
             const utterance = new SpeechSynthesisUtterance(words);
             utterance.lang = this.options.lang;
+            utterance.rate = this.options.rate / 100;
             speechSynthesis.speak(utterance);
         }
     },
@@ -518,6 +522,12 @@ const BytomanPage = {
         rules.hidden = !this.options.comforts;
         rules.addEventListener("click", () => this.push(["rules"]));
         size.value = this.options.size;
+        const rate = $("option-rate");
+        rate.value = String(this.options.rate);
+        rate.addEventListener("change", () => {
+            this.options.rate = Number(rate.value);
+            PageOptions.remember("rate", this.options.rate);
+        });
         this.languageChoice(lang);
         responsive.addEventListener("change", () => {
             this.options.responsive = responsive.checked;

@@ -47,6 +47,7 @@ const PAGE_TEXTS = {
         comforts: "Удобства: окно пути сразу принимает клавиши, Esc отменяет, вопросы перед заменой "
             + "и выходом",
         size: "Размер",
+        rate: "Скорость голоса",
         sizeWhole: "чёткий, целые множители",
         sizeFill: "на всё окно",
         language: "Язык",
@@ -105,6 +106,7 @@ const PAGE_TEXTS = {
         comforts: "Comforts: the path box takes keys at once, Esc cancels, questions before a save replaces "
             + "a file and before Quit Game",
         size: "Size",
+        rate: "The voice's speed",
         sizeWhole: "crisp, whole factors",
         sizeFill: "fill the window",
         language: "Language",

@@ -17,8 +17,8 @@ public:
     virtual void say(const std::string& utf8, bool cut) = 0;
 };
 
-// A voice of the language (its code), or none and why in `error` (no
-// speech service answers).
-std::unique_ptr<Voice> openVoice(std::string_view languageCode, std::string& error);
+// A voice of the language (its code), `ratePercent` as fast as its own, or
+// none and why in `error` (no speech service answers).
+std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent, std::string& error);
 
 }  // namespace bytoman

@@ -70,6 +70,10 @@ const std::array kOptions{
         "comes to, what changes; F2 the whole screen, F3 the panel;\n"
         "with --replay --headless, each utterance a line on stdout",
         [](Options& o, const Value& v) { o.speak = v.yes; }, [](const Options& o) { return yesNo(o.speak); }},
+    Row{"--speak-rate", "PERCENT", Kind::Rate, "speak rate",
+        "with --speak, the voice PERCENT as fast as its own (50 to\n400; a listener used to it takes 200 to 300)",
+        [](Options& o, const Value& v) { o.speakRate = int(v.number); },
+        [](const Options& o) { return o.speakRate ? std::optional(std::to_string(*o.speakRate)) : std::nullopt; }},
     Row{"--headless", "", Kind::Flag, "", "with --replay: without a window, as fast as it goes",
         [](Options& o, const Value&) { o.headless = true; }},
     Row{"--screenshot", "FILE", Kind::File, "", "with --replay: at its end, write the screen as a PNG",

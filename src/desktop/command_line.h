@@ -24,6 +24,7 @@ struct RememberedChoices {
     std::optional<bool> comforts;  // --comforts: the path box's Esc and cursor, questions, the salary row
     std::optional<std::string> language;  // --lang ru or en
     std::optional<bool> speak;  // --speak: the reader says the screen
+    std::optional<int> speakRate;  // --speak-rate PERCENT of the voice's own speed
     bool operator==(const RememberedChoices&) const = default;
 };
 

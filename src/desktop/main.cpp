@@ -91,12 +91,12 @@ bool writeEnd(const desktop::Options& o) {
 // --headless a line of stdout each; where no voice answers, one line says
 // so and the game plays on.
 std::unique_ptr<Voice> gVoice;
-void startSpeaking(const desktop::Options& o, bool speak) {
+void startSpeaking(const desktop::Options& o, bool speak, int rate) {
     if (!speak) return;
     if (o.replay && o.headless)
         return startReader([](const std::string& words, Urgency) { std::cout << words << "\n"; });
     std::string error;
-    gVoice = openVoice(languageCode(language()), error);
+    gVoice = openVoice(languageCode(language()), rate, error);
     if (!gVoice) {
         std::cerr << "bytoman: --speak: " << error << "; the game plays on without it\n";
         return;
@@ -104,7 +104,7 @@ void startSpeaking(const desktop::Options& o, bool speak) {
     startReader([](const std::string& words, Urgency u) { gVoice->say(words, u != Urgency::Polite); });
 }
 
-int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recording, bool speak) {
+int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recording, bool speak, int rate) {
     std::istream in(&recording);
     std::optional<ReplayBackend> replay;
     try {
@@ -118,7 +118,7 @@ int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recordin
     const std::string code = o.language.value_or(replay->played().language.value_or(""));
     setLanguage(languageByCode(code).value_or(kGamesLanguage));
     setComforts(o.comforts.value_or(replay->played().comforts));
-    startSpeaking(o, speak);
+    startSpeaking(o, speak, rate);
     bool ended = false, written = true;
     replay->atEnd([&] {
         ended = true;
@@ -311,8 +311,9 @@ int run(int argc, char** argv, std::ostream& told) {
                      "once) and --comforts (see bytoman --help)"
                   << std::endl;
     const bool speak = o.speak.value_or(remembered.speak.value_or(false));
-    if (!o.replay) startSpeaking(o, speak);
-    const int code = o.replay   ? replay(o, window.game(), recording, speak)
+    const int rate = o.speakRate.value_or(remembered.speakRate.value_or(100));
+    if (!o.replay) startSpeaking(o, speak, rate);
+    const int code = o.replay   ? replay(o, window.game(), recording, speak, rate)
                      : o.record ? record(o, window.game(),
                                          {std::string(languageCode(language())), responsive, withComforts}, recordInto)
                                 : runProgram(window.game());

@@ -35,6 +35,9 @@ std::variant<Value, std::string> readValue(Kind kind, std::string_view text) {
             if (!text.empty()) return v;
             return std::string("a folder");
         case Kind::File: return v;
+        case Kind::Rate:
+            if (const auto n = wholeNumber(text, 50, 400)) return v.number = *n, v;
+            return std::string("no speed: give a percent of the voice's own, from 50 to 400");
         case Kind::Size: {
             const auto x = text.find('x');
             // A window smaller than the game's picture shows none of it whole.

@@ -24,6 +24,7 @@ enum class Kind {
     Folder,  // a path, not empty
     File,  // a path
     Size,  // WxH, each from 1 to 100000
+    Rate,  // a voice's speed in percent of its own, from 50 to 400
 };
 
 // A value as its kind reads it.

@@ -40,10 +40,10 @@ std::string replaced(const std::string& text, const std::regex& pattern, Said sa
 std::string russian(std::string words) {
     static const std::regex salary(R"((\d+)\\)"), dollars(R"((\d+)\$)"), megabytes(R"((\d+) mb\b)"),
         modem(R"((\d+) kb в с)"), kilobits(R"((\d+) kb\b)");
-    words = replaced(words, salary, [](const std::string& n) {
-        return russianCount(n, "доллар", "доллара", "долларов") + ", ";
-    });
-    words = replaced(words, dollars, [](const std::string& n) { return russianCount(n, "доллар", "доллара", "долларов"); });
+    words = replaced(words, salary,
+                     [](const std::string& n) { return russianCount(n, "доллар", "доллара", "долларов") + ", "; });
+    words =
+        replaced(words, dollars, [](const std::string& n) { return russianCount(n, "доллар", "доллара", "долларов"); });
     words = replaced(words, megabytes,
                      [](const std::string& n) { return russianCount(n, "мегабайт", "мегабайта", "мегабайт"); });
     words = replaced(words, modem, [](const std::string& n) { return n + " килобит в секунду"; });

@@ -257,8 +257,8 @@ inline constexpr Text kReaderKeys{
     "Клавиши: стрелки или Tab, Enter, Esc, F1 правила, F2 весь экран, F3 панель, F4 ещё раз."_cp,
     "Keys: the arrows or Tab, Enter, Esc, F1 the rules, F2 the whole screen, F3 the panel, F4 again."};
 inline constexpr Text kReaderKeysWithoutComforts{
-    "Клавиши ведут по кнопкам с --comforts. F2 весь экран, F3 панель, F4 ещё раз."_cp,
-    "The keys go from button to button with --comforts. F2 the whole screen, F3 the panel, F4 again."};
+    "Клавиши ведут по кнопкам с удобствами (comforts). F2 весь экран, F3 панель, F4 ещё раз."_cp,
+    "The keys go from button to button with the comforts. F2 the whole screen, F3 the panel, F4 again."};
 // The Load box by its name (its Russian title is "Save"), and a load done.
 inline constexpr Text kLoadBoxSaid{"Загрузка игры"_cp, "Load"};
 inline constexpr Text kLoadedSaid{"Игра загружена:"_cp, "Game loaded:"};

@@ -485,13 +485,13 @@ test("with ?speak live regions say the screen, the button under the pointer and 
     // The game's start is no player's act: it waits for nothing and cuts nothing, a line of the polite region.
     const started = await region("said");
     assert.equal(started.live, "polite");
-    assert.match(started.lines[0], /^Байтоман\. Bytoman\. New Game\. .*Следующий день\. ЖЕЛЕЗО, СОФТ, СТАТУС\. Процессор: 286\. .*Кол-во денег: 8000\$/,
+    assert.match(started.lines[0], /^Байтоман\. Bytoman\. New Game\. .*Следующий день\. ЖЕЛЕЗО, СОФТ, СТАТУС\. Процессор: 286\. .*Кол-во денег: 8000 долларов/,
                  "the main screen whole, the centre then the panel");
     const name = () => page.$eval("#screen", (c) => c.getAttribute("aria-label"));
     assert.equal(await name(), "Байтоман, игра: картинка её экрана, играют мышью", "the main screen: the game's own name");
     // The player's move is said over what is being said.
     await pointAt(page, PC);
-    assert.deepEqual(await region("said-now"), { text: "PC", live: "assertive", lines: [] });
+    assert.deepEqual(await region("said-now"), { text: "PC, 6 из 12", live: "assertive", lines: [] });
     await page.keyboard.press("F2");
     await page.waitForFunction(() => document.getElementById("said-now").textContent.startsWith("Байтоман. Bytoman."),
                                { timeout: 5000 });
@@ -520,16 +520,18 @@ test("axe finds nothing wrong with the page, the reader on and the options open"
 
 // The game's start waits for nothing; the player's move cuts what is said.
 test("with ?voice the browser's own speech says it, in the game's language, a move cutting the last", async (t) => {
-    const page = await openGame(t, "?voice&lang=en", () => {
+    const page = await openGame(t, "?voice&lang=en&rate=250", () => {
         window.spoken = [];
-        speechSynthesis.speak = (u) => window.spoken.push([u.text, u.lang]);
+        speechSynthesis.speak = (u) => window.spoken.push([u.text, u.lang, u.rate]);
         speechSynthesis.cancel = () => window.spoken.push(["cancel"]);
     });
     await pointAt(page, PC);
     const spoken = await page.evaluate(() => window.spoken);
-    assert.match(spoken[0][0], /^Bytoman\. Bytoman\. New Game\./);
-    assert.deepEqual(spoken.slice(1).map((s) => s.slice(0, 2)), [["cancel"], ["PC", "en"]]);
+    assert.match(spoken[0][0], /^Bytoman\. New Game\. .*Money: 8000 dollars\. .*F4 again\.$/,
+                 "the main screen, its words as a voice says them, then the keys");
+    assert.deepEqual(spoken.slice(1).map((s) => s.slice(0, 2)), [["cancel"], ["PC, 6 of 12", "en"]]);
     assert.equal(spoken[0][1], "en");
+    assert.equal(spoken[0][2], 2.5, "?rate=250: two and a half times the voice's own speed");
     assert.equal(await page.$eval("#said", (e) => e.textContent), "", "no live region without ?speak");
 });
 

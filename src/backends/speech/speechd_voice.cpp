@@ -3,6 +3,7 @@
 // player chose for the language (espeak-ng's by default).
 #include <libspeechd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "backends/voice.h"
@@ -25,9 +26,13 @@ private:
     SPDConnection* connection_;
 };
 
+// speech-dispatcher's rate runs from -100 to 100, 0 the voice's own; with
+// espeak-ng 100 is some three times as fast.
+int speechdRate(int percent) { return std::clamp((percent - 100) / 2, -100, 100); }
+
 }  // namespace
 
-std::unique_ptr<Voice> openVoice(std::string_view languageCode, std::string& error) {
+std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent, std::string& error) {
     char* why = nullptr;
     SPDConnection* c = spd_open2("bytoman", "main", nullptr, SPD_MODE_THREADED, nullptr, 0, &why);
     if (!c) {
@@ -36,6 +41,7 @@ std::unique_ptr<Voice> openVoice(std::string_view languageCode, std::string& err
         return nullptr;
     }
     spd_set_language(c, std::string(languageCode).c_str());
+    if (ratePercent != 100) spd_set_voice_rate(c, speechdRate(ratePercent));
     return std::make_unique<SpeechdVoice>(c);
 }
 

@@ -6,6 +6,8 @@
 // windows.h first: SAPI's headers use its types.
 #include <sapi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "backends/voice.h"
@@ -65,7 +67,7 @@ void chooseVoice(ISpVoice* voice, std::string_view code) {
 
 }  // namespace
 
-std::unique_ptr<Voice> openVoice(std::string_view languageCode, std::string& error) {
+std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent, std::string& error) {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(com)) {
         error = "no SAPI voice answers: " + win32::systemMessage(static_cast<unsigned long>(com));
@@ -80,6 +82,9 @@ std::unique_ptr<Voice> openVoice(std::string_view languageCode, std::string& err
         return nullptr;
     }
     chooseVoice(voice, languageCode);
+    // SAPI's rate runs from -10 to 10, each step some 1.12 times the last: 10 is three times as fast.
+    if (ratePercent != 100)
+        voice->SetRate(std::clamp(int(std::lround(10 * std::log(ratePercent / 100.0) / std::log(3.0))), -10, 10));
     return std::make_unique<SapiVoice>(voice);
 }
 
