@@ -3,9 +3,11 @@
 // (each system's backend makes its own).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace bytoman {
 
@@ -15,10 +17,21 @@ public:
     // Says the words: cutting short what it was saying and what waited, or
     // after it all.
     virtual void say(const std::string& utf8, bool cut) = 0;
+    // Told once, in a line, when the service refuses to speak.
+    void whenItCannotSpeak(std::function<void(const std::string&)> told) { cannotSpeak_ = std::move(told); }
+
+protected:
+    void cannotSpeak(const std::string& why) {
+        if (auto told = std::exchange(cannotSpeak_, {})) told(why);
+    }
+
+private:
+    std::function<void(const std::string&)> cannotSpeak_;
 };
 
 // A voice of the language (its code), `ratePercent` as fast as its own, or
-// none and why in `error` (no speech service answers).
+// none and why in `error` (no speech service answers). A voice that is
+// not the language's own comes with a line that says so in `error`.
 std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent, std::string& error);
 
 }  // namespace bytoman

@@ -87,6 +87,28 @@ bool writeEnd(const desktop::Options& o) {
     return ok;
 }
 
+// What the program says before its window opens, gathered and said at
+// once: on stderr, and on Windows in a box as well where no console shows
+// stderr (a start from the Start menu or Explorer).
+std::ostringstream gTold;
+#ifdef _WIN32
+bool gStderrShown = true;
+#endif
+
+void sayNow(const std::string& text) {
+    if (text.empty()) return;
+    std::cerr << text << std::flush;
+#ifdef _WIN32
+    if (!gStderrShown) win32::showMessage(text);
+#endif
+}
+
+void sayTold() {
+    const std::string text = gTold.str();
+    gTold.str({});
+    sayNow(text);
+}
+
 // With --speak the reader says the screen: aloud, or with --replay
 // --headless a line of stdout each; where no voice answers, one line says
 // so and the game plays on.
@@ -97,10 +119,10 @@ void startSpeaking(const desktop::Options& o, bool speak, int rate) {
         return startReader([](const std::string& words, Urgency) { std::cout << words << "\n"; });
     std::string error;
     gVoice = openVoice(languageCode(language()), rate, error);
-    if (!gVoice) {
-        std::cerr << "bytoman: --speak: " << error << "; the game plays on without it\n";
-        return;
-    }
+    if (!gVoice) return sayNow("bytoman: --speak: " + error + "; the game plays on without it\n");
+    if (!error.empty()) sayNow("bytoman: --speak: " + error + "\n");
+    gVoice->whenItCannotSpeak(
+        [](const std::string& why) { sayNow("bytoman: --speak: " + why + "; the game plays on\n"); });
     startReader([](const std::string& words, Urgency u) { gVoice->say(words, u != Urgency::Polite); });
 }
 
@@ -199,24 +221,6 @@ std::optional<std::string> userSaveFolder(std::ostream& told) {
         return std::nullopt;
     }
     return folder;
-}
-
-// What the program says before its window opens, gathered and said at
-// once: on stderr, and on Windows in a box as well where no console shows
-// stderr (a start from the Start menu or Explorer).
-std::ostringstream gTold;
-#ifdef _WIN32
-bool gStderrShown = true;
-#endif
-
-void sayTold() {
-    const std::string text = gTold.str();
-    gTold.str({});
-    if (text.empty()) return;
-    std::cerr << text << std::flush;
-#ifdef _WIN32
-    if (!gStderrShown) win32::showMessage(text);
-#endif
 }
 
 int run(int argc, char** argv, std::ostream& told) {

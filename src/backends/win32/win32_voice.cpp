@@ -36,7 +36,9 @@ public:
     }
     void say(const std::string& utf8, bool cut) override {
         const DWORD how = SPF_ASYNC | SPF_IS_NOT_XML | (cut ? SPF_PURGEBEFORESPEAK : 0);
-        voice_->Speak(win32::widen(utf8).c_str(), how, nullptr);
+        const HRESULT spoken = voice_->Speak(win32::widen(utf8).c_str(), how, nullptr);
+        if (FAILED(spoken))
+            cannotSpeak("SAPI's voice cannot speak: " + win32::systemMessage(static_cast<unsigned long>(spoken)));
     }
 
 private:
@@ -50,8 +52,8 @@ const wchar_t* sapiLanguage(std::string_view code) {
     return nullptr;
 }
 
-// The first voice the system has for the language, if any.
-void chooseVoice(ISpVoice* voice, std::string_view code) {
+// The first voice the system has for the language; false when it has none.
+bool chooseVoice(ISpVoice* voice, std::string_view code) {
     const wchar_t* wanted = sapiLanguage(code);
     Held<ISpObjectTokenCategory> voices;
     Held<IEnumSpObjectTokens> found;
@@ -61,8 +63,8 @@ void chooseVoice(ISpVoice* voice, std::string_view code) {
                                 reinterpret_cast<void**>(voices.out()))) ||
         FAILED(voices.p->SetId(SPCAT_VOICES, FALSE)) || FAILED(voices.p->EnumTokens(wanted, nullptr, found.out())) ||
         found.p->Next(1, first.out(), nullptr) != S_OK)
-        return;
-    voice->SetVoice(first.p);
+        return false;
+    return SUCCEEDED(voice->SetVoice(first.p));
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent,
         CoUninitialize();
         return nullptr;
     }
-    chooseVoice(voice, languageCode);
+    if (!chooseVoice(voice, languageCode))
+        error = "Windows has no voice of the language '" + std::string(languageCode) + "': its default voice reads it";
     // SAPI's rate runs from -10 to 10, each step some 1.12 times the last: 10 is three times as fast.
     if (ratePercent != 100)
         voice->SetRate(std::clamp(int(std::lround(10 * std::log(ratePercent / 100.0) / std::log(3.0))), -10, 10));
