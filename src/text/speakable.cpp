@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/speakable.h"
 
-#include <cstdint>
-#include <regex>
+#include <cctype>
+#include <cstddef>
+#include <span>
 
 #include "text/language.h"
 
@@ -10,57 +11,79 @@ namespace bytoman {
 
 namespace {
 
-// Russian counts take one of three forms: 1, 21 доллар; 2-4, 22 доллара; 5-20, 25 долларов.
-std::string russianCount(std::string_view digits, const char* one, const char* few, const char* many) {
-    const std::uint64_t n = digits.size() > 2 ? std::stoull(std::string(digits.substr(digits.size() - 2)))
-                                              : std::stoull(std::string(digits));
-    const std::uint64_t last = n % 10, lastTwo = n % 100;
-    const char* form = lastTwo >= 11 && lastTwo <= 14 ? many : last == 1 ? one : last >= 2 && last <= 4 ? few : many;
-    return std::string(digits) + " " + form;
+// A number's words: the form a count takes, by the count. Russian's three:
+// 1, 21 доллар; 2-4, 22 доллара; 5-20, 25 долларов. English's two.
+struct Forms {
+    const char *one, *few, *many;
+};
+
+const char* formFor(std::string_view digits, const Forms& f) {
+    const std::string_view last2 = digits.substr(digits.size() > 2 ? digits.size() - 2 : 0);
+    const int n = last2.size() == 2 ? (last2[0] - '0') * 10 + (last2[1] - '0') : last2[0] - '0';
+    if (n % 100 >= 11 && n % 100 <= 14) return f.many;
+    return n % 10 == 1 ? f.one : n % 10 >= 2 && n % 10 <= 4 ? f.few : f.many;
 }
 
-std::string englishCount(std::string_view digits, const char* one, const char* many) {
-    return std::string(digits) + " " + (digits == "1" ? one : many);
-}
+// A number drawn with a sign before or after it ("8000$", "$8000", "40 mb"),
+// said as the number and its words; `then` follows them (a salary's job).
+struct Rule {
+    std::string_view before, after;
+    Forms words;
+    std::string_view then = "";
+};
 
-// Every match of `pattern` in `text` replaced by what `said` makes of its number.
-template <class Said>
-std::string replaced(const std::string& text, const std::regex& pattern, Said said) {
-    std::string out;
-    auto from = text.cbegin();
-    for (std::sregex_iterator m(text.begin(), text.end(), pattern), end; m != end; ++m) {
-        out.append(from, (*m)[0].first);
-        out += said((*m)[1].str());
-        from = (*m)[0].second;
+constexpr Rule kRussian[] = {
+    {"", "\\", {"доллар", "доллара", "долларов"}, ", "},
+    {"", "$", {"доллар", "доллара", "долларов"}},
+    {"", " mb", {"мегабайт", "мегабайта", "мегабайт"}},
+    {"", " kb в с", {"килобит в секунду", "килобит в секунду", "килобит в секунду"}},
+    {"", " kb", {"килобит", "килобит", "килобит"}},
+};
+constexpr Rule kEnglish[] = {
+    {"$", "", {"dollar", "dollars", "dollars"}},
+    {"", " mb", {"megabyte", "megabytes", "megabytes"}},
+    {"", " bit/s", {"bits a second", "bits a second", "bits a second"}},
+};
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// The rule that fits the number text[from, to), if any.
+const Rule* ruleFor(std::string_view text, std::size_t from, std::size_t to, std::span<const Rule> rules) {
+    for (const Rule& r : rules) {
+        const bool before = from >= r.before.size() && text.substr(from - r.before.size(), r.before.size()) == r.before;
+        const bool after = text.substr(to).starts_with(r.after);
+        const std::size_t end = to + r.after.size();
+        // "40 mb" is megabytes; "40 mbit" would not be.
+        const bool whole = r.after.empty() || !letter(r.after.back()) || end >= text.size() || !letter(text[end]);
+        if (before && after && whole) return &r;
     }
-    out.append(from, text.cend());
+    return nullptr;
+}
+
+std::string said(std::string_view text, std::span<const Rule> rules) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i;
+        while (end < text.size() && digit(text[end])) ++end;
+        const Rule* r = end > i && (i == 0 || !digit(text[i - 1])) ? ruleFor(text, i, end, rules) : nullptr;
+        if (r && !out.ends_with(r->before)) r = nullptr;  // its sign went into the words before
+        if (!r) {
+            out += text[i++];
+            continue;
+        }
+        out.resize(out.size() - r->before.size());
+        const std::string_view digits = text.substr(i, end - i);
+        out.append(digits).append(" ").append(formFor(digits, r->words)).append(r->then);
+        i = end + r->after.size();
+    }
     return out;
-}
-
-std::string russian(std::string words) {
-    static const std::regex salary(R"((\d+)\\)"), dollars(R"((\d+)\$)"), megabytes(R"((\d+) mb\b)"),
-        modem(R"((\d+) kb в с)"), kilobits(R"((\d+) kb\b)");
-    words = replaced(words, salary,
-                     [](const std::string& n) { return russianCount(n, "доллар", "доллара", "долларов") + ", "; });
-    words =
-        replaced(words, dollars, [](const std::string& n) { return russianCount(n, "доллар", "доллара", "долларов"); });
-    words = replaced(words, megabytes,
-                     [](const std::string& n) { return russianCount(n, "мегабайт", "мегабайта", "мегабайт"); });
-    words = replaced(words, modem, [](const std::string& n) { return n + " килобит в секунду"; });
-    return replaced(words, kilobits, [](const std::string& n) { return n + " килобит"; });
-}
-
-std::string english(std::string words) {
-    static const std::regex dollars(R"(\$(\d+))"), megabytes(R"((\d+) mb\b)"), modem(R"((\d+) bit/s)");
-    words = replaced(words, dollars, [](const std::string& n) { return englishCount(n, "dollar", "dollars"); });
-    words = replaced(words, megabytes, [](const std::string& n) { return englishCount(n, "megabyte", "megabytes"); });
-    return replaced(words, modem, [](const std::string& n) { return n + " bits a second"; });
 }
 
 }  // namespace
 
 std::string speakable(std::string_view utf8) {
-    return language() == Language::English ? english(std::string(utf8)) : russian(std::string(utf8));
+    return said(utf8, language() == Language::English ? std::span<const Rule>(kEnglish) : kRussian);
 }
 
 }  // namespace bytoman
