@@ -403,6 +403,13 @@ TEST_F(KeyboardPlay, ASavedGameIsPickedFromTheListByKeysOrAPad) {
     }
 }
 
+// Each key so many times, in turn.
+std::vector<PlayKey> keys(std::initializer_list<std::pair<PlayKey, int>> runs) {
+    std::vector<PlayKey> all;
+    for (const auto& [key, times] : runs) all.insert(all.end(), std::size_t(times), key);
+    return all;
+}
+
 // A save by the pad alone: Start on the empty name proposes the first free
 // GAMEn.SAV and Start again saves it: three presses from Save Game. A name
 // of its own is typed letter by letter, the shoulders jumping to the digits.
@@ -423,6 +430,23 @@ TEST_F(KeyboardPlay, APadSavesUnderAProposedNameOrOneItTypes) {
          {PlayKey::Press, PlayKey::Up, PlayKey::Up, PlayKey::Right, PlayKey::PageDown, PlayKey::Up, PlayKey::Enter},
          "c1"},
         {"A LB: the signs, round from the letters; Start", {}, {PlayKey::Press, PlayKey::PageUp, PlayKey::Enter}, "_"},
+        // a, up six times: g; right: g again, down six times: a; right, up
+        // twelve times: m; right, down eight times: e; right, RB, up: 1; Start.
+        {"game1, letter by letter",
+         {},
+         keys({{PlayKey::Press, 1},
+               {PlayKey::Up, 6},
+               {PlayKey::Right, 1},
+               {PlayKey::Down, 6},
+               {PlayKey::Right, 1},
+               {PlayKey::Up, 12},
+               {PlayKey::Right, 1},
+               {PlayKey::Down, 8},
+               {PlayKey::Right, 1},
+               {PlayKey::PageDown, 1},
+               {PlayKey::Up, 1},
+               {PlayKey::Enter, 1}}),
+         "game1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);

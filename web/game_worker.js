@@ -90,6 +90,9 @@ const BytomanWorker = {
     readingKeys(on) {
         tell("readingKeys", { on });
     },
+    clickUnseen() {
+        tell("clickUnseen", {});
+    },
     takeEvent() {
         const e = this.events.shift();
         if (!e) return null;

@@ -132,6 +132,7 @@ const BytomanPage = {
             case "pointerVisible": return this.pointerVisible(m.visible);
             case "pointerAt": return this.pointerAt(m.x, m.y);
             case "readingKeys": return this.readingKeys(m.on);
+            case "clickUnseen": return this.clickUnseen();
             case "asleep": return Object.assign(this, { readings: m.readings, taken: m.taken });
             case "unsaved": return (this.unsaved = m.unsaved);
             case "said": return this.said(m.words, m.opened, m.cuts);
@@ -392,6 +393,14 @@ const BytomanPage = {
         });
     },
 
+    // A click the game did not see (down and up between two of its readings):
+    // the page says once how the game takes a click, with the control that
+    // makes every click count at once.
+    clickUnseen() {
+        if (this.options.responsive) return;
+        this.say(this.text("holdTheButton"));
+        $("instant-clicks").hidden = false;
+    },
     // The first arrow pressed without the comforts says where keys play, once.
     tellOfKeys() {
         this.toldOfKeys = true;
@@ -533,6 +542,14 @@ const BytomanPage = {
             this.options.responsive = responsive.checked;
             PageOptions.remember("responsive", responsive.checked);
             this.tell("responsive", { on: responsive.checked });
+            $("instant-clicks").hidden = true;
+        });
+        // The quick click's control: the option, turned on at once.
+        $("instant-clicks").addEventListener("click", () => {
+            responsive.checked = true;
+            responsive.dispatchEvent(new Event("change"));
+            this.say("");
+            this.canvas.focus({ preventScroll: true });
         });
         comforts.addEventListener("change", () => {
             this.options.comforts = comforts.checked;

@@ -56,6 +56,7 @@ void WindowInput::steerTo(Point p) {
 
 void WindowInput::button(unsigned bit, bool down) {
     if (down && keepPresses_ && bit == 1 && !(pointer_.buttons & 1)) presses_.push_back({pointer_.x, pointer_.y, 1});
+    if (down && bit == 1) pressSinceReading_ = true;
     pointer_.buttons = down ? pointer_.buttons | bit : pointer_.buttons & ~bit;
 }
 
@@ -347,6 +348,10 @@ PointerReading WindowInput::readPointer() {
     }
     readingTaken();
     PointerReading r = pointer_;
+    // A click begun and ended since the last reading: the game saw nothing of it.
+    if (std::exchange(pressSinceReading_, false) && !(pointer_.buttons & 1) && !keepPresses_ &&
+        !std::exchange(toldOfUnseenClick_, true))
+        clickUnseen();
     if (keyHeldQuietMs_ <= 0) r.buttons |= heldByKey_;
     // Without responsive clicks a tap is one reading pressed; with them
     // the press is kept among the others.

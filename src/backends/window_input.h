@@ -104,6 +104,9 @@ protected:
     virtual void readingTaken() {}
     // A key that steers with the comforts was pressed without them, the first time.
     virtual void keysNeedComforts() {}
+    // The mouse's left button went down and up between two readings, so
+    // that the game saw no press (without responsive clicks), the first time.
+    virtual void clickUnseen() {}
 
 private:
     void takeAll();
@@ -136,7 +139,9 @@ private:
     bool steered_ = false;
     bool stepped_ = false;
     bool toldOfComforts_ = false;
-    bool padPlayedLast_ = false;  // a step put it on the button it is on, and nothing was typed since
+    bool padPlayedLast_ = false;
+    bool pressSinceReading_ = false,
+         toldOfUnseenClick_ = false;  // a step put it on the button it is on, and nothing was typed since
     std::optional<PlayKey> heldPad_;  // the d-pad's way held down
     std::uint64_t padRepeatAt_ = 0;
     struct Opened {

@@ -352,6 +352,8 @@ test("with the page's comforts the path box takes keys at once, and Esc cancels 
     await holdClick(page, SAVE_GAME, opened, false);
     await page.keyboard.type("NOT.SAV");
     await page.keyboard.press("Escape");
+    // The box takes its keys a pass at a time: on two busy cores a reading may come before the Esc.
+    await page.waitForFunction(() => !BytomanPage.keysWanted, { timeout: 10000 });
     await settled(page);
     const names = await page.$$eval("#saves option", (options) => options.map((o) => o.value));
     assert.ok(!names.includes("NOT.SAV"), `Esc saved nothing: ${names}`);
@@ -409,6 +411,40 @@ test("with the comforts the keyboard plays: arrows to a button, Enter presses, E
     await shopPassed(byMouse);
     assert.equal(byKeys, await digest(byMouse, WHOLE), "the keys opened the shop the mouse opens");
     assert.deepEqual(page.errors, []);
+});
+
+// A click as quick as a player's falls between two of the game's readings and
+// does nothing, as the game always was; the page says once how it takes a
+// click, and its control makes every click count at once.
+test("a click too quick for the game is told of, and its control makes clicks count at once", async (t) => {
+    const page = await openGame(t);
+    const mainScreen = await digest(page, WHOLE);
+    const quickClick = async () => {
+        await pointAt(page, PC);
+        await page.mouse.down();
+        await page.mouse.up();
+        await shopPassed(page);
+    };
+    await quickClick();
+    assert.equal(await digest(page, WHOLE), mainScreen, "the default game took no click too quick for it");
+    assert.equal(await page.$eval("#message", (m) => m.textContent),
+                 "Игра смотрит на мышь раз в секунду: держите кнопку, пока экран не откликнется.");
+    assert.equal(await page.$eval("#instant-clicks", (b) => b.hidden ? "" : b.textContent), "Каждый щелчок сразу");
+    await page.click("#instant-clicks");
+    assert.equal(await page.$eval("#option-responsive", (b) => b.checked), true, "the option, on");
+    assert.equal(await page.$eval("#instant-clicks", (b) => b.hidden), true, "the control goes once used");
+    await settled(page);
+    const [x, y] = await pagePoint(page, PC);
+    await page.mouse.move(x, y);
+    await settled(page);
+    const frames = await page.evaluate(() => BytomanPage.frames);
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.waitForFunction((d) => BytomanPage.frames > d, { timeout: 5000 }, frames);
+    await settled(page);
+    assert.notEqual(await digest(page, WHOLE), mainScreen, "the quick click opened the shop");
+    assert.deepEqual(page.errors, []);
+    await page.evaluate(() => localStorage.clear());
 });
 
 // Without the comforts the keys type only; the first arrow says so beside the game, once.

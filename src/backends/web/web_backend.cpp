@@ -46,6 +46,8 @@ EM_JS(void, web_read, (), { ++BytomanWorker.readings; });
 // Whether the game reads keys now (the page gives them a text field, so
 // that a phone shows its keyboard) or the pointer again.
 EM_JS(void, web_reading_keys, (int on), { BytomanWorker.readingKeys(on != 0); });
+// A click too quick for the game's readings: the page says how to click.
+EM_JS(void, web_click_unseen, (), { BytomanWorker.clickUnseen(); });
 // clang-format on
 
 namespace bytoman {
@@ -152,6 +154,7 @@ bool WebBackend::takeEvent(int ms) {
 void WebBackend::pointerMoved(int x, int y) { web_pointer_at(x, y); }
 void WebBackend::keysRead(bool on) { web_reading_keys(on); }
 void WebBackend::readingTaken() { web_read(); }
+void WebBackend::clickUnseen() { web_click_unseen(); }
 
 void WebBackend::ended(int code) { web_ended(code); }
 

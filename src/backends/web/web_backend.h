@@ -35,6 +35,7 @@ protected:
     void pointerMoved(int x, int y) override;
     void keysRead(bool on) override;
     void readingTaken() override;
+    void clickUnseen() override;
 
 private:
     struct Impl;
