@@ -359,7 +359,8 @@ const BytomanPage = {
             if (e.key === "F1" && this.options.comforts) this.push(["rules"]);
             else if (this.wantsSpeaking() && e.key in KEYS_THAT_READ) this.push(["play", KEYS_THAT_READ[e.key], 1, 0, 0]);
             else if (this.options.comforts && e.key in KEYS_THAT_PLAY) this.playKey(e, 1);
-            else if (e.key.startsWith("Arrow") && !this.toldOfKeys) this.tellOfKeys();
+            else if (!this.toldOfKeys && (e.key.startsWith("Arrow") || (e.key === "Enter" && !this.keysWanted)))
+                this.tellOfKeys(e);
             else if (e.key === "Enter") this.push(["keyCode", 13]);
             else if (e.key === "Backspace") this.push(["keyCode", 8]);
             else if ([...e.key].length === 1) this.push(["character", e.key.codePointAt(0)]);
@@ -401,10 +402,12 @@ const BytomanPage = {
         this.say(this.text("holdTheButton"));
         $("instant-clicks").hidden = false;
     },
-    // The first arrow pressed without the comforts says where keys play, once.
-    tellOfKeys() {
+    // The first arrow or Enter pressed without the comforts says where keys
+    // play, once; an Enter still goes to the game, as the game's own key.
+    tellOfKeys(e) {
         this.toldOfKeys = true;
         this.say(this.text("keysNeedComforts"));
+        if (e.key === "Enter") this.push(["keyCode", 13]);
     },
     // A key of play, down; the game decides whether it steers, presses or
     // is typed (a Space goes as its character too, for a box that reads keys).

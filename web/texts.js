@@ -29,7 +29,7 @@ const PAGE_TEXTS = {
         again: "Начать заново",
         fullScreen: "Во весь экран",
         noFullScreen: "Этот браузер не дал полного экрана.",
-        keysNeedComforts: "Стрелки, Tab и Enter играют, когда включены «Удобства» (Настройки).",
+        keysNeedComforts: "Стрелки и Enter играют, когда включена «Игра с клавиатуры» (Настройки).",
         holdTheButton: "Игра смотрит на мышь раз в секунду: держите кнопку, пока экран не откликнется.",
         instantClicks: "Каждый щелчок сразу",
         savedGames: "Сохранённые игры",
@@ -46,8 +46,8 @@ const PAGE_TEXTS = {
         speak: "Говорить, что на экране: экран и окно, когда они открываются, и кнопку под указателем "
             + "(для программы чтения с экрана; F2 — весь экран, F3 — панель)",
         voice: "Говорить голосом браузера (без программы чтения с экрана)",
-        comforts: "Удобства: окно пути сразу принимает клавиши, Esc отменяет, вопросы перед заменой "
-            + "и выходом",
+        comforts: "Игра с клавиатуры и удобства: стрелки, Enter и Esc ведут по кнопкам, окно пути сразу "
+            + "принимает клавиши, вопросы перед заменой и выходом",
         size: "Размер",
         rate: "Скорость голоса",
         sizeWhole: "чёткий, целые множители",
@@ -90,7 +90,7 @@ const PAGE_TEXTS = {
         again: "Start again",
         fullScreen: "Full screen",
         noFullScreen: "This browser gave no full screen.",
-        keysNeedComforts: "The arrows, Tab and Enter play once the comforts are on (Options).",
+        keysNeedComforts: "The arrows and Enter play once \"Play by keys\" is on (Options).",
         holdTheButton: "The game reads the mouse once a second: hold the button until the screen reacts.",
         instantClicks: "Every click at once",
         savedGames: "Saved games",
@@ -107,8 +107,8 @@ const PAGE_TEXTS = {
         speak: "Tell what the screen shows: each screen and box as it opens, and the button under the "
             + "pointer (for a screen reader; F2 says the whole screen, F3 the panel)",
         voice: "Say it in the browser's own voice (without a screen reader)",
-        comforts: "Comforts: the path box takes keys at once, Esc cancels, questions before a save replaces "
-            + "a file and before Quit Game",
+        comforts: "Play by keys, and comforts: the arrows, Enter and Esc go from button to button, the "
+            + "path box takes keys at once, questions before a save replaces a file and before Quit Game",
         size: "Size",
         rate: "The voice's speed",
         sizeWhole: "crisp, whole factors",

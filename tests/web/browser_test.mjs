@@ -448,14 +448,18 @@ test("a click too quick for the game is told of, and its control makes clicks co
 });
 
 // Without the comforts the keys type only; the first arrow says so beside the game, once.
-test("without the comforts the first arrow says beside the game where keys play", async (t) => {
+test("without the comforts the first arrow or Enter says beside the game where keys play", async (t) => {
     const page = await openGame(t);
     await page.keyboard.press("ArrowDown");
     assert.equal(await page.$eval("#message", (m) => m.textContent),
-                 "Стрелки, Tab и Enter играют, когда включены «Удобства» (Настройки).");
+                 "Стрелки и Enter играют, когда включена «Игра с клавиатуры» (Настройки).");
     await page.evaluate(() => { document.getElementById("message").textContent = ""; });
     await page.keyboard.press("ArrowDown");
     assert.equal(await page.$eval("#message", (m) => m.textContent), "", "said again");
+    const byEnter = await openGame(t);
+    await byEnter.keyboard.press("Enter");
+    assert.equal(await byEnter.$eval("#message", (m) => m.textContent),
+                 "Стрелки и Enter играют, когда включена «Игра с клавиатуры» (Настройки).", "the first Enter says it too");
     assert.deepEqual(page.errors, []);
 });
 
