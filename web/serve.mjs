@@ -5,7 +5,10 @@
 // served; the site's own files go compressed (Brotli, else gzip) to a
 // browser that takes that, with the headers a host of the site should
 // send: the page's Content-Security-Policy (as its meta tag has it, and
-// that no other site may frame it), nosniff, and a cache: a year, never
+// that no other site may frame it), and with every other answer the
+// policy the game's worker runs under (its own scripts and WebAssembly,
+// nothing from elsewhere, no string made code); nosniff with every answer,
+// the errors' too; GET and HEAD alone (405 for the rest); and a cache: a year, never
 // asked again, for an address that names the file by its contents (its
 // `?v=` is the file's stamp, web/stamp.mjs), and otherwise one that asks
 // again each time (an ETag answers 304 when nothing changed; the service
@@ -34,6 +37,11 @@ function policyOf(html) {
     const meta = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(html.toString("utf8"));
     return meta ? `${meta[1]}; frame-ancestors 'none'` : null;
 }
+// Every other answer's: a worker takes the policy of its script's answer.
+const FILES_POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; " +
+                     "base-uri 'none'; frame-ancestors 'none'";
+const ALWAYS = { "X-Content-Type-Options": "nosniff", "Referrer-Policy": "no-referrer",
+                 "Content-Security-Policy": FILES_POLICY };
 
 // The encoding to send, by the browser's Accept-Encoding.
 function encodingFor(request, file) {
@@ -55,6 +63,10 @@ export function serve(folder, port = 0) {
         return made;
     };
     const server = createServer(async (request, response) => {
+        if (request.method !== "GET" && request.method !== "HEAD") {
+            response.writeHead(405, { ...ALWAYS, "Allow": "GET, HEAD" }).end("only GET and HEAD\n");
+            return;
+        }
         // An address that cannot be read (a broken %-escape, no path) is
         // answered 400, and the server goes on.
         let path, stamp;
@@ -63,23 +75,22 @@ export function serve(folder, port = 0) {
             path = decodeURIComponent(address.pathname);
             stamp = address.searchParams.get("v");
         } catch {
-            response.writeHead(400).end("bad request\n");
+            response.writeHead(400, ALWAYS).end("bad request\n");
             return;
         }
         const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
         if (!file.startsWith(root)) {
-            response.writeHead(403).end();
+            response.writeHead(403, ALWAYS).end();
             return;
         }
         try {
             const encoding = encodingFor(request, file);
             const bytes = await body(file, encoding);
             const tag = `"${createHash("sha256").update(bytes).digest("base64url").slice(0, 27)}"`;
-            const headers = { "Content-Type": TYPES[extname(file)] || "application/octet-stream",
+            const headers = { ...ALWAYS, "Content-Type": TYPES[extname(file)] || "application/octet-stream",
                               "Vary": "Accept-Encoding", "ETag": tag,
                               "Cache-Control": stamp && stamp === stampOf(await readFile(file))
-                                  ? "public, max-age=31536000, immutable" : "no-cache",
-                              "X-Content-Type-Options": "nosniff", "Referrer-Policy": "no-referrer" };
+                                  ? "public, max-age=31536000, immutable" : "no-cache" };
             if (extname(file) === ".html") {
                 const policy = policyOf(encoding ? await readFile(file) : bytes);
                 if (policy) headers["Content-Security-Policy"] = policy;
@@ -93,7 +104,7 @@ export function serve(folder, port = 0) {
             response.writeHead(200, headers);
             response.end(request.method === "HEAD" ? undefined : bytes);
         } catch {
-            response.writeHead(404).end("not found\n");
+            response.writeHead(404, ALWAYS).end("not found\n");
         }
     });
     return new Promise((resolve, reject) => {

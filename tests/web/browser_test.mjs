@@ -1283,6 +1283,31 @@ test("the page is served with its policy and plays under it with nothing refused
     await page.keyboard.press("Enter");
     await waitForListed(page, "POLICY.SAV");
     assert.deepEqual(await page.evaluate(() => refused), []);
+    // The game's worker runs under its script's policy: no string made code, no script from elsewhere.
+    const worker = await gameWorker(page);
+    const blocked = await worker.evaluate(async (elsewhere) => {
+        self.stringRan = false;
+        try {
+            setTimeout("self.stringRan = true", 0);
+        } catch {}
+        await new Promise((r) => setTimeout(r, 100));
+        let foreign = "refused";
+        try {
+            importScripts(elsewhere);
+            foreign = "loaded";
+        } catch {}
+        return { stringRan: self.stringRan, foreign };
+    }, `http://localhost:${server.address().port}/texts.js`);
+    assert.deepEqual(blocked, { stringRan: false, foreign: "refused" });
+    // Every answer says nosniff and a policy, an error's too; only GET and HEAD are answered.
+    const base = `http://127.0.0.1:${server.address().port}`;
+    for (const [method, path, status] of [["GET", "/nothing.here", 404], ["GET", "/%E0%A4%A", 400],
+                                          ["POST", "/", 405], ["PUT", "/page.js", 405], ["DELETE", "/page.js", 405]]) {
+        const r = await fetch(base + path, { method });
+        assert.equal(r.status, status, `${method} ${path}`);
+        assert.equal(r.headers.get("x-content-type-options"), "nosniff", `${method} ${path}`);
+        assert.ok(r.headers.get("content-security-policy"), `${method} ${path}: a policy`);
+    }
     assert.deepEqual(page.errors, []);
 });
 
