@@ -47,3 +47,24 @@ foreach(line IN LISTS rest)
     message(FATAL_ERROR "a return to the main screen says it all again:\n${line}")
   endif()
 endforeach()
+
+# A whole game played by keys alone, in English, with the comforts: the same
+# rules in the other language, and a save and a load by keys said as such.
+execute_process(COMMAND ${GAME} --replay ${DATA}/keys-en.recording --headless --speak
+                WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc OUTPUT_VARIABLE en ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+  message(FATAL_ERROR "the English replay: exit ${rc}\n${err}")
+endif()
+if(NOT en MATCHES "^Bytoman\\. New Game\\. .*Money: 8000 dollars\\. .*Keys: the arrows or Tab, Enter, Esc, F1 the rules")
+  message(FATAL_ERROR "the English game does not begin with its main screen, once named, and the keys:\n${en}")
+endif()
+foreach(heard "\nPC, 6 of 12\n" "\nProcessor: 386\\. Money: 5000 dollars\n" "\nMoney: 5200 dollars\\. Fun: 95%\n"
+              "\nThe game is saved: GAME1\\.SAV\\. Ok\n" "\nGame loaded: GAME1\\.SAV\n"
+              "\nSave the game before you leave\\? Yes\\. No\\. Back\\. Yes, 1 of 3\n")
+  if(NOT en MATCHES "${heard}")
+    message(FATAL_ERROR "the English game did not say \"${heard}\":\n${en}")
+  endif()
+endforeach()
+if(en MATCHES "Bytoman\\. Bytoman")
+  message(FATAL_ERROR "the title and the logo said twice:\n${en}")
+endif()
