@@ -290,7 +290,7 @@ void WindowInput::wait(int ms, bool untilPress) {
         if (takeEvent(napFor(int(deadline - now)))) takeAll();
         tick();
     }
-    keyHeldQuietMs_ -= int(std::min<std::uint64_t>(clockMs() - start, 1u << 30));
+    keyHeldQuietMs_ = int(std::max<std::int64_t>(0, keyHeldQuietMs_ - std::int64_t(clockMs() - start)));
     waitedSincePoll_ = true;
 }
 
