@@ -183,8 +183,9 @@ std::pair<std::string, std::string> opened() {
 // not heard since (a loaded game's rows; not the menu it drew again).
 std::string cameTo(std::span<const Button> shown) {
     const auto same = [&](const Opened& o) { return o.id == shown.data() && o.buttons == shown.size(); };
-    const auto back = gOpen.empty() ? gOpen.end() : std::find_if(gOpen.begin(), gOpen.end() - 1, same);
-    if (back != (gOpen.empty() ? gOpen.end() : gOpen.end() - 1)) {
+    const auto below = gOpen.empty() ? gOpen.end() : gOpen.end() - 1;  // what is under the last said
+    const auto back = std::find_if(gOpen.begin(), below, same);
+    if (back != below) {
         gOpen.erase(back + 1, gOpen.end());
         std::vector<Known> heard = back->left;
         heard.insert(heard.end(), gKnown.begin(), gKnown.end());
