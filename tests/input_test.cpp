@@ -399,9 +399,10 @@ TEST_F(Input, TheReadersKeysSayTheScreenAndThePanel) {
     press(Key::F2);
     EXPECT_TRUE(keys().empty());
     startReader([&](const std::string& words, Urgency) { said.push_back(words); });
-    readerPanelAt({0, 0, 99, 479});
     setTextJustify(HorizJustify::Left, VertJustify::Top);
+    nextTextIs({TextRole::Label, 10});
     outTextXY(2, 20, "Money:");
+    nextTextIs({TextRole::Value, 10});
     outTextXY(2, 30, "8000$");
     outTextXY(120, 20, "Title");
     press(Key::F2);

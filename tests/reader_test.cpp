@@ -215,6 +215,7 @@ TEST_F(Reader, TheLinesOfASentenceAreJoinedAndTwoThingsParted) {
     struct Line {
         int x, y;
         std::string_view cp866;
+        TextRole role = {};
     };
     struct Case {
         const char* what;
@@ -234,7 +235,13 @@ TEST_F(Reader, TheLinesOfASentenceAreJoinedAndTwoThingsParted) {
          {{319, 40, "хотите проиграть"_cp}, {319, 50, "2 час?"_cp}},
          "хотите проиграть 2 час?"},
         {"an offer and its price", {{319, 40, "Обновить до 100 mb"_cp}, {319, 50, "200$"}}, "Обновить до 100 mb. 200$"},
-        {"a label and its value", {{81, 402, "Веселость:"_cp}, {81, 412, "80%"}}, "Веселость: 80%"},
+        // The salary's label has no colon of its own.
+        {"a label and its value, as the panel says they are",
+         {{81, 372, "Зарплата"_cp, {TextRole::Label, 11}}, {81, 382, "500\\NewSoft", {TextRole::Value, 11}}},
+         "Зарплата: 500\\NewSoft"},
+        {"another row's value is no label's",
+         {{81, 372, "Зарплата"_cp, {TextRole::Label, 11}}, {81, 382, "500\\NewSoft", {TextRole::Value, 12}}},
+         "Зарплата. 500\\NewSoft"},
         {"the same words twice running", {{60, 4, "Bytoman"}, {540, 8, "Bytoman"}}, "Bytoman"},
         {"two buttons, the second's word small",
          {{319, 205, "Память"_cp}, {319, 225, "video ram"}},
@@ -247,10 +254,12 @@ TEST_F(Reader, TheLinesOfASentenceAreJoinedAndTwoThingsParted) {
         closeGraph();
         openSurface();
         listen();
-        readerPanelAt({0, 16, 161, 479});
         const ButtonsShown shown(kTwo);
         setTextJustify(HorizJustify::Centre, VertJustify::Centre);
-        for (const Line& l : c.lines) outTextXY(l.x, l.y, l.cp866);
+        for (const Line& l : c.lines) {
+            nextTextIs(l.role);
+            outTextXY(l.x, l.y, l.cp866);
+        }
         readerSayScreen();
         ASSERT_EQ(said.size(), 1u);
         EXPECT_EQ(said[0], c.said);

@@ -186,8 +186,8 @@ void drawMainScreen() {
     line(0, 36, 162, 36);
     setTextStyle(Font::Default, TextDirection::Horizontal, 1);
     moveTo(2, 22);
+    nextTextIs({TextRole::PanelHeading});
     outText(txt::kPanelHeading);
-    readerPanelAt({0, 16, 161, getMaxY()});  // the column left of the line
 }
 
 void watchScreenReturns(ScreenReturnWatcher w) { watcher() = std::move(w); }

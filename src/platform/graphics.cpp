@@ -224,6 +224,7 @@ const std::vector<Run>& strokedInk(Font font, int size, std::string_view s) {
 
 bool gKeepTexts = false;
 std::uint64_t gTextsDrawn = 0;
+TextRole gNextRole;
 
 // What is drawn over a part of the surface takes the texts under it away.
 void drawnOver(int x1, int y1, int x2, int y2) {
@@ -235,11 +236,13 @@ void drawnOver(int x1, int y1, int x2, int y2) {
 void drawText(int x, int y, std::string_view s) {
     const auto [left, top] = textOrigin(x, y, s);
     const TextSettings& t = state().text;
+    const TextRole role = std::exchange(gNextRole, {});
     if (gKeepTexts && !s.empty()) {
         const int right = left + fontTextWidth(t.font, t.size, s) - 1,
                   bottom = top + fontTextHeight(t.font, t.size) - 1;
         drawnOver(left, top, right, bottom);
-        state().texts.push_back({std::string(s), left, top, right, bottom, state().colour, t.font, ++gTextsDrawn});
+        state().texts.push_back(
+            {std::string(s), left, top, right, bottom, state().colour, t.font, ++gTextsDrawn, role});
     }
     begin(Drawing::Text, s);
     Pen pen;
@@ -335,6 +338,8 @@ void line(int x1, int y1, int x2, int y2) {
 }
 
 void watchDrawing(std::function<void(const Drawing&)> watcher) { gWatcher = std::move(watcher); }
+
+void nextTextIs(TextRole role) { gNextRole = role; }
 
 void keepTextsShown(bool on) {
     gKeepTexts = on;

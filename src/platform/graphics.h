@@ -104,17 +104,29 @@ struct Drawing {
 };
 void watchDrawing(std::function<void(const Drawing&)> watcher);
 
+// What a text is, as the screen that draws it says, for the reader: the
+// panel's heading, a row's label or its value (the row their number), or
+// a text of the screen itself.
+struct TextRole {
+    enum Kind { OfTheScreen, PanelHeading, Label, Value } kind = OfTheScreen;
+    int row = 0;
+    bool operator==(const TextRole&) const = default;
+};
+// The role of the next text drawn; each text after it is the screen's again.
+void nextTextIs(TextRole role);
+
 // The texts on the surface, in the order they were drawn, while a reader
 // asks for them (none are kept otherwise): each one's CP866 bytes, its box
-// (both corners in), colour and font. A text is forgotten once anything is
-// drawn over its box (a bar, a line, another text), and all of them when
-// the surface opens again.
+// (both corners in), colour, font and role. A text is forgotten once
+// anything is drawn over its box (a bar, a line, another text), and all of
+// them when the surface opens again.
 struct ShownText {
     std::string cp866;
     int x1, y1, x2, y2;
     int colour;
     Font font;
     std::uint64_t drawn;  // the how-manyth text drawn since the program began
+    TextRole role;
 };
 void keepTextsShown(bool on);
 const std::vector<ShownText>& textsShown();

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -45,7 +44,6 @@ std::string gLastSaid;
 const Button* gSaidButton = nullptr;
 std::uint64_t gSeenUpTo = 0;  // the texts drawn up to the last reading
 std::vector<Known> gKnown;  // what the surface showed then
-std::optional<Box> gPanel;
 // The player moved, pressed or typed since the last utterance: the next one cuts.
 bool gActed = false;
 bool gPressed = false;  // in the last reading
@@ -53,16 +51,15 @@ bool gPressed = false;  // in the last reading
 Known known(const ShownText& t) { return {t.cp866, t.x1, t.y1, t.x2, t.y2}; }
 int middleX(const ShownText& t) { return (t.x1 + t.x2) / 2; }
 int middleY(const ShownText& t) { return (t.y1 + t.y2) / 2; }
-bool inPanel(const ShownText& t) { return gPanel && gPanel->contains(middleX(t), middleY(t)); }
+// The panel's texts are read after the rest, as the screen that drew them says.
+bool inPanel(const ShownText& t) { return t.role.kind != TextRole::OfTheScreen; }
 
 // A text is a button's when its middle lies on it (a label may stand out
 // past the hit box a little).
 bool onButton(const ShownText& t, const Box& b) { return b.contains(middleX(t), middleY(t)); }
 
-// The panel's value lines stand ten pixels under their labels.
 bool labelOf(const ShownText& label, const ShownText& value) {
-    return inPanel(label) && label.y1 < value.y1 && value.y1 - label.y1 <= 12 && label.x1 <= value.x2 &&
-           value.x1 <= label.x2;
+    return label.role.kind == TextRole::Label && value.role.kind == TextRole::Value && label.role.row == value.role.row;
 }
 
 // A sentence's own stop is kept: a label's colon, a "!" or a "?".
@@ -249,8 +246,6 @@ void startReader(std::function<void(const std::string&, Urgency)> sayThrough) {
 }
 
 bool readerOn() { return bool(gSay); }
-
-void readerPanelAt(const Box& panel) { gPanel = panel; }
 
 void readerLooked(int x, int y, bool pressed) {
     if (!gSay) return;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reader: what the game shows, said in words for a player who cannot
-// see the screen. It reads the texts the surface keeps and the buttons of
-// what is open: when a screen or a box opens, its texts in reading order;
-// when the pointer comes onto a button, the texts on it; when a text
-// changes in place (the money after a purchase, an offer), the new one.
-// Off unless asked.
+// see the screen. It reads the texts the surface keeps, each with what the
+// screen that drew it says it is (a panel row's label or value), and the
+// buttons of what is open: when a screen or a box opens, its texts in
+// reading order, the panel's last; when the pointer comes onto a button,
+// the texts on it; when a text changes in place (the money after a
+// purchase, an offer), the new one. It knows no screen's layout. Off
+// unless asked.
 #pragma once
 
 #include <functional>
@@ -30,9 +32,6 @@ bool readerOn();
 // service tells the reader).
 void readerLooked(int x, int y, bool pressed);
 
-// Where the panel stands: its texts are read after the rest of a screen,
-// each value with the label above it, and alone on a key of their own.
-void readerPanelAt(const Box& panel);
 // On the player's keys: the whole screen in reading order; the panel alone.
 void readerSayScreen();
 void readerSayPanel();

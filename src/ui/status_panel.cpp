@@ -39,6 +39,7 @@ std::string orNone(const std::string& text) { return text.empty() ? std::string(
 constexpr std::size_t kValueColumnChars = 19;
 
 void drawValue(PanelRow row, std::string_view text) {
+    nextTextIs({TextRole::Value, static_cast<int>(row)});
     outTextXY(kPanelCentreX, panelValueY(row), text.substr(0, kValueColumnChars));
 }
 
@@ -98,6 +99,7 @@ void drawFullPanel(const PlayerState& s) {
     setTextJustify(HorizJustify::Centre, VertJustify::Centre);
     for (int i = 0; i < kPanelRowCount; ++i) {
         const auto row = static_cast<PanelRow>(i);
+        nextTextIs({TextRole::Label, i});
         outTextXY(kPanelCentreX, panelLabelY(row), panelLabel(row));
         drawValue(row, panelValue(s, row));
     }
