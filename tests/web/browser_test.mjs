@@ -345,6 +345,8 @@ test("with the page's comforts the path box takes keys at once, and Esc cancels 
     await holdClick(page, SAVE_GAME, opened, false);
     await page.keyboard.type("COMF.SAV");
     await page.keyboard.press("Enter");
+    // The box takes its keys a pass at a time: the save is waited for, not a reading.
+    await waitForListed(page, "COMF.SAV");
     await settled(page);
     assert.match((await download(page, "COMF.SAV")).toString("latin1"), /^8000\r\n/, "saved with no click in the field");
     await holdClick(page, [319, 80]);  // the Ok of the word that it is saved
