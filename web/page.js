@@ -285,6 +285,8 @@ const BytomanPage = {
     // keyboard back after. Focus a keyboard user put on a control stays.
     readingKeys(on) {
         this.keysWanted = on;
+        // Out of the keyboard's way and the screen reader's while no box reads keys.
+        $("keys-form").inert = !on;
         const keys = $("keys"), focus = document.activeElement;
         if (on && (focus === this.canvas || focus === document.body || !focus)) {
             keys.value = KEYS_SENTINEL;

@@ -548,6 +548,29 @@ test("with ?speak live regions say the screen, the button under the pointer and 
     assert.deepEqual(page.errors, []);
 });
 
+// The name field a phone's keyboard types into is out of the accessibility
+// tree and the keyboard's way until a box reads keys; the canvas's fallback
+// is not read as the game's child; without JavaScript the page says so.
+test("the name field is there for a screen reader only while a box reads keys", async (t) => {
+    const page = await openGame(t, "?comforts");
+    const textboxes = async () => {
+        const found = [];
+        const walk = (n) => { if (n.role === "textbox") found.push(n.name); (n.children || []).forEach(walk); };
+        walk(await page.accessibility.snapshot());
+        return found;
+    };
+    assert.deepEqual(await textboxes(), [], "no field on the main screen");
+    await holdClick(page, SAVE_GAME, () => BytomanPage.keysWanted, false);
+    assert.equal((await textboxes()).length, 1, "the path box's field");
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => !BytomanPage.keysWanted, { timeout: 10000 });
+    assert.deepEqual(await textboxes(), [], "gone with the box");
+    assert.equal(await page.$eval("#screen span", (s) => s.getAttribute("aria-hidden")), "true");
+    const noScript = await page.$eval("noscript", (n) => n.textContent);
+    assert.match(noScript, /JavaScript/);
+    assert.deepEqual(page.errors, []);
+});
+
 // axe-core's rules of the web's accessibility, on the page with the reader
 // on and the options open: no violation.
 test("axe finds nothing wrong with the page, the reader on and the options open", async (t) => {
