@@ -11,7 +11,8 @@
 const SAVES = "/saves";
 // The game's files; the build puts each one's stamp after its name, and
 // what failed to load is said by the name alone.
-const GAME_FILES = { runtime: "bytoman.js", wasm: "bytoman.wasm" };
+// The WebAssembly's size is written in by the build: a compressed answer says none.
+const GAME_FILES = { runtime: "bytoman.js", wasm: "bytoman.wasm", wasmBytes: "bytoman.wasm#bytes" };
 const named = (file) => file.split("?")[0];
 
 // What the page is told; `moved`: buffers handed over rather than copied.
@@ -25,7 +26,8 @@ var Module = {
     async compile() {
         const response = await fetch(GAME_FILES.wasm);
         if (!response.ok) throw new Error(`${named(GAME_FILES.wasm)}: ${response.status} ${response.statusText}`);
-        const total = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length"));
+        const total = response.headers.get("Content-Encoding") ? Number(GAME_FILES.wasmBytes) || 0
+                                                               : Number(response.headers.get("Content-Length"));
         let loaded = 0;
         const counted = response.body.pipeThrough(new TransformStream({
             transform: (chunk, out) => {

@@ -13,13 +13,17 @@ import { pathToFileURL } from "node:url";
 export const stampOf = (bytes) => createHash("sha256").update(bytes).digest("hex").slice(0, 16);
 
 // The text with each quoted name followed by its file's stamp; a name it
-// does not ask for is an error (the build would serve it unstamped).
+// does not ask for is an error (the build would serve it unstamped). A
+// quoted "NAME#bytes" becomes the file's size, a number (a load's total
+// where the server sends it compressed and so says none).
 export function stamped(text, site, names, what) {
     for (const name of names) {
-        const quoted = new RegExp(`(["'])${name.replace(/\./g, "\\.")}\\1`, "g");
+        const escaped = name.replace(/\./g, "\\.");
+        const quoted = new RegExp(`(["'])${escaped}\\1`, "g"), size = new RegExp(`(["'])${escaped}#bytes\\1`, "g");
         if (!quoted.test(text)) throw new Error(`${what} does not ask for "${name}"`);
-        const v = stampOf(readFileSync(join(site, name)));
-        text = text.replace(quoted, (_, q) => `${q}${name}?v=${v}${q}`);
+        const bytes = readFileSync(join(site, name));
+        text = text.replace(quoted, (_, q) => `${q}${name}?v=${stampOf(bytes)}${q}`);
+        text = text.replace(size, () => String(bytes.length));
     }
     return text;
 }

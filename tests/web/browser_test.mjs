@@ -15,6 +15,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test as nodeTest } from "node:test";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 
 import { serve } from "../../web/serve.mjs";
 import { launchChromium } from "./chromium.mjs";
@@ -80,14 +81,17 @@ after(async () => {
 // and holds the rest), answers 404 for one `refused`, and sends the script
 // in `replaced` for one. (DevTools' interception of requests misses a
 // worker's now and then.)
-async function servedWith(t, { held = {}, halfHeld = {}, refused = [], replaced = {} }) {
+async function servedWith(t, { held = {}, halfHeld = {}, refused = [], replaced = {}, compressed = false }) {
     const front = createServer(async (request, response) => {
         const name = new URL(request.url, "http://localhost").pathname.slice(1);
         if (refused.includes(name)) return response.writeHead(404).end("not found\n");
         if (name in replaced) return response.writeHead(200, { "Content-Type": "text/javascript" }).end(replaced[name]);
         if (name in halfHeld) {
-            const bytes = readFileSync(join(site, name)), half = bytes.length >> 1;
-            response.writeHead(200, { "Content-Type": "application/wasm", "Content-Length": bytes.length });
+            // Compressed as a host sends it, `compressed` names no length but the gzip's.
+            const whole = readFileSync(join(site, name)), bytes = compressed ? gzipSync(whole) : whole;
+            const half = bytes.length >> 1;
+            response.writeHead(200, { "Content-Type": "application/wasm", "Content-Length": bytes.length,
+                                      ...(compressed ? { "Content-Encoding": "gzip" } : {}) });
             response.write(bytes.subarray(0, half));
             await halfHeld[name];
             return response.end(bytes.subarray(half));
@@ -1086,17 +1090,22 @@ async function openLoading(t, serving, parsed = true) {
 }
 const loadingText = (page) => page.$eval("#loading", (l) => getComputedStyle(l).display === "none" ? "" : l.textContent.trim());
 
-test("a slow load shows its progress, and the page takes no upload until the game is there", async (t) => {
+// Half of the WebAssembly come, sent as it is or compressed (a host's
+// compressed answer says no length of the file itself: the build wrote it in).
+for (const compressed of [false, true])
+test(`a slow load shows its progress${compressed ? ", sent compressed" : ""}, and the page takes no upload until the game is there`, async (t) => {
     let release;
     const held = new Promise((r) => { release = r; });
-    const page = await openLoading(t, { halfHeld: { "bytoman.wasm": held } });
+    const page = await openLoading(t, { halfHeld: { "bytoman.wasm": held }, compressed });
     await page.waitForFunction(() => document.body.classList.contains("loading"));
     // Half of its bytes have come: the bar and the text say how much.
     await page.waitForFunction(() => $("loading-bar").value > 0);
     const [percent, bar] = [Number((await loadingText(page)).match(/^Загрузка игры… (\d+)%$/)?.[1]),
                             await page.$eval("#loading-bar", (b) => b.value / b.max)];
-    assert.ok(percent >= 1 && percent <= 50, `${percent}%`);
-    assert.ok(bar > 0 && bar <= 0.5, `the bar at ${bar}`);
+    // Half of a compressed stream is more or less than half of the file.
+    const most = compressed ? 99 : 50;
+    assert.ok(percent >= 1 && percent <= most, `${percent}%`);
+    assert.ok(bar > 0 && bar <= most / 100, `the bar at ${bar}`);
     assert.equal(await page.$eval("#upload", (b) => b.disabled), true);
     await (await page.$("#upload-file")).uploadFile(join(root, "tests/data/a-game.sav"));
     await page.waitForFunction(() => $("message").textContent !== "");
