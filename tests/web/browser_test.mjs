@@ -425,13 +425,12 @@ test("with the comforts the keyboard plays: arrows to a button, Enter presses, E
 test("a click too quick for the game is told of, and its control makes clicks count at once", async (t) => {
     const page = await openGame(t);
     const mainScreen = await digest(page, WHOLE);
-    const quickClick = async () => {
-        await pointAt(page, PC);
-        await page.mouse.down();
-        await page.mouse.up();
-        await shopPassed(page);
-    };
-    await quickClick();
+    await pointAt(page, PC);
+    await page.mouse.down();
+    await page.mouse.up();
+    // The reading after it saw no press: the page is told, and the screen stays.
+    await page.waitForFunction(() => !$("instant-clicks").hidden, { timeout: 10000 });
+    await settled(page);
     assert.equal(await digest(page, WHOLE), mainScreen, "the default game took no click too quick for it");
     assert.equal(await page.$eval("#message", (m) => m.textContent),
                  "Игра смотрит на мышь раз в секунду: держите кнопку, пока экран не откликнется.");
@@ -481,7 +480,9 @@ test("a key held as the page loses the focus presses nothing more", async (t) =>
     await page.keyboard.down("Enter");
     await settled(page);
     await page.evaluate(() => window.dispatchEvent(new Event("blur")));
-    await new Promise((r) => setTimeout(r, 2500));  // two more days, were it still held
+    // Three more of the main screen's readings, a second apart: two more days, were it still held.
+    const readings = await page.evaluate(() => BytomanPage.readings);
+    await page.waitForFunction((n) => BytomanPage.readings >= n + 3, { timeout: 10000 }, readings);
     await page.keyboard.up("Enter");
     await settled(page);
     assert.equal(await digest(page, money), await digest(once, money), "the money of one day");
