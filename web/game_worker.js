@@ -72,6 +72,7 @@ const BytomanWorker = {
     storageLasts: true,
     saving: Promise.resolve(),
     stale: false,  // other tabs saved games not taken in yet
+    keeping: new Set(),  // the saved games this tab is putting in IndexedDB, by path
     tabs: null,  // a BroadcastChannel to the game's other tabs
 
     // ---- What the game's backend calls -------------------------------------
@@ -145,13 +146,27 @@ const BytomanWorker = {
     // Copies one saved game to IndexedDB, that file alone, so that what
     // other tabs saved stays; tells them; `done(ok)` when it is kept. Where
     // the browser keeps nothing, no save is kept and none is said to be.
-    persist(path, done) {
+    // `onlyNew`: not over a file of that name another tab kept meanwhile
+    // (`done("taken")` then, and the other tab's file is taken in).
+    persist(path, done, onlyNew = false) {
+        this.keeping.add(path);
+        const over = (ok) => {
+            this.keeping.delete(path);
+            if (ok !== "taken") return done(ok);
+            try {
+                FS.unlink(path);
+            } catch { /* gone already */ }
+            this.refresh(path);
+            done(ok);
+        };
         this.storeEntry(path, (store, path, finish) => {
-            IDBFS.loadLocalEntry(path, (error, entry) => {
+            const put = () => IDBFS.loadLocalEntry(path, (error, entry) => {
                 if (error) return finish(error);
                 IDBFS.storeRemoteEntry(store, path, entry, () => {});
             });
-        }, done);
+            if (!onlyNew) return put();
+            store.count(path).onsuccess = (e) => (e.target.result ? finish("taken") : put());
+        }, over);
     },
     // Takes one saved game out of IndexedDB, and then out of the folder.
     forget(path, done) {
@@ -173,8 +188,9 @@ const BytomanWorker = {
     storeEntry(path, change, done, committed = () => {}) {
         this.inTurn((next) => {
             const over = (ok, error) => {
-                if (error) tell("say", { text: "notKept", values: { error: String(error) } });
-                if (ok) {
+                if (error === "taken") ok = "taken";
+                else if (error) tell("say", { text: "notKept", values: { error: String(error) } });
+                if (ok === true) {
                     committed();
                     this.tabs?.postMessage(path);
                 }
@@ -196,8 +212,9 @@ const BytomanWorker = {
             });
         });
     },
-    // Takes in the saved games other tabs kept since; `done()` after.
-    refresh(done = () => {}) {
+    // Takes in the saved game another tab kept or deleted at `path` (or all
+    // of them); `done()` after.
+    refresh(path = null, done = () => {}) {
         this.stale = true;
         this.listSaves();
         this.inTurn((next) => {
@@ -208,7 +225,38 @@ const BytomanWorker = {
                 next();
             };
             if (!this.storageLasts) return over();
-            FS.syncfs(true, over);
+            this.takeIn(path, over);
+        });
+    },
+    // IndexedDB's files copied over this tab's (and this tab's gone where
+    // IndexedDB's are): that path's, or all; never one this tab is keeping,
+    // which is newer than IndexedDB's until it is kept. A path another tab
+    // told of is taken in whatever its time (two tabs may save in the same
+    // millisecond).
+    takeIn(path, done) {
+        if (path) return this.takeInOne(path, done);
+        const mount = { mountpoint: SAVES };
+        IDBFS.getLocalSet(mount, (error, local) => {
+            if (error) return done();
+            IDBFS.getRemoteSet(mount, (error, remote) => {
+                if (error) return done();
+                for (const set of [local, remote])
+                    for (const key of Object.keys(set.entries)) if (this.keeping.has(key)) delete set.entries[key];
+                IDBFS.reconcile(remote, local, done);
+            });
+        });
+    },
+    takeInOne(path, done) {
+        if (this.keeping.has(path)) return done();
+        IDBFS.getDB(SAVES, (error, db) => {
+            if (error) return done();
+            const store = db.transaction([IDBFS.DB_STORE_NAME], "readonly").objectStore(IDBFS.DB_STORE_NAME);
+            IDBFS.loadRemoteEntry(store, path, (error, entry) => {
+                if (error || this.keeping.has(path)) return done();
+                if (entry) IDBFS.storeLocalEntry(path, entry, done);
+                else if (FS.analyzePath(path).exists) IDBFS.removeLocalEntry(path, done);
+                else done();
+            });
         });
     },
     // Before the game opens a file: waits for the saved games to be read,
@@ -246,7 +294,7 @@ const BytomanWorker = {
     listenToOtherTabs() {
         if (typeof BroadcastChannel === "undefined") return;
         this.tabs = new BroadcastChannel("bytoman-saves");
-        this.tabs.onmessage = () => this.refresh();
+        this.tabs.onmessage = (e) => this.refresh(typeof e.data === "string" ? e.data : null);
     },
     // The runtime runs: the page learns what it needs of the game, so that
     // it keeps no copies, and the saved games can be used.
@@ -276,10 +324,13 @@ const BytomanWorker = {
         _free(at);
         return ok;
     },
-    // Keeps the bytes as a saved game of that name: true once kept.
+    // Keeps the bytes as a saved game of a name no saved game has, here
+    // or in another tab: true once kept, "taken" where one has it.
     keep(name, bytes) {
-        FS.writeFile(SAVES + "/" + name, bytes);
-        return new Promise((done) => this.persist(SAVES + "/" + name, done));
+        const path = SAVES + "/" + name;
+        if (FS.analyzePath(path).exists) return "taken";
+        FS.writeFile(path, bytes);
+        return new Promise((done) => this.persist(path, done, true));
     },
     // The old file goes only once the new one is kept: true when both are
     // done, "moved" where the browser keeps nothing (the file only renamed).
@@ -290,7 +341,7 @@ const BytomanWorker = {
             return "moved";
         }
         return this.keep(name, FS.readFile(SAVES + "/" + old))
-            .then((kept) => kept && new Promise((done) => this.forget(SAVES + "/" + old, done)));
+            .then((kept) => (kept === true ? new Promise((done) => this.forget(SAVES + "/" + old, done)) : kept));
     },
 
     // ---- What the page sends ---------------------------------------------------
@@ -309,7 +360,7 @@ const BytomanWorker = {
             case "start": return this.start(m.options);
             case "event": return this.push(m.event);
             case "responsive": case "comforts": case "speaking": return this.option(m.kind, m.on);
-            case "shown": return this.tabs && this.refresh();  // the page is seen again: other tabs may have saved
+            case "shown": return this.tabs && this.refresh(null);  // the page is seen again: other tabs may have saved
             case "ask": return this.answer(m);
         }
     },
@@ -341,6 +392,10 @@ const BytomanWorker = {
 };
 
 onmessage = (e) => BytomanWorker.heard(e.data);
+// A fault of the game's runtime that nothing catches (in a wake from a
+// sleep, say) stops the game: the page says so rather than show it frozen.
+addEventListener("unhandledrejection", (e) => e.reason instanceof WebAssembly.RuntimeError && tell("aborted"));
+addEventListener("error", (e) => e.error instanceof WebAssembly.RuntimeError && tell("aborted"));
 
 try {
     importScripts(GAME_FILES.runtime);

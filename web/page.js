@@ -680,8 +680,11 @@ const BytomanPage = {
             this.say(this.text("nameTaken", { name }));
             return;
         }
-        // Where the browser keeps nothing the file is only moved, and that is not news.
-        if (await this.ask("rename", old, name) !== true) return;
+        // Where the browser keeps nothing the file is only moved, and that is
+        // not news; another tab may have taken the name meanwhile.
+        const renamed = await this.ask("rename", old, name);
+        if (renamed === "taken") this.say(this.text("nameTaken", { name }));
+        if (renamed !== true) return;
         $("saves").value = name;
         this.say(this.text("renamed", { old, name }));
     },
@@ -715,9 +718,12 @@ const BytomanPage = {
         if (file.size > this.game.largestSave) return this.say(this.text("tooLarge", { name: file.name }));
         const bytes = new Uint8Array(await file.arrayBuffer());
         if (!await this.ask("isSavedGame", bytes)) return this.say(this.text("notASave", { name: file.name }));
-        const name = this.typableName(file.name, await this.ask("names"));
-        // A failure to keep it has been said already.
-        if (!await this.ask("keep", name, bytes)) return;
+        // A name another tab took meanwhile is passed over for the next free one;
+        // a failure to keep it has been said already.
+        let name, kept = "taken";
+        for (let tries = 0; kept === "taken" && tries < 5; ++tries)
+            kept = await this.ask("keep", name = this.typableName(file.name, await this.ask("names")), bytes);
+        if (kept !== true) return;
         $("saves").value = name;
         this.say(this.text("uploaded", { name }));
     },

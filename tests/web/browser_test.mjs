@@ -679,6 +679,68 @@ test("two tabs keep each other's saves", async (t) => {
     assert.ok(names.includes("TABA.SAV") && names.includes("TABB.SAV"), names.join(", "));
 });
 
+// Two tabs saving, uploading and deleting at the very same moment: neither
+// game stops, and every file is whole (the same name twice is one of the two
+// games, whole). Each round is Enter pressed in both path boxes at once.
+test("two tabs saving and uploading at once both play on, and every file is whole", async (t) => {
+    const tabs = [await openGame(t), await openGame(t)];
+    const pressAtOnce = (key) => Promise.all(tabs.map((tab) => tab.keyboard.press(key)));
+    // Played in front, as a player does; the other tab behind it still takes its Enter.
+    const openPathBox = async (tab, name) => {
+        await tab.bringToFront();
+        await holdClick(tab, SAVE_GAME);
+        await holdClick(tab, PATH_FIELD, () => !BytomanPage.pointerShown, false);
+        await tab.keyboard.type(name);
+    };
+    // A file as a tab has it: its bytes, and whether the game's reader takes it.
+    const file = (tab, name) => tab.evaluate(async (n) => {
+        const bytes = await BytomanPage.ask("read", n);
+        return { bytes: bytes && [...bytes].join(), save: !!bytes && await BytomanPage.ask("isSavedGame", bytes) };
+    }, name);
+    const isSave = async (tab, name) => (await file(tab, name)).save;
+    // The second tab's game has a modem: the two games' saves differ.
+    await tabs[1].bringToFront();
+    for (const point of [PC, MODEM, BACK]) await holdClick(tabs[1], point);
+    for (const [round, names] of [["one name", ["SAME.SAV", "SAME.SAV"]], ["two names", ["ONE.SAV", "TWO.SAV"]]]) {
+        for (const [i, tab] of tabs.entries()) await openPathBox(tab, names[i]);
+        await pressAtOnce("Enter");
+        for (const tab of tabs) await settled(tab);
+        for (const tab of tabs) for (const name of names) await waitForListed(tab, name);
+        for (const [i, tab] of tabs.entries()) {
+            assert.deepEqual(tab.errors, [], `${round}: tab ${i + 1}`);
+            assert.equal(await tab.evaluate(() => BytomanPage.over), false, `${round}: tab ${i + 1} plays on`);
+            for (const name of names) assert.ok(await isSave(tab, name), `${round}: ${name} is whole in tab ${i + 1}`);
+        }
+        // Each tab takes in what the other kept last: they come to the same file.
+        for (const name of names) {
+            await waitUntil(async () => (await file(tabs[0], name)).bytes === (await file(tabs[1], name)).bytes,
+                            `${round}: both tabs have the same ${name}`);
+        }
+    }
+    // Uploads of one name and a delete, at once: a name taken is never replaced.
+    const bytes = await tabs[0].evaluate(() => BytomanPage.ask("read", "ONE.SAV").then((b) => [...b]));
+    const kept = await Promise.all(tabs.map((tab) => tab.evaluate((b) => BytomanPage.ask("keep", "UP.SAV", new Uint8Array(b))
+        .then((ok) => ok), bytes)));
+    assert.deepEqual(kept.sort(), [true, "taken"].sort(), "one upload keeps the name");
+    await Promise.all([tabs[0].evaluate(() => BytomanPage.ask("forget", "TWO.SAV")),
+                       tabs[1].evaluate(() => BytomanPage.ask("forget", "TWO.SAV"))]);
+    for (const tab of tabs) {
+        await waitForListed(tab, "UP.SAV");
+        await tab.waitForFunction(() => ![...document.querySelectorAll("#saves option")].some((o) => o.value === "TWO.SAV"));
+        assert.ok(await isSave(tab, "UP.SAV"));
+        // Both games still play: the shop opens (the first tab's is the shop of a new game).
+        await tab.bringToFront();
+        const mainScreen = await digest(tab, WHOLE);
+        await holdClick(tab, PC);
+        assert.notEqual(await digest(tab, WHOLE), mainScreen);
+        if (tab === tabs[0]) {
+            await pointAt(tab, [330, 60]);  // on "Процессор", as the picture has it
+            assert.deepEqual(await differences(tab, golden("hardware-shop.png"), WHOLE, HARDWARE_SHOP_POINTER), SAME);
+        }
+        assert.deepEqual(tab.errors, []);
+    }
+});
+
 // Keys go to the game once it is pressed on, though a control of the page
 // had the keyboard before.
 test("a press on the game takes the keyboard from the page's controls", async (t) => {

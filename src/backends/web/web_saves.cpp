@@ -13,11 +13,15 @@
 // clang-format off
 EM_JS(int, web_persist, (const char* path), {
     const file = UTF8ToString(path);
-    return Asyncify.handleSleep(wakeUp => BytomanWorker.persist(file, ok => wakeUp(ok ? 1 : 0)));
+    return Asyncify.handleSleep(wakeUp => BytomanWorker.persist(file, ok => wakeUp(ok === true ? 1 : 0)));
 });
-// Before a file is looked at: sleeps until what other tabs saved is in.
+// Whether other tabs saved what this one has not taken in yet.
+EM_JS(int, web_stale, (), { return BytomanWorker.stale ? 1 : 0; });
+// Sleeps until what other tabs saved is in. It always sleeps: the runtime
+// comes back into it on waking, when the tabs' files are in, and a sleep
+// that was begun must be ended there.
 EM_JS(void, web_fresh, (), {
-    if (BytomanWorker.stale) Asyncify.handleSleep(wakeUp => BytomanWorker.whenFresh(wakeUp));
+    Asyncify.handleSleep(wakeUp => BytomanWorker.whenFresh(wakeUp));
 });
 // clang-format on
 
@@ -74,7 +78,7 @@ bool WebSaves::isKept(const std::string& path) const {
 }
 
 FileSystem::Status WebSaves::status(const std::string& path) {
-    web_fresh();
+    if (web_stale()) web_fresh();
     return inner_.status(asThere(path));
 }
 
