@@ -337,6 +337,7 @@ const BytomanPage = {
         c.addEventListener("pointermove", take);
         c.addEventListener("pointerdown", (e) => {
             if (this.over) return this.showEnded(true);
+            this.showHowToPlay(false);
             // A press on the game takes the keyboard for it from the page's
             // controls; while the game reads keys, the text field takes it
             // (in the press itself, as a phone wants before it shows a keyboard).
@@ -453,8 +454,9 @@ const BytomanPage = {
     // pixels to its own units, and a canvas edge between two device pixels
     // blends into the black around it.
     fit() {
-        const area = $("game"), box = area.getBoundingClientRect();
         const ratio = window.devicePixelRatio || 1;
+        this.foldTexts(ratio);
+        const area = $("game"), box = area.getBoundingClientRect();
         const w = area.clientWidth * ratio, h = area.clientHeight * ratio;  // in device pixels
         const whole = Math.floor(Math.min(w / WIDTH, h / HEIGHT));
         const scale = this.options.size === "whole" && whole >= 1 ? whole : Math.min(w / WIDTH, h / HEIGHT);
@@ -469,6 +471,27 @@ const BytomanPage = {
         c.setProperty("--device-ratio", ratio);
         this.scale = Math.max(1, Math.round(scale / ratio));
         this.showPointer();
+    },
+    // Where the header's texts stand above the game, they fold away (shown
+    // over it by a button) when that lets it show at a larger whole factor.
+    foldTexts(ratio) {
+        const body = document.body, area = $("game");
+        const stacked = getComputedStyle(body).display === "flex" && !matchMedia("(pointer: coarse)").matches;
+        const wholeAt = () => Math.floor(Math.min(area.clientWidth * ratio / WIDTH, area.clientHeight * ratio / HEIGHT));
+        let fold = false;
+        if (stacked && !document.fullscreenElement) {
+            body.classList.remove("folded");
+            const open = wholeAt();
+            body.classList.add("folded");
+            fold = wholeAt() > open;
+        }
+        body.classList.toggle("folded", fold);
+        $("how-to-play").hidden = !fold;
+        if (!fold) this.showHowToPlay(false);
+    },
+    showHowToPlay(on) {
+        document.body.classList.toggle("how-shown", on);
+        $("how-to-play").setAttribute("aria-expanded", String(on));
     },
     // The game's own arrow at the scale it is shown, or none.
     showPointer() {
@@ -746,6 +769,7 @@ const BytomanPage = {
     listenToControls() {
         const button = (id, act) => $(id).addEventListener("click", (e) => { e.currentTarget.blur(); act(); });
         button("full-screen", () => this.fullScreen());
+        $("how-to-play").addEventListener("click", () => this.showHowToPlay(!document.body.classList.contains("how-shown")));
         button("download", () => this.download());
         button("rename", () => this.rename());
         button("delete", () => this.remove());

@@ -42,6 +42,7 @@ const PAGE_TEXTS = {
         recording: "Скачать запись",
         lastRecording: "Запись прошлой игры",
         options: "Настройки",
+        howToPlay: "Как играть",
         rules: "Правила (F1)",
         responsive: "Каждый щелчок засчитывается сразу и один раз",
         speak: "Говорить, что на экране: экран и окно, когда они открываются, и кнопку под указателем "
@@ -104,6 +105,7 @@ const PAGE_TEXTS = {
         recording: "Download recording",
         lastRecording: "Last game's recording",
         options: "Options",
+        howToPlay: "How to play",
         rules: "Rules (F1)",
         responsive: "Responsive clicks: each click counts once, at once",
         speak: "Tell what the screen shows: each screen and box as it opens, and the button under the "

@@ -962,6 +962,43 @@ test("on a laptop's screen the game shows at the next whole factor", async (t) =
     assert.deepEqual(shown, ["1536x864@1.25: 1280x960", "1280x720@1.5: 1280x960", "1920x969@1: 1280x960"]);
 });
 
+// The game keeps its size with the options open, and the header's texts
+// fold away where the game would show at a smaller whole factor for them
+// (at 1280x1024 they took the height two device pixels a game pixel need).
+test("the game keeps its whole factor with the options open, the texts folding away for it", async (t) => {
+    const page = await openGame(t), shown = [];
+    const size = () => page.$eval("#screen", (c) => { const b = c.getBoundingClientRect(); return `${b.width}x${b.height}`; });
+    const fitted = async () => {
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        return size();
+    };
+    for (const [width, height] of [[1400, 1100], [1024, 768], [800, 600], [1280, 1024]]) {
+        await page.setViewport({ width, height });
+        await page.waitForFunction((w, h) => innerWidth === w && innerHeight === h, {}, width, height);
+        const closed = await fitted();
+        await page.$eval("#options", (d) => { d.open = true; });
+        const open = await fitted();
+        await page.$eval("#options", (d) => { d.open = false; });
+        shown.push(`${width}x${height}: ${closed}, options open ${open}`);
+    }
+    assert.deepEqual(shown, ["1400x1100: 1280x960, options open 1280x960", "1024x768: 640x480, options open 640x480",
+                             "800x600: 640x480, options open 640x480", "1280x1024: 1280x960, options open 1280x960"]);
+    // Folded, the texts are a button away, shown over the game; a press on the game folds them again.
+    assert.equal(await page.$eval("header", (h) => getComputedStyle(h).display), "none");
+    await page.click("#how-to-play");
+    assert.equal(await page.$eval("header .how", (h) => h.getBoundingClientRect().height > 0), true);
+    assert.equal(await page.$eval("#how-to-play", (b) => b.getAttribute("aria-expanded")), "true");
+    assert.equal(await size(), "1280x960");
+    await pointAt(page, PC);
+    await page.mouse.down();
+    await page.mouse.up();
+    assert.equal(await page.$eval("header", (h) => getComputedStyle(h).display), "none");
+    // Where the texts leave the factor as it is, they stay.
+    await page.setViewport({ width: 1400, height: 1100 });
+    await page.waitForFunction(() => !document.body.classList.contains("folded"));
+    assert.equal(await page.$eval("#how-to-play", (b) => b.hidden), true);
+});
+
 // A finger hits them: on a phone each control the page shows is 48 pixels
 // high (a checkbox 24 by 24), with the options open too, and none lies
 // over another.
