@@ -73,6 +73,7 @@ const BytomanWorker = {
     saving: Promise.resolve(),
     stale: false,  // other tabs saved games not taken in yet
     keeping: new Set(),  // the saved games this tab is putting in IndexedDB, by path
+    toldWhileKeeping: new Set(),  // of those, the ones another tab kept too: taken in once kept here
     tabs: null,  // a BroadcastChannel to the game's other tabs
 
     // ---- What the game's backend calls -------------------------------------
@@ -152,6 +153,9 @@ const BytomanWorker = {
         this.keeping.add(path);
         const over = (ok) => {
             this.keeping.delete(path);
+            // Which of two tabs' files came last is known only now (the other
+            // tab's word may come before this tab's own is committed).
+            if (this.toldWhileKeeping.delete(path) && ok !== "taken") this.refresh(path);
             if (ok !== "taken") return done(ok);
             try {
                 FS.unlink(path);
@@ -230,9 +234,9 @@ const BytomanWorker = {
     },
     // IndexedDB's files copied over this tab's (and this tab's gone where
     // IndexedDB's are): that path's, or all; never one this tab is keeping,
-    // which is newer than IndexedDB's until it is kept. A path another tab
-    // told of is taken in whatever its time (two tabs may save in the same
-    // millisecond).
+    // which is newer than IndexedDB's until it is kept (a path another tab
+    // told of is taken in after that). A path told of is taken in whatever
+    // its time (two tabs may save in the same millisecond).
     takeIn(path, done) {
         if (path) return this.takeInOne(path, done);
         const mount = { mountpoint: SAVES };
@@ -247,12 +251,19 @@ const BytomanWorker = {
         });
     },
     takeInOne(path, done) {
-        if (this.keeping.has(path)) return done();
+        if (this.keeping.has(path)) {
+            this.toldWhileKeeping.add(path);
+            return done();
+        }
         IDBFS.getDB(SAVES, (error, db) => {
             if (error) return done();
             const store = db.transaction([IDBFS.DB_STORE_NAME], "readonly").objectStore(IDBFS.DB_STORE_NAME);
             IDBFS.loadRemoteEntry(store, path, (error, entry) => {
-                if (error || this.keeping.has(path)) return done();
+                if (error) return done();
+                if (this.keeping.has(path)) {
+                    this.toldWhileKeeping.add(path);
+                    return done();
+                }
                 if (entry) IDBFS.storeLocalEntry(path, entry, done);
                 else if (FS.analyzePath(path).exists) IDBFS.removeLocalEntry(path, done);
                 else done();

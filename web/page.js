@@ -172,13 +172,34 @@ const BytomanPage = {
     },
     // The frame's bytes, handed over by the worker.
     present(rgba) {
-        this.context.putImageData(new ImageData(new Uint8ClampedArray(rgba), WIDTH, HEIGHT), 0, 0);
+        this.lastFrame = new ImageData(new Uint8ClampedArray(rgba), WIDTH, HEIGHT);
+        this.draw();
         ++this.frames;
         if (!this.firstFrameAt) {
             this.firstFrameAt = performance.now();
             document.body.dataset.firstFrameMs = Math.round(this.firstFrameAt);
             document.body.classList.remove("loading");
         }
+    },
+    // The last frame on the canvas: as it is, or, where the game is shown
+    // at no whole factor, `drawnAt` times larger (each game pixel the same
+    // square of canvas pixels), which the browser scales down smoothly to
+    // the size shown, every game column as wide as the next.
+    draw() {
+        if (!this.lastFrame) return;
+        if (this.drawnAt === 1) return this.context.putImageData(this.lastFrame, 0, 0);
+        this.frame ||= new OffscreenCanvas(WIDTH, HEIGHT);
+        this.frame.getContext("2d").putImageData(this.lastFrame, 0, 0);
+        this.context.imageSmoothingEnabled = false;
+        this.context.drawImage(this.frame, 0, 0, this.canvas.width, this.canvas.height);
+    },
+    drawAt(factor, smooth) {
+        this.canvas.classList.toggle("smooth", smooth);
+        if (this.drawnAt === factor) return;
+        this.drawnAt = factor;
+        this.canvas.width = WIDTH * factor;
+        this.canvas.height = HEIGHT * factor;
+        this.draw();
     },
     pointerVisible(visible) {
         this.pointerShown = visible;
@@ -460,6 +481,7 @@ const BytomanPage = {
         const w = area.clientWidth * ratio, h = area.clientHeight * ratio;  // in device pixels
         const whole = Math.floor(Math.min(w / WIDTH, h / HEIGHT));
         const scale = this.options.size === "whole" && whole >= 1 ? whole : Math.min(w / WIDTH, h / HEIGHT);
+        if (this.context) this.drawAt(Number.isInteger(scale) ? 1 : Math.max(1, Math.ceil(scale)), !Number.isInteger(scale));
         const width = Math.floor(WIDTH * scale), height = Math.floor(HEIGHT * scale);
         const origin = getComputedStyle(this.canvas).position === "fixed" ? { left: 0, top: 0 } : box;
         const left = Math.round(box.left * ratio + (w - width) / 2) / ratio - origin.left;
@@ -517,9 +539,12 @@ const BytomanPage = {
         }));
         return `url(${picture.toDataURL()}) 0 0, default`;
     },
+    // In full screen a phone lies on its side, as the game's screen does.
     fullScreen() {
-        if (document.fullscreenElement) document.exitFullscreen();
-        else $("game").requestFullscreen().catch(() => this.say(this.text("noFullScreen")));
+        if (document.fullscreenElement) return document.exitFullscreen();
+        $("game").requestFullscreen().then(() => {
+            if (matchMedia("(pointer: coarse)").matches) screen.orientation?.lock?.("landscape").catch(() => {});
+        }, () => this.say(this.text("noFullScreen")));
     },
 
     // ---- The page's texts and options --------------------------------------
@@ -783,6 +808,7 @@ const BytomanPage = {
             for (const file of chosen) await this.upload(file);
         });
         new ResizeObserver(() => this.fit()).observe($("game"));
+        document.addEventListener("fullscreenchange", () => document.fullscreenElement || screen.orientation?.unlock?.());
         // Leaving the page ends the game: the browser asks first when it is not saved.
         window.addEventListener("beforeunload", (e) => {
             if (!this.unsaved || this.over) return;

@@ -52,7 +52,26 @@ async function newPage(t) {
         contexts.set(t, context);
         t.after(() => context.close());
     }
-    return context.newPage();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(definePixelsShown);
+    return page;
+}
+// In every page, before its scripts: the canvas's pixels in a region of the
+// game's surface, one of each game pixel's square where the canvas holds the
+// game larger than 640x480 (shown at no whole factor).
+function definePixelsShown() {
+    window.shownPixels = (r) => {
+        const c = document.getElementById("screen"), k = c.width / 640;
+        const all = c.getContext("2d").getImageData(r.x * k, r.y * k, r.w * k, r.h * k).data;
+        const d = new Uint8ClampedArray(r.w * r.h * 4);
+        for (let y = 0; y < r.h; ++y) {
+            for (let x = 0; x < r.w; ++x) {
+                const at = (y * k * r.w * k + x * k) * 4;
+                d.set(all.subarray(at, at + 4), (y * r.w + x) * 4);
+            }
+        }
+        return d;
+    };
 }
 // Downloads of that page's context go to the folder.
 async function downloadInto(page, folder) {
@@ -206,7 +225,7 @@ async function differences(page, png, region = WHOLE, leftOut = { x: 0, y: 0, w:
         const scratch = new OffscreenCanvas(640, 480).getContext("2d", { willReadFrequently: true });
         scratch.drawImage(bitmap, 0, 0);
         const want = scratch.getImageData(r.x, r.y, r.w, r.h).data;
-        const got = document.getElementById("screen").getContext("2d").getImageData(r.x, r.y, r.w, r.h).data;
+        const got = shownPixels(r);
         let count = 0, first = null;
         for (let i = 0; i < want.length; i += 4) {
             if (want[i] === got[i] && want[i + 1] === got[i + 1] && want[i + 2] === got[i + 2]) continue;
@@ -228,7 +247,7 @@ const SAME = { count: 0, first: null };
 // A digest of the canvas pixels in a region, to tell two pictures apart.
 async function digest(page, r) {
     return page.evaluate(async (r) => {
-        const d = document.getElementById("screen").getContext("2d").getImageData(r.x, r.y, r.w, r.h).data;
+        const d = shownPixels(r);
         const sum = new Uint8Array(await crypto.subtle.digest("SHA-256", d));
         return Array.from(sum, (b) => b.toString(16).padStart(2, "0")).join("");
     }, r);
@@ -935,6 +954,64 @@ async function openPhone(t, query = "") {
     await firstFrame(page);
     return page;
 }
+
+const PIXEL_7 = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+
+// Where no whole factor fits a phone's width, each game column is shown as
+// wide as the next (shown by nearest pixels, a 1.689 factor made 199 columns
+// 1 pixel wide and 441 2 pixels). A frame of a white column in every eight,
+// on black: the light across each one, summed, is its width in device pixels.
+test("on a phone every game column is shown as wide as the next, and full screen lies on its side", async (t) => {
+    const widths = [], turned = [];
+    for (const [name, phone] of [["Pixel 7", PIXEL_7], ["iPhone 12", PHONE]]) {
+        const page = await newPage(t);
+        await page.setViewport(phone);
+        await page.evaluateOnNewDocument(() => {
+            window.locks = [];
+            if (!screen.orientation) return;
+            screen.orientation.lock = async (o) => { locks.push(o); };
+            screen.orientation.unlock = () => locks.push("unlocked");
+        });
+        await page.goto(`http://127.0.0.1:${server.address().port}/`);
+        await firstFrame(page);
+        const shot = async () => (await page.screenshot({ encoding: "base64" }));
+        await page.evaluate(() => {
+            const f = new Uint8Array(640 * 480 * 4);
+            for (let i = 0; i < 640 * 480; ++i) f.fill(i % 8 === 4 ? 255 : 0, i * 4, i * 4 + 3), (f[i * 4 + 3] = 255);
+            const present = BytomanPage.present;
+            BytomanPage.present = () => {};  // the game's own frames no more
+            present.call(BytomanPage, f.buffer);
+        });
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        const measured = await page.evaluate(async (png) => {
+            const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+            const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+            const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
+            g.drawImage(bitmap, 0, 0);
+            const ratio = devicePixelRatio, r = document.getElementById("screen").getBoundingClientRect();
+            const left = r.left * ratio, s = r.width * ratio / 640, y = Math.round((r.top + r.height / 2) * ratio);
+            const row = g.getImageData(0, y, bitmap.width, 1).data, columns = [];
+            for (let c = 4; c < 640; c += 8) {
+                let light = 0;
+                for (let x = Math.floor(left + (c - 3) * s); x < Math.ceil(left + (c + 4) * s); ++x) light += row[x * 4] / 255;
+                columns.push(light);
+            }
+            return { s, columns };
+        }, await shot());
+        const least = Math.min(...measured.columns), most = Math.max(...measured.columns);
+        widths.push(`${name}: ${most - least < 0.25 && Math.abs(measured.columns[40] - measured.s) < 0.2 ? "even" :
+            `${least.toFixed(2)} to ${most.toFixed(2)} device pixels at ${measured.s.toFixed(3)}`}`);
+        // Full screen turns the phone on its side; leaving it lets it turn again.
+        await page.click("#full-screen");
+        await page.waitForFunction(() => document.fullscreenElement);
+        await page.evaluate(() => new Promise((r) => setTimeout(r, 50)));  // the lock follows the full screen's promise
+        await page.evaluate(() => document.exitFullscreen());
+        await page.waitForFunction(() => !document.fullscreenElement && locks.length > 1, { timeout: 2000 }).catch(() => {});
+        turned.push(`${name}: ${await page.evaluate(() => locks.join(", "))}`);
+    }
+    assert.deepEqual(widths, ["Pixel 7: even", "iPhone 12: even"]);
+    assert.deepEqual(turned, ["Pixel 7: landscape, unlocked", "iPhone 12: landscape, unlocked"]);
+});
 
 // A tap: a touch let go at once where it began; then, unless told not to,
 // waits for the game to read the pointer again.
