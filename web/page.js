@@ -817,6 +817,11 @@ const BytomanPage = {
         });
     },
 
+    newVersionReady() {
+        this.say(this.text(this.unsaved && !this.over ? "newVersionUnsaved" : "newVersion"));
+        $("new-version").hidden = false;
+    },
+
     // ---- Recordings (?record) ------------------------------------------------
     showRecordings() {
         if (!this.wantsRecording()) return;
@@ -848,8 +853,17 @@ const BytomanPage = {
 
     // Kept for playing with no connection once the page has been seen.
     // Once the page has loaded, so as not to hold it back.
+    // A new version kept while the page runs is told of, with a control that
+    // loads it (the browser asks first where the game is not saved).
     offline() {
         if (!("serviceWorker" in navigator) || !/^https?:$/.test(location.protocol)) return;
+        // The first version kept on a first visit is the one running.
+        let kept = !!navigator.serviceWorker.controller;
+        navigator.serviceWorker.addEventListener("controllerchange", () => {
+            if (kept) this.newVersionReady();
+            kept = true;
+        });
+        $("new-version").addEventListener("click", () => location.reload());
         const register = () => navigator.serviceWorker.register("sw.js").catch(() => {});
         if (document.readyState === "complete") register();
         else window.addEventListener("load", register);

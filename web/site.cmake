@@ -64,6 +64,8 @@ add_custom_command(OUTPUT ${WEB_ICONS} COMMAND ${BYTOMAN_HOST_ICONGEN} --web ${B
 set(SITE_PATHS ${BYTOMAN_SITE}/index.html ${SITE_SCRIPTS} ${BYTOMAN_SITE}/bytoman.js ${BYTOMAN_SITE}/bytoman.wasm
   ${WEB_ICONS} ${SITE_COPIES})
 list(TRANSFORM SITE_PATHS REPLACE "^${BYTOMAN_SITE}/" "" OUTPUT_VARIABLE SITE_NAMES)
+# Those the page and its worker ask for by their contents' stamp.
+list(TRANSFORM SITE_NAMES REPLACE "^(bytoman\\.js|bytoman\\.wasm|game_worker\\.js|page\\.js|texts\\.js)$" "\\1?v")
 add_custom_command(OUTPUT ${BYTOMAN_SITE}/sw.js
   COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/site_list.mjs ${CMAKE_SOURCE_DIR}/web/sw.js ${BYTOMAN_SITE}
           ${BYTOMAN_SITE}/sw.js ${SITE_NAMES}

@@ -6,11 +6,15 @@
 // one is dropped. A load that fails half way (the connection dropped, a
 // file of another version came) leaves the version before as it was.
 // The pages are served from the version kept, so that their files are
-// never mixed.
+// never mixed. Each file is asked for as the page asks for it, by its
+// contents' stamp, so that the files the page has just fetched come from
+// the browser's own cache rather than again; the page itself is asked
+// whether it changed.
 "use strict";
 
 const VERSION = "@VERSION@";
 const FILES = @FILES@;
+const STAMPED = @STAMPED@;
 const PREFIX = "bytoman-site";
 const CACHE = `${PREFIX}-${VERSION}`;
 
@@ -22,7 +26,13 @@ async function sha256(bytes) {
 async function keepVersion() {
     const cache = await caches.open(CACHE);
     for (const [name, hash] of Object.entries(FILES)) {
-        const response = await fetch(name, { cache: "no-store" });
+        // The page as the player opened it: its folder.
+        const address = name === "index.html" ? self.registration.scope
+            : STAMPED.includes(name) ? `${name}?v=${hash.slice(0, 16)}` : name;
+        // A cache between that kept another version's is passed by on a second try.
+        let response = await fetch(address, { cache: STAMPED.includes(name) ? "default" : "no-cache" });
+        if (response.ok && await sha256(await response.clone().arrayBuffer()) !== hash)
+            response = await fetch(address, { cache: "reload" });
         if (!response.ok) throw new Error(`${name}: ${response.status}`);
         if (await sha256(await response.clone().arrayBuffer()) !== hash) throw new Error(`${name} is of another version`);
         await cache.put(name, response.clone());

@@ -100,7 +100,8 @@ after(async () => {
 // and holds the rest), answers 404 for one `refused`, and sends the script
 // in `replaced` for one. (DevTools' interception of requests misses a
 // worker's now and then.)
-async function servedWith(t, { held = {}, halfHeld = {}, refused = [], replaced = {}, compressed = false }) {
+// `fetched` gets the address of each answer sent whole (not 304).
+async function servedWith(t, { held = {}, halfHeld = {}, refused = [], replaced = {}, compressed = false, fetched = [] }) {
     const front = createServer(async (request, response) => {
         const name = new URL(request.url, "http://localhost").pathname.slice(1);
         if (refused.includes(name)) return response.writeHead(404).end("not found\n");
@@ -119,6 +120,7 @@ async function servedWith(t, { held = {}, halfHeld = {}, refused = [], replaced 
         const on = httpRequest({ host: "127.0.0.1", port: server.address().port, path: request.url,
                                  method: request.method, headers: request.headers }, (answer) => {
             response.writeHead(answer.statusCode, answer.headers);
+            if (answer.statusCode === 200) fetched.push(request.url);
             answer.pipe(response);
         });
         request.pipe(on);
@@ -1551,8 +1553,10 @@ test("the service worker keeps each version of the site whole, and switches only
     const own = await serve(dir);
     t.after(() => own.close());
     const names = Object.keys(JSON.parse(readFileSync(join(dir, "sw.js"), "utf8").match(/const FILES = ({[^}]*});/)[1]));
+    const stamped = JSON.parse(readFileSync(join(dir, "sw.js"), "utf8").match(/const STAMPED = (\[[^\]]*\]);/)[1]);
     const newVersion = () => {
-        const made = spawnSync("node", [join(root, "web/site_list.mjs"), join(root, "web/sw.js"), dir, join(dir, "sw.js"), ...names]);
+        const made = spawnSync("node", [join(root, "web/site_list.mjs"), join(root, "web/sw.js"), dir, join(dir, "sw.js"),
+                                        ...names.map((n) => (stamped.includes(n) ? `${n}?v` : n))]);
         assert.equal(made.status, 0, String(made.stderr));
     };
     const page = await newPage(t);
@@ -1578,17 +1582,40 @@ test("the service worker keeps each version of the site whole, and switches only
 
     appendFileSync(join(dir, "page.js"), "\n// the next version\n");
     newVersion();
-    renameSync(join(dir, "icon-512.png"), join(dir, "gone.png"));  // the connection drops before it
+    renameSync(join(dir, "page.js"), join(dir, "gone.js"));  // the connection drops before the new file
     await update();
     assert.deepEqual(await kept(), first, "a version that did not all come changed nothing");
 
-    renameSync(join(dir, "gone.png"), join(dir, "icon-512.png"));
+    renameSync(join(dir, "gone.js"), join(dir, "page.js"));
     await update();
     await page.waitForFunction((before) => caches.keys().then((k) => k.length === 1 && k[0] !== before),
                                { timeout: 10000 }, Object.keys(first)[0]);
     const second = Object.values(await kept());
     assert.equal(second.length, 1, "the old version is dropped");
     assert.ok(second[0].page.endsWith("// the next version\n"), "the new version's files");
+
+    // The page running says so, and its control loads the new version.
+    await page.waitForFunction(() => !document.getElementById("new-version").hidden, { timeout: 10000 });
+    assert.equal(await page.$eval("#message", (m) => m.textContent), "Готова новая версия Байтомана.");
+    await Promise.all([page.waitForNavigation(), page.click("#new-version")]);
+    await firstFrame(page);
+    assert.equal(await page.$eval("#new-version", (b) => b.hidden), true);
+    const pageScript = await page.$eval("script[src^='page.js']", (s) => s.src);
+    assert.ok((await (await fetch(pageScript)).text()).endsWith("// the next version\n"), "the new page.js runs");
+});
+
+// A first visit fetches each file once: the service worker keeps the ones
+// the page fetched from the browser's cache (it fetched all eleven again).
+test("a first visit fetches no file twice", async (t) => {
+    const fetched = [];
+    const front = await servedWith(t, { fetched });
+    const page = await newPage(t);
+    await page.goto(`http://127.0.0.1:${front.address().port}/`);
+    await firstFrame(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    const names = fetched.map((address) => address.split("?")[0]);
+    assert.deepEqual(names.filter((n, i) => names.indexOf(n) !== i), [], fetched.join(", "));
+    assert.ok(names.includes("/bytoman.wasm") && names.includes("/icon-512.png"), fetched.join(", "));
 });
 
 describe("the browser build", { concurrency: AT_ONCE }, () => {
