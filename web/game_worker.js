@@ -97,6 +97,9 @@ const BytomanWorker = {
     clickUnseen() {
         tell("clickUnseen", {});
     },
+    typingPlaces(places) {
+        tell("typingPlaces", { places });
+    },
     takeEvent() {
         const e = this.events.shift();
         if (!e) return null;

@@ -14,6 +14,9 @@ const TAP_MS = 600, TAP_DISTANCE = 16;
 // What the text field for a phone's keyboard holds while nothing is typed,
 // so that a Backspace has something to delete.
 const KEYS_SENTINEL = " ";
+// The field takes the keyboard in a tap that opens a box that reads keys;
+// if the game has not asked for keys this long after, it gives it back.
+const TYPE_AHEAD_MS = 3000;
 // Play without a mouse: the keys of play in the game's own order (its
 // PlayKey), the keyboard's that steer with the comforts (Tab keeps its
 // meaning on the page), and a standard gamepad's buttons, which always do.
@@ -115,6 +118,7 @@ const BytomanPage = {
     stale: false,  // other tabs saved games the game has not taken in yet
     unsaved: false,  // the game differs from the one last saved, loaded or begun
     keysWanted: false,  // the game reads keys
+    typingPlaces: [],  // where a press opens a box that reads keys: x1, y1, x2, y2, 1 (always) or 2 (with the comforts)
     touch: null,  // the touch in progress: {id, x, y, at}
     questions: new Map(),  // asked of the game and not answered yet, by number
     asked: 0,
@@ -133,6 +137,7 @@ const BytomanPage = {
             case "pointerAt": return this.pointerAt(m.x, m.y);
             case "readingKeys": return this.readingKeys(m.on);
             case "clickUnseen": return this.clickUnseen();
+            case "typingPlaces": return (this.typingPlaces = m.places);
             case "asleep": return Object.assign(this, { readings: m.readings, taken: m.taken });
             case "unsaved": return (this.unsaved = m.unsaved);
             case "said": return this.said(m.words, m.opened, m.cuts);
@@ -306,6 +311,7 @@ const BytomanPage = {
     // keyboard back after. Focus a keyboard user put on a control stays.
     readingKeys(on) {
         this.keysWanted = on;
+        clearTimeout(this.typeAheadTimer);
         // Out of the keyboard's way and the screen reader's while no box reads keys.
         $("keys-form").inert = !on;
         const keys = $("keys"), focus = document.activeElement;
@@ -350,7 +356,30 @@ const BytomanPage = {
         }
         this.touch = null;
         const still = Math.hypot(e.clientX - t.x, e.clientY - t.y) <= TAP_DISTANCE;
-        this.push(still && e.timeStamp - t.at <= TAP_MS ? ["tap", ...point] : ["pointer", ...point, 0]);
+        const tapped = still && e.timeStamp - t.at <= TAP_MS;
+        if (tapped && this.opensTyping(point)) this.typeAhead();
+        this.push(tapped ? ["tap", ...point] : ["pointer", ...point, 0]);
+    },
+    opensTyping([x, y]) {
+        const p = this.typingPlaces;
+        for (let i = 0; i + 4 < p.length; i += 5)
+            if (x >= p[i] && x <= p[i + 2] && y >= p[i + 1] && y <= p[i + 3] && (p[i + 4] === 1 || this.options.comforts))
+                return true;
+        return false;
+    },
+    // A phone shows its keyboard for a field focused in the tap itself (iOS
+    // only then): the field takes it now, before the game asks for keys.
+    typeAhead() {
+        const keys = $("keys"), form = $("keys-form");
+        form.inert = false;
+        keys.value = KEYS_SENTINEL;
+        keys.focus({ preventScroll: true });
+        clearTimeout(this.typeAheadTimer);
+        this.typeAheadTimer = setTimeout(() => {
+            if (this.keysWanted || document.activeElement !== keys) return;
+            form.inert = true;
+            this.canvas.focus({ preventScroll: true });
+        }, TYPE_AHEAD_MS);
     },
     listenToPointer() {
         const c = $("screen");

@@ -141,6 +141,8 @@ bool entryClicked(const MenuEntry& m) { return clicked(m.hitBox); }
 constexpr auto kMainButtons = [] {
     std::array<Button, kEntries + 1> b{};
     for (int i = 0; i < kEntries; ++i) b[std::size_t(i)] = {kMenu[i].hitBox};
+    // With the comforts their path box reads keys as it opens.
+    for (const Entry e : {Entry::SaveGame, Entry::LoadGame}) b[std::size_t(e)].typing = Typing::WithComforts;
     b[kEntries] = {kNextDayButton};
     return b;
 }();

@@ -12,12 +12,17 @@
 
 namespace bytoman {
 
+// Whether a press opens a box that reads typed keys at once: a phone's page
+// shows its keyboard in the press itself, as a phone allows only there.
+enum class Typing { Never, Always, WithComforts };
+
 struct Button {
     Box box;
     bool leaves = false;  // the one Esc presses: "Назад", "Отмена", a question's No, a box's one "Ok"
     // What the reader says of a button drawn without words (an arrow), in
     // the game's language (CP866).
     std::string_view (*said)() = nullptr;
+    Typing typing = Typing::Never;
 };
 
 class ButtonsShown {

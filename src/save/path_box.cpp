@@ -17,7 +17,7 @@ namespace bytoman {
 namespace {
 
 constexpr Box kField = kPathBoxField, kCancelBar = kPathBoxCancel;
-constexpr Button kButtons[] = {{kField}, {kCancelBar, true}};
+constexpr Button kButtons[] = {{.box = kField, .typing = Typing::Always}, {kCancelBar, true}};
 constexpr int kEchoX = 186, kEchoY = 62;
 // The full stop is taken only while the path is short: it may be at most
 // the 35th character. A quirk of the game, kept.

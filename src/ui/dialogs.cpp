@@ -83,7 +83,9 @@ std::optional<bool> askQuestion(std::string_view first, std::string_view second,
     }
     mouseShow();
     constexpr Button kYesNo[] = {{kQuestionYes}, {kQuestionNo, true}};
-    constexpr Button kYesNoBack[] = {{kQuestionYes}, {kQuestionNo}, {kQuestionBack, true}};
+    // Asked with the comforts only, before a game is dropped: its Yes opens the path box.
+    constexpr Button kYesNoBack[] = {
+        {.box = kQuestionYes, .typing = Typing::WithComforts}, {kQuestionNo}, {kQuestionBack, true}};
     const ButtonsShown shown{withBack ? std::span<const Button>(kYesNoBack) : kYesNo};
     std::optional<bool> answer;
     for (bool answered = false; !answered;) {

@@ -1152,11 +1152,23 @@ test("on a phone the game fills the width; a touch shows an offer, and a tap buy
     assert.deepEqual(page.errors, []);
 });
 
+// The field is focused in the very tap that has the game read keys (iOS
+// shows its keyboard for a field focused there only), with the comforts the
+// tap on Save Game.
+const watchFocusInTaps = () => {
+    window.focusedInTap = [];
+    let inTap = false;
+    addEventListener("pointerup", () => { inTap = true; setTimeout(() => { inTap = false; }, 0); }, true);
+    document.addEventListener("focusin", (e) => e.target.id === "keys" && focusedInTap.push(inTap));
+};
 test("on a phone the path box takes the phone's keyboard, and its Enter saves", async (t) => {
     const page = await openPhone(t);
+    await page.evaluate(watchFocusInTaps);
     await tap(page, SAVE_GAME);
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), "keys", "no keyboard before the field is tapped");
     await tap(page, PATH_FIELD, () => !BytomanPage.pointerShown, false);
     await page.waitForFunction(() => document.activeElement.id === "keys");
+    assert.deepEqual(await page.evaluate(() => focusedInTap), [true], "focused in the tap");
     // A phone's keyboard types into the field without key events.
     const typeOnPhone = async (text) => { for (const c of text) await page.keyboard.sendCharacter(c); };
     const backspaceOnPhone = () => page.$eval("#keys", (k) => {
@@ -1169,6 +1181,10 @@ test("on a phone the path box takes the phone's keyboard, and its Enter saves", 
     await page.$eval("#keys-form", (f) => f.requestSubmit());
     await waitForListed(page, "PHONE.SAV");
     await page.waitForFunction(() => document.activeElement.id === "screen", { timeout: 5000 });
+    // With the comforts the path box reads keys as it opens: the tap on Save Game focuses the field.
+    await page.$eval("#option-comforts", (box) => box.click());
+    await tap(page, SAVE_GAME, () => BytomanPage.keysWanted, false);
+    assert.deepEqual(await page.evaluate(() => [focusedInTap, document.activeElement.id]), [[true, true], "keys"]);
     assert.deepEqual(page.errors, []);
 });
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backends/window_mapping.h"
+#include "platform/buttons.h"
 #include "platform/cp866.h"
 #include "platform/graphics.h"
 #include "platform/pointer_arrow.h"
@@ -43,6 +44,11 @@ EM_JS(void, web_ended, (int code), { BytomanWorker.ended(code); });
 EM_JS(void, web_pointer_at, (int x, int y), { BytomanWorker.pointerAt(x, y); });
 // The game read the pointer: the readings are counted (the page's tests wait on them).
 EM_JS(void, web_read, (), { ++BytomanWorker.readings; });
+// The boxes whose press opens a box that reads keys: x1, y1, x2, y2 and
+// 1 (always) or 2 (with the comforts) each.
+EM_JS(void, web_typing_places, (const int* places, int count), {
+    BytomanWorker.typingPlaces(Array.from(HEAP32.subarray(places >> 2, (places >> 2) + count)));
+});
 // Whether the game reads keys now (the page gives them a text field, so
 // that a phone shows its keyboard) or the pointer again.
 EM_JS(void, web_reading_keys, (int on), { BytomanWorker.readingKeys(on != 0); });
@@ -92,6 +98,7 @@ constexpr std::array<std::uint32_t, 16> kCanvasColours = [] {
 struct WebBackend::Impl {
     bool open = false;
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t(kScreenWidth) * kScreenHeight * 4);
+    std::vector<int> typingTold;  // the places told to the page last
 };
 
 WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {}
@@ -153,7 +160,20 @@ bool WebBackend::takeEvent(int ms) {
 
 void WebBackend::pointerMoved(int x, int y) { web_pointer_at(x, y); }
 void WebBackend::keysRead(bool on) { web_reading_keys(on); }
-void WebBackend::readingTaken() { web_read(); }
+void WebBackend::readingTaken() {
+    web_read();
+    tellTypingPlaces();
+}
+
+void WebBackend::tellTypingPlaces() {
+    std::vector<int> places;
+    for (const Button& b : buttonsShown())
+        if (b.typing != Typing::Never)
+            places.insert(places.end(), {b.box.x1, b.box.y1, b.box.x2, b.box.y2, b.typing == Typing::Always ? 1 : 2});
+    if (places == impl_->typingTold) return;
+    impl_->typingTold = places;
+    web_typing_places(places.data(), int(places.size()));
+}
 void WebBackend::clickUnseen() { web_click_unseen(); }
 
 void WebBackend::ended(int code) { web_ended(code); }

@@ -38,6 +38,8 @@ protected:
     void clickUnseen() override;
 
 private:
+    // Tells the page where a press opens a box that reads keys, when that changed.
+    void tellTypingPlaces();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
