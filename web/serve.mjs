@@ -92,8 +92,10 @@ export function serve(folder, port = 0) {
                               "Cache-Control": stamp && stamp === stampOf(await readFile(file))
                                   ? "public, max-age=31536000, immutable" : "no-cache" };
             if (extname(file) === ".html") {
+                // A page's own policy is its meta tag's (a page with none, the benchmark's hello world, gets none).
                 const policy = policyOf(encoding ? await readFile(file) : bytes);
                 if (policy) headers["Content-Security-Policy"] = policy;
+                else delete headers["Content-Security-Policy"];
             }
             if (request.headers["if-none-match"] === tag) {
                 response.writeHead(304, headers).end();
