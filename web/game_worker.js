@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in a worker of its own, so that its WebAssembly compiles, starts
-// and plays off the page's thread: a phone's page answers while it does.
+// The game in a worker of its own, so that it starts and plays off the
+// page's thread: a phone's page answers while it does.
 // The page (page.js) shows what the game draws, sends it the player's
 // input and its options, and asks it for the saved games, which live here,
 // in the browser's IndexedDB under /saves. Each message is an object with
@@ -9,37 +9,16 @@
 "use strict";
 
 const SAVES = "/saves";
-// The game's files; the build puts each one's stamp after its name, and
-// what failed to load is said by the name alone.
-// The WebAssembly's size is written in by the build: a compressed answer says none.
-const GAME_FILES = { runtime: "bytoman.js", wasm: "bytoman.wasm", wasmBytes: "bytoman.wasm#bytes" };
-const named = (file) => file.split("?")[0];
 
 // What the page is told; `moved`: buffers handed over rather than copied.
 const tell = (kind, what = {}, moved = []) => postMessage({ kind, ...what }, moved);
 
-// The game's runtime (bytoman.js, below), told how to get its WebAssembly:
-// fetched and compiled from the first moment, the bytes come so far told
-// to the page. The game starts once the page has sent its options.
+// The game's runtime (emscripten's bytoman.js, which the build puts at the
+// end of this file: no second script to wait for), told how to get its WebAssembly:
+// the page fetches and compiles it from its first moment, and sends it
+// here compiled. The game starts once the page has sent its options.
 var Module = {
     heldForPage: false,  // the runtime waits for the page's options
-    async compile() {
-        const response = await fetch(GAME_FILES.wasm);
-        if (!response.ok) throw new Error(`${named(GAME_FILES.wasm)}: ${response.status} ${response.statusText}`);
-        const total = response.headers.get("Content-Encoding") ? Number(GAME_FILES.wasmBytes) || 0
-                                                               : Number(response.headers.get("Content-Length"));
-        let loaded = 0;
-        const counted = response.body.pipeThrough(new TransformStream({
-            transform: (chunk, out) => {
-                loaded += chunk.length;
-                tell("progress", { loaded, total });
-                out.enqueue(chunk);
-            },
-        }));
-        const wasm = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
-        if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(wasm);
-        return WebAssembly.compile(await wasm.arrayBuffer());
-    },
     instantiateWasm(imports, receive) {
         this.compiled.then((module) => WebAssembly.instantiate(module, imports).then((i) => receive(i, module)))
             .catch((error) => tell("failed", { what: error.message || String(error) }));
@@ -58,7 +37,7 @@ var Module = {
     // The game's runtime stopped on a fault.
     onAbort: () => tell("aborted"),
 };
-Module.compiled = Module.compile();
+Module.compiled = new Promise((compiled) => { Module.takeCompiled = compiled; });
 
 // What the game's backend calls (its EM_JS), and the saved games.
 const BytomanWorker = {
@@ -371,6 +350,7 @@ const BytomanWorker = {
     },
     heard(m) {
         switch (m.kind) {
+            case "compiled": return Module.takeCompiled(m.module);
             case "start": return this.start(m.options);
             case "event": return this.push(m.event);
             case "responsive": case "comforts": case "speaking": return this.option(m.kind, m.on);
@@ -411,9 +391,4 @@ onmessage = (e) => BytomanWorker.heard(e.data);
 addEventListener("unhandledrejection", (e) => e.reason instanceof WebAssembly.RuntimeError && tell("aborted"));
 addEventListener("error", (e) => e.error instanceof WebAssembly.RuntimeError && tell("aborted"));
 
-try {
-    importScripts(GAME_FILES.runtime);
-} catch {
-    tell("failed", { what: named(GAME_FILES.runtime) });
-}
-Module.compiled.catch((error) => tell("failed", { what: error.message || String(error) }));
+// The runtime follows.

@@ -698,8 +698,7 @@ const BytomanPage = {
         const o = this.options;
         this.tell("start", { options: { lang: o.lang, responsive: o.responsive, comforts: o.comforts,
                                         speaking: this.wantsSpeaking(), recording: this.wantsRecording() } });
-        Game.worker.onmessage = (e) => this.heard(e.data);
-        Game.worker.onerror = () => this.failedToLoad(Game.name);
+        Game.heard = (m) => this.heard(m);
         for (const m of Game.early.splice(0)) this.heard(m);
         // Asks the browser not to clear the saved games when it runs short of room.
         navigator.storage?.persist?.().catch(() => {});

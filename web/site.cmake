@@ -5,8 +5,10 @@ set(BYTOMAN_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the site's files go"
 add_executable(bytoman_web src/web/main.cpp src/backends/web/web_backend.cpp src/backends/web/web_saves.cpp)
 target_link_libraries(bytoman_web PRIVATE bytoman_game bytoman_recording bytoman_window_kit)
 target_compile_definitions(bytoman_web PRIVATE BYTOMAN_VERSION="${PROJECT_VERSION}")
+# Its runtime goes into the game's worker script, its WebAssembly into the site.
+set(WEB_RUNTIME ${CMAKE_BINARY_DIR}/runtime)
 set_target_properties(bytoman_web PROPERTIES OUTPUT_NAME bytoman SUFFIX .js
-  RUNTIME_OUTPUT_DIRECTORY ${BYTOMAN_SITE})
+  RUNTIME_OUTPUT_DIRECTORY ${WEB_RUNTIME})
 # The game runs in a worker (web/game_worker.js); its blocking waits become
 # returns to the browser (Asyncify) at the worker's sleeps; the saved games
 # live in IndexedDB (IDBFS).
@@ -26,32 +28,30 @@ endforeach()
 # The page's scripts, minified (Debian's terser, on its Node.js modules).
 find_program(TERSER terser REQUIRED)
 set(SITE_SCRIPTS)
-# The game's worker asks for the game's files by their contents
-# (web/stamp.mjs, on the Node.js emscripten runs on), as the page does for
-# its scripts below.
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
-set(STAMPS_game_worker.js bytoman.js bytoman.wasm)
+# The game's worker with the runtime after it, in one script.
+set(RUNTIME_game_worker.js ${WEB_RUNTIME}/bytoman.js)
+add_custom_command(OUTPUT ${BYTOMAN_SITE}/bytoman.wasm
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_RUNTIME}/bytoman.wasm ${BYTOMAN_SITE}/bytoman.wasm
+  DEPENDS bytoman_web VERBATIM)
 foreach(name page.js texts.js game_worker.js)
-  set(stamp_command)
-  set(stamp_needs)
-  if(STAMPS_${name})
-    set(stamp_command COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/stamp.mjs ${BYTOMAN_SITE}/${name}
-        ${BYTOMAN_SITE} ${STAMPS_${name}})
-    set(stamp_needs bytoman_web web/stamp.mjs)
+  set(runtime_needs)
+  if(RUNTIME_${name})
+    set(runtime_needs bytoman_web)
   endif()
   add_custom_command(OUTPUT ${BYTOMAN_SITE}/${name}
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${CMAKE_SOURCE_DIR}/web/${name}
-            --compress --mangle --comments /SPDX-License-Identifier/ --output ${BYTOMAN_SITE}/${name}
-    ${stamp_command}
-    DEPENDS web/${name} ${stamp_needs} VERBATIM)
+            ${RUNTIME_${name}} --compress --mangle --comments /SPDX-License-Identifier/ --output ${BYTOMAN_SITE}/${name}
+    DEPENDS web/${name} ${runtime_needs} VERBATIM)
   list(APPEND SITE_SCRIPTS ${BYTOMAN_SITE}/${name})
 endforeach()
 # The page with its first language's texts, its style and its policy in it.
 add_custom_command(OUTPUT ${BYTOMAN_SITE}/index.html
   COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/build_page.mjs ${CMAKE_SOURCE_DIR}/web/index.html
           ${CMAKE_SOURCE_DIR}/web/texts.js ${CMAKE_SOURCE_DIR}/web/page.css ${BYTOMAN_SITE}/index.html
-          ${BYTOMAN_SITE} texts.js page.js game_worker.js
-  DEPENDS web/index.html web/texts.js web/page.css web/build_page.mjs web/stamp.mjs ${SITE_SCRIPTS} VERBATIM)
+          ${BYTOMAN_SITE} texts.js page.js game_worker.js bytoman.wasm
+  DEPENDS web/index.html web/texts.js web/page.css web/build_page.mjs web/stamp.mjs ${SITE_SCRIPTS}
+          ${BYTOMAN_SITE}/bytoman.wasm VERBATIM)
 # The icons a phone installs the page with, drawn as the desktop's are.
 set(BYTOMAN_HOST_ICONGEN "" CACHE FILEPATH "icongen built for the build machine")
 if(NOT EXISTS "${BYTOMAN_HOST_ICONGEN}")
@@ -61,11 +61,11 @@ set(WEB_ICONS ${BYTOMAN_SITE}/icon-192.png ${BYTOMAN_SITE}/icon-512.png ${BYTOMA
 add_custom_command(OUTPUT ${WEB_ICONS} COMMAND ${BYTOMAN_HOST_ICONGEN} --web ${BYTOMAN_SITE}
   DEPENDS ${BYTOMAN_HOST_ICONGEN} COMMENT "Drawing the page's icons")
 # The service worker, with every other file of this build and its hash.
-set(SITE_PATHS ${BYTOMAN_SITE}/index.html ${SITE_SCRIPTS} ${BYTOMAN_SITE}/bytoman.js ${BYTOMAN_SITE}/bytoman.wasm
+set(SITE_PATHS ${BYTOMAN_SITE}/index.html ${SITE_SCRIPTS} ${BYTOMAN_SITE}/bytoman.wasm
   ${WEB_ICONS} ${SITE_COPIES})
 list(TRANSFORM SITE_PATHS REPLACE "^${BYTOMAN_SITE}/" "" OUTPUT_VARIABLE SITE_NAMES)
 # Those the page and its worker ask for by their contents' stamp.
-list(TRANSFORM SITE_NAMES REPLACE "^(bytoman\\.js|bytoman\\.wasm|game_worker\\.js|page\\.js|texts\\.js)$" "\\1?v")
+list(TRANSFORM SITE_NAMES REPLACE "^(bytoman\\.wasm|game_worker\\.js|page\\.js|texts\\.js)$" "\\1?v")
 add_custom_command(OUTPUT ${BYTOMAN_SITE}/sw.js
   COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/site_list.mjs ${CMAKE_SOURCE_DIR}/web/sw.js ${BYTOMAN_SITE}
           ${BYTOMAN_SITE}/sw.js ${SITE_NAMES}

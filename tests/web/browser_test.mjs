@@ -1328,7 +1328,6 @@ test("a game whose worker is ready before page.js runs waits for page.js, then p
 });
 
 for (const [file, said] of [
-    ["bytoman.js", /^Игра не загрузилась \(bytoman\.js\)/],
     ["game_worker.js", /^Игра не загрузилась \(game_worker\.js\)/],
     ["bytoman.wasm", /^Игра не загрузилась \(bytoman\.wasm: 404/],
 ]) {
@@ -1540,16 +1539,15 @@ test("the page is served with its policy and plays under it with nothing refused
     assert.deepEqual(page.errors, []);
 });
 
-// The page and the game's worker ask for the scripts and the WebAssembly
-// by their contents (the first 16 hex digits of their SHA-256), and such an
-// address is kept a year; any other, the page itself included, is asked again.
+// The page asks for the scripts and the WebAssembly by their contents (the
+// first 16 hex digits of their SHA-256), and such an address is kept a
+// year; any other, the page itself included, is asked again.
 test("the game's files are asked for by their contents and kept a year", async () => {
     const address = `http://127.0.0.1:${server.address().port}/`;
     const stamps = new Map();
-    for (const file of ["index.html", "game_worker.js"])
-        for (const [, name, v] of readFileSync(join(site, file), "utf8").matchAll(/["']([\w.]+)\?v=([0-9a-f]+)["']/g))
-            stamps.set(name, v);
-    assert.deepEqual([...stamps.keys()].sort(), ["bytoman.js", "bytoman.wasm", "game_worker.js", "page.js", "texts.js"]);
+    for (const [, name, v] of readFileSync(join(site, "index.html"), "utf8").matchAll(/["']([\w.]+)\?v=([0-9a-f]+)["']/g))
+        stamps.set(name, v);
+    assert.deepEqual([...stamps.keys()].sort(), ["bytoman.wasm", "game_worker.js", "page.js", "texts.js"]);
     for (const [name, v] of stamps) {
         assert.equal(v, createHash("sha256").update(readFileSync(join(site, name))).digest("hex").slice(0, 16), name);
         const cache = async (query) => (await fetch(address + name + query)).headers.get("cache-control");
