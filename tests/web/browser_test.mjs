@@ -1558,6 +1558,22 @@ test("the game's files are asked for by their contents and kept a year", async (
     assert.equal((await fetch(address)).headers.get("cache-control"), "no-cache");
 });
 
+// An install shows the game's screens: each of the manifest's screenshots is
+// served, a PNG of the size it says, and kept for play with no connection.
+test("the manifest's screenshots are the game's screens, at the size it says", async () => {
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    const manifest = await (await fetch(address + "manifest.webmanifest")).json();
+    const kept = Object.keys(JSON.parse(readFileSync(join(site, "sw.js"), "utf8").match(/const FILES = ({[^}]*});/)[1]));
+    const shots = [];
+    for (const { src, sizes, type } of manifest.screenshots) {
+        const bytes = Buffer.from(await (await fetch(address + src)).arrayBuffer());
+        shots.push(`${src} ${type} ${sizes}: ${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}, ${kept.includes(src) ? "kept" : "not kept"}`);
+    }
+    assert.deepEqual(shots, ["screenshot-main.png image/png 640x480: 640x480, kept",
+                             "screenshot-shop.png image/png 640x480: 640x480, kept"]);
+    assert.deepEqual(readFileSync(join(site, "screenshot-main.png")), readFileSync(join(root, "docs/screens/main-screen.png")));
+});
+
 // The site kept a version at a time: a new one takes over only once all of
 // it has come, each file as its build made it; one that fails half way
 // leaves the version before whole, and a whole one drops it.
