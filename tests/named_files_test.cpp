@@ -5,10 +5,12 @@
 // and looked at through std::filesystem's UTF-8 paths, not the program's.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include "desktop/named_files.h"
@@ -100,18 +102,34 @@ TEST_F(CyrillicFolders, ARecordingIsReadAndOnlyARecordingIsRecordedOver) {
     EXPECT_EQ(bytesOf(base / u8"Игры" / u8"письмо.txt"), "Дорогой друг");
 }
 
-TEST_F(CyrillicFolders, ARecordingIsWrittenAsItGoesAndCutWhenOpenedAgain) {
+// What a game that crashed recorded is never cut: a new recording goes
+// into a new file.
+TEST_F(CyrillicFolders, ARecordingIsWrittenAsItGoesIntoANewFileAndNeverOverOne) {
     const fs::path part = base / u8"Игры" / u8"запись.rec.part";
     put(part, std::string(100, 'o'));
     FileOut file;
-    ASSERT_TRUE(file.open(utf8(part)));
+    errno = 0;
+    EXPECT_FALSE(file.open(utf8(part)));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(bytesOf(part), std::string(100, 'o')) << "the crash's recording is kept whole";
+    const fs::path fresh = base / u8"Игры" / u8"запись.rec.2.part";
+    ASSERT_TRUE(file.open(utf8(fresh)));
     std::ostream out(&file);
     out << "bytoman-recording 1 1.1.0\n" << std::flush;
-    EXPECT_EQ(bytesOf(part), "bytoman-recording 1 1.1.0\n") << "a flushed line is on the disk, the old bytes gone";
+    EXPECT_EQ(bytesOf(fresh), "bytoman-recording 1 1.1.0\n") << "a flushed line is on the disk";
     out << "end 5\n";
     EXPECT_EQ(file.close(), 0);
-    EXPECT_EQ(bytesOf(part), "bytoman-recording 1 1.1.0\nend 5\n");
+    EXPECT_EQ(bytesOf(fresh), "bytoman-recording 1 1.1.0\nend 5\n");
     EXPECT_FALSE(file.open(at(u8"Нет/запись.rec.part"))) << "no such folder";
+}
+
+TEST(RecordingPart, ANameLeftByACrashIsPassedOverForTheNextFree) {
+    const auto partWith = [](std::set<std::string> taken) {
+        return recordingPartFor("game.rec", [&](const std::string& p) { return taken.contains(p); });
+    };
+    EXPECT_EQ(partWith({}), "game.rec.part");
+    EXPECT_EQ(partWith({"game.rec.part"}), "game.rec.2.part");
+    EXPECT_EQ(partWith({"game.rec.part", "game.rec.2.part", "game.rec.4.part"}), "game.rec.3.part");
 }
 
 TEST_F(CyrillicFolders, AScreenshotGoesIntoThePicturesFolderMadeAsNeeded) {

@@ -6,7 +6,8 @@
 #     command line or in the settings, and a replay that names none of them
 #     plays the recording to its end;
 #   - an old recording under the name is kept until the new one is whole,
-#     and a kill leaves the old one and what was recorded in NAME.part;
+#     and a kill leaves the old one and what was recorded in NAME.part,
+#     which the next recording keeps;
 #   - a file under the name that is no recording is not replaced.
 #   tests/record_test.sh GAME SCRATCH_FOLDER
 set -euo pipefail
@@ -80,6 +81,20 @@ kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 cmp -s kept.recording old.recording || fail "a kill cost the old recording"
 grep -q '^p [0-9]* 0 0 0$' kept.recording.part || fail "a kill left nothing of what was recorded in kept.recording.part"
+# The next recording keeps what the kill left (the file a player sends),
+# says so, and records beside it.
+cp kept.recording.part crashed.part
+"$game" --record kept.recording >/dev/null 2>started.err &
+pid=$!
+for _ in $(seq 200); do grep -q '^p ' kept.recording.2.part 2>/dev/null && break; sleep 0.1; done
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+cmp -s kept.recording.part crashed.part || fail "a new recording cut what the kill left in kept.recording.part"
+grep -qx "bytoman: kept.recording.part, from a game that did not end, is kept; this game is recorded in kept.recording.2.part" started.err ||
+    fail "the start did not say where the recording goes: $(cat started.err)"
+head -1 kept.recording | grep -q '^bytoman-recording 1 [^0]' || fail "a whole recording did not replace the old one"
+[ ! -e kept.recording.2.part ] || fail "a whole recording left its .part"
+rm -f kept.recording.part crashed.part
 play kept.recording
 head -1 kept.recording | grep -q '^bytoman-recording 1 [^0]' || fail "a whole recording did not replace the old one"
 [ ! -e kept.recording.part ] || fail "a whole recording left its .part"

@@ -160,12 +160,12 @@ int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recordin
     return 1;
 }
 
-std::string recordingPart(const desktop::Options& o) { return *o.record + ".part"; }
-
 // The recording is written as NAME.part and takes its name only once the
 // game has ended: an old recording there is kept until then, and a game
-// that crashed leaves what it recorded in NAME.part.
-int record(const desktop::Options& o, Backend& window, const RecordedOptions& played, desktop::FileOut& file) {
+// that crashed leaves what it recorded in NAME.part, which the next
+// recording keeps (it writes NAME.2.part then).
+int record(const desktop::Options& o, Backend& window, const RecordedOptions& played, desktop::FileOut& file,
+           const std::string& part) {
     std::ostream out(&file);
     const auto start = std::chrono::steady_clock::now();
     RecordingBackend recorder(
@@ -182,7 +182,6 @@ int record(const desktop::Options& o, Backend& window, const RecordedOptions& pl
         std::cerr << "bytoman: the recording could not be written: " << errorText(error) << "\n";
         return 1;
     }
-    const std::string part = recordingPart(o);
     if (!fileSystem().rename(part, *o.record)) {
         std::cerr << "bytoman: the recording is in " << part << ": it could not be named " << *o.record << ": "
                   << errorText(errno) << "\n";
@@ -273,13 +272,19 @@ int run(int argc, char** argv, std::ostream& told) {
             return 1;
         }
     desktop::FileOut recordInto;
+    std::string recordingPart;
     if (o.record) {
         if (const auto problem = desktop::recordOverProblem(*o.record)) {
             told << "bytoman: " << *problem << "\n";
             return 1;
         }
-        if (!recordInto.open(recordingPart(o))) {
-            told << "bytoman: cannot write " << recordingPart(o) << ": " << errorText(errno) << "\n";
+        recordingPart =
+            desktop::recordingPartFor(*o.record, [](const std::string& p) { return fileSystem().status(p).exists; });
+        if (recordingPart != *o.record + ".part")
+            told << "bytoman: " << *o.record
+                 << ".part, from a game that did not end, is kept; this game is recorded in " << recordingPart << "\n";
+        if (!recordInto.open(recordingPart)) {
+            told << "bytoman: cannot write " << recordingPart << ": " << errorText(errno) << "\n";
             return 1;
         }
     }
@@ -317,10 +322,11 @@ int run(int argc, char** argv, std::ostream& told) {
     const bool speak = o.speak.value_or(remembered.speak.value_or(false));
     const int rate = o.speakRate.value_or(remembered.speakRate.value_or(100));
     if (!o.replay) startSpeaking(o, speak, rate);
-    const int code = o.replay   ? replay(o, window.game(), recording, speak, rate)
-                     : o.record ? record(o, window.game(),
-                                         {std::string(languageCode(language())), responsive, withComforts}, recordInto)
-                                : runProgram(window.game());
+    const int code = o.replay ? replay(o, window.game(), recording, speak, rate)
+                     : o.record
+                         ? record(o, window.game(), {std::string(languageCode(language())), responsive, withComforts},
+                                  recordInto, recordingPart)
+                         : runProgram(window.game());
 
     const WindowSetup left = window.windowNow();
     if ((o.replay && o.headless) || left.width == 0) return code;  // no window was shown

@@ -78,6 +78,13 @@ std::optional<std::string> recordOverProblem(const std::string& path) {
     return path + " is there and is no recording: a recording does not replace it";
 }
 
+std::string recordingPartFor(const std::string& record, const std::function<bool(const std::string&)>& taken) {
+    constexpr int kMostParts = 99;
+    std::string part = record + ".part";
+    for (int n = 2; n <= kMostParts && taken(part); ++n) part = record + "." + std::to_string(n) + ".part";
+    return part;
+}
+
 FileOut::~FileOut() { close(); }
 
 bool FileOut::open(const std::string& path) {
@@ -85,13 +92,7 @@ bool FileOut::open(const std::string& path) {
     FileSystem& fs = fileSystem();
     error_ = 0;
     written_ = 0;
-    file_ = fs.status(path).exists ? fs.openToWrite(path) : fs.createNew(path);
-    if (file_ >= 0 && !fs.cutTo(file_, 0)) {
-        const int error = errno;
-        fs.close(file_);
-        file_ = -1;
-        errno = error;
-    }
+    file_ = fs.createNew(path);
     return file_ >= 0;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -33,6 +34,10 @@ std::optional<Problem> openRecording(const std::string& path, FileIn& in);
 // --record: nothing there under the name, or an old recording (a file a
 // typo would cost is not replaced).
 std::optional<std::string> recordOverProblem(const std::string& path);
+// Where --record NAME writes as the game goes: NAME.part, or, where a game
+// that did not end left one (the recording a player sends), the first of
+// NAME.2.part, NAME.3.part, ... that is free; `taken` says which are not.
+std::string recordingPartFor(const std::string& record, const std::function<bool(const std::string&)>& taken);
 
 // A file written from its start as the bytes come, through the file
 // service: what --record writes its recording into.
@@ -56,7 +61,8 @@ private:
 class FileOut : public std::streambuf {
 public:
     ~FileOut() override;
-    // Opens the file anew, cut to nothing; false with errno set when not.
+    // Makes the file, which must not be there (nothing is ever cut); false
+    // with errno set when not (EEXIST: one is there).
     bool open(const std::string& path);
     // Writes what is left, syncs and closes: 0, or why not (an errno value).
     int close();
