@@ -495,6 +495,80 @@ void giveToOrdinaryUser(const fs::path& p) {
 
 }  // namespace
 
+// The host's disk, stopped (Killed thrown) at the first write into a file
+// once a backup has been made: a kill in the middle of a save in place.
+class KilledAfterBackup : public FileSystem {
+public:
+    struct Killed {};
+    bool killed = false;
+    Status status(const std::string& p) override { return host.status(p); }
+    std::optional<std::string> readLink(const std::string& p) override { return host.readLink(p); }
+    Handle createNew(const std::string& p) override { return host.createNew(p); }
+    Handle openToWrite(const std::string& p) override { return host.openToWrite(p); }
+    Handle openToRead(const std::string& p) override { return host.openToRead(p); }
+    bool writeAt(Handle f, std::uint64_t at, std::string_view bytes) override {
+        if (backedUp && !killed) {
+            killed = true;
+            host.close(f);
+            throw Killed{};
+        }
+        return host.writeAt(f, at, bytes);
+    }
+    bool read(Handle f, std::size_t limit, std::string& b, bool& more) override { return host.read(f, limit, b, more); }
+    bool readAt(Handle f, std::uint64_t at, std::size_t limit, std::string& b) override {
+        return host.readAt(f, at, limit, b);
+    }
+    bool cutTo(Handle f, std::uint64_t size) override { return host.cutTo(f, size); }
+    bool setMode(Handle f, unsigned mode) override { return host.setMode(f, mode); }
+    bool setOwner(Handle f, unsigned o, unsigned g) override { return host.setOwner(f, o, g); }
+    bool sync(Handle f) override { return host.sync(f); }
+    bool close(Handle f) override { return host.close(f); }
+    bool rename(const std::string& from, const std::string& to) override {
+        backedUp = backedUp || to.ends_with("-old");
+        return host.rename(from, to);
+    }
+    bool remove(const std::string& p) override { return host.remove(p); }
+    bool syncFolder(const std::string& f) override { return host.syncFolder(f); }
+    Handle createUnnamed(const std::string& f) override { return host.createUnnamed(f); }
+    bool nameUnnamed(Handle f, const std::string& p) override { return host.nameUnnamed(f, p); }
+    bool makeFolder(const std::string& f) override { return host.makeFolder(f); }
+    std::vector<std::string> namesIn(const std::string& f) override { return host.namesIn(f); }
+
+private:
+    FileSystem& host = hostFileSystem();
+    bool backedUp = false;
+};
+
+// A file with two names is written in place, its old game kept in a
+// backup until the new one is whole. A kill there leaves the backup; a save
+// through the other name settles it first, and the newer game is never
+// taken back by the next load through the first.
+TEST_F(SavedGames, ABackupAKillLeftIsTheFilesWhicheverNameItIsReachedBy) {
+    const fs::path first = dir / "game1.sav", second = dir / "other.sav";
+    PlayerState rich = state, middle = state;
+    rich.money = 2155000;
+    middle.money = 5000;
+    ASSERT_TRUE(writeSaveFile(first.string(), rich));
+    fs::create_hard_link(first, second);
+    KilledAfterBackup killing;
+    attachFileSystem(&killing);
+    try {
+        writeSaveFile(first.string(), middle);
+    } catch (const KilledAfterBackup::Killed&) {
+    }
+    attachFileSystem(nullptr);
+    ASSERT_TRUE(killing.killed) << "the save was written in place, after a backup";
+    ASSERT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3) << "the backup is left";
+
+    ASSERT_TRUE(writeSaveFile(second.string(), state));  // a new game, through the other name
+    PlayerState loaded;
+    ASSERT_TRUE(readSaveFile(first.string(), loaded));
+    EXPECT_EQ(loaded.money, 8000) << "the newer game, not the backup's";
+    EXPECT_EQ(readFile(second), kNewGameFile);
+    EXPECT_EQ(fs::hard_link_count(first), 2u) << "still one file";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no backup left";
+}
+
 // A folder that takes no new files: a writable save there is rewritten in
 // place; a read-only one is refused and keeps its old game.
 TEST_F(SavedGames, AFolderThatTakesNoNewFilesStillSavesOverAWritableFile) {

@@ -67,7 +67,9 @@ std::optional<std::string> followLinks(FileSystem& fs, std::string path) {
 // Our temporaries are marked, so that what a kill left of them is ours to
 // remove: "game.sav.bytoman-Xy12ab" beside "game.sav" (a short name of our
 // own, ".bytoman-Xy12ab", where the target's leaves no room), and the old
-// bytes of a file written in place in "game.sav.bytoman-old".
+// bytes of a file written in place in ".bytoman-801-3f2a-old" beside it,
+// named by the file itself (its device and inode), so that any of its
+// names finds them.
 constexpr std::string_view kMark = ".bytoman-";
 constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::size_t kRandomLetters = 6;
@@ -86,22 +88,45 @@ std::string temporaryNameBeside(const std::string& target) {
     return name;
 }
 
-// Where the old bytes wait while the target is written in place; none
-// where the name leaves no room.
-std::optional<std::string> backupNameOf(const std::string& target) {
+// The file itself, whatever its name: "801-3f2a"; none where the file
+// system does not say.
+std::optional<std::string> fileIdOf(const FileSystem::Status& file) {
+    if (file.inode == 0) return std::nullopt;
+    char id[64];
+    std::snprintf(id, sizeof id, "%llx-%llx", static_cast<unsigned long long>(file.device),
+                  static_cast<unsigned long long>(file.inode));
+    return id;
+}
+
+// Where the old bytes wait beside the target while it is written in place:
+// named by the file where the file system says which it is, else by the
+// target's name (as older versions named every backup); none where the
+// name leaves no room.
+std::optional<std::string> namedBackupOf(const std::string& target) {
     if (nameOf(target).size() + kMark.size() + 3 > kLongestName) return std::nullopt;
     return target + std::string(kMark) + "old";
+}
+std::optional<std::string> backupNameOf(const std::string& target, const FileSystem::Status& file) {
+    if (const auto id = fileIdOf(file)) return folderOf(target) + std::string(kMark) + *id + "-old";
+    return namedBackupOf(target);
 }
 
 // Where the old bytes wait when the target's folder takes no backup: in
 // the spare folder, named by the file itself (its name may be any of its
 // names, and be given from another working folder).
 std::optional<std::string> spareBackupOf(const FileSystem::Status& file) {
-    if (gSpareFolder.empty() || file.inode == 0) return std::nullopt;
-    char name[64];
-    std::snprintf(name, sizeof name, "%llx-%llx", static_cast<unsigned long long>(file.device),
-                  static_cast<unsigned long long>(file.inode));
-    return gSpareFolder + "/" + name + std::string(kMark) + "old";
+    const auto id = fileIdOf(file);
+    if (gSpareFolder.empty() || !id) return std::nullopt;
+    return gSpareFolder + "/" + *id + std::string(kMark) + "old";
+}
+
+// Every place a backup of the target may wait, the file's own first.
+std::vector<std::string> backupsOf(FileSystem& fs, const std::string& target) {
+    const FileSystem::Status file = fs.status(target);
+    std::vector<std::string> all;
+    for (const auto& name : {backupNameOf(target, file), spareBackupOf(file), namedBackupOf(target)})
+        if (name && std::find(all.begin(), all.end(), *name) == all.end()) all.push_back(*name);
+    return all;
 }
 
 // A kill between making a temporary and renaming it left it: the next
@@ -118,8 +143,7 @@ void removeLeftoversOf(FileSystem& fs, const std::string& target) {
 
 void removeLeftovers(FileSystem& fs, const std::string& target) {
     removeLeftoversOf(fs, target);
-    if (const auto backup = backupNameOf(target)) removeLeftoversOf(fs, *backup);
-    if (const auto spare = spareBackupOf(fs.status(target))) removeLeftoversOf(fs, *spare);
+    for (const std::string& backup : backupsOf(fs, target)) removeLeftoversOf(fs, backup);
 }
 
 // A rename is lasting once the folder that holds it is synced.
@@ -235,15 +259,16 @@ bool keepBackup(FileSystem& fs, const std::string& backup, std::string_view old)
 
 // A backup of the target (beside it, or in the spare folder) is the old
 // file, kept by a write in place that did not end: the target goes back
-// to it, whole.
+// to it, whole, through whichever of its names it is reached.
 int restoreBackup(FileSystem& fs, const std::string& target) {
-    auto backup = backupNameOf(target);
-    FileSystem::Status kept = backup ? fs.status(*backup) : FileSystem::Status{};
-    if (!kept.regular) {
-        backup = spareBackupOf(fs.status(target));
-        kept = backup ? fs.status(*backup) : FileSystem::Status{};
-    }
-    if (!kept.regular) return 0;
+    std::optional<std::string> backup;
+    FileSystem::Status kept;
+    for (const std::string& name : backupsOf(fs, target))
+        if ((kept = fs.status(name)).regular) {
+            backup = name;
+            break;
+        }
+    if (!backup) return 0;
     const auto old = wholeOf(fs, *backup, kept.size);
     if (!old) return lastError();
     const Handle file = fs.openToWrite(target);
@@ -262,7 +287,7 @@ int restoreBackup(FileSystem& fs, const std::string& target) {
 int writeKeepingOld(FileSystem& fs, Handle file, const std::string& target, const FileSystem::Status& old,
                     std::string_view bytes) {
     const auto oldBytes = wholeOf(fs, target, old.size);
-    auto backup = backupNameOf(target);
+    auto backup = backupNameOf(target, old);
     bool backedUp = oldBytes && backup && keepBackup(fs, *backup, *oldBytes);
     if (oldBytes && !backedUp && (backup = spareBackupOf(old)))
         backedUp = fs.makeFolder(gSpareFolder) && keepBackup(fs, *backup, *oldBytes);
