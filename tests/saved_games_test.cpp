@@ -466,8 +466,8 @@ TEST_F(SavedGames, ASaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
         EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
         EXPECT_EQ(readFile(dir / "real" / "game.sav"), kNewGameFile) << link;
     }
-    ASSERT_TRUE(writeSaveFile((dir / "dangling.sav").string(), state));
-    EXPECT_EQ(readFile(dir / "real" / "later.sav"), kNewGameFile);
+    EXPECT_FALSE(writeSaveFile((dir / "dangling.sav").string(), state)) << "a link to nothing leads nowhere";
+    EXPECT_FALSE(fs::exists(dir / "real" / "later.sav"));
     PlayerState loaded;
     loaded.money = 1;
     EXPECT_TRUE(readSaveFile((dir / "chain.sav").string(), loaded)) << "a load follows the links too";
@@ -567,6 +567,32 @@ TEST_F(SavedGames, ABackupAKillLeftIsTheFilesWhicheverNameItIsReachedBy) {
     EXPECT_EQ(readFile(second), kNewGameFile);
     EXPECT_EQ(fs::hard_link_count(first), 2u) << "still one file";
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no backup left";
+}
+
+// In a folder everyone may write in (sticky, as /tmp), a link another user
+// made is not followed, by a save or a load: root's save would have
+// replaced the file it points to. The player's own link there is followed.
+TEST_F(SavedGames, ALinkAnotherUserMadeInASharedFolderLeadsNoSaveElsewhere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user's needs root to make";
+    const fs::path shared = dir / "shared", guarded = dir / "root-only";
+    fs::create_directories(shared);
+    fs::create_directories(guarded);
+    fs::permissions(shared, fs::perms(01777));
+    writeFile(guarded / "passwords", "secret");
+    ASSERT_TRUE(asOrdinaryUser([&] {
+        std::error_code e;
+        fs::create_symlink(guarded / "passwords", shared / "game1.sav", e);
+        return !e;
+    }));
+    EXPECT_FALSE(writeSaveFile((shared / "game1.sav").string(), state));
+    EXPECT_EQ(readFile(guarded / "passwords"), "secret");
+    PlayerState loaded;
+    EXPECT_FALSE(readSaveFile((shared / "game1.sav").string(), loaded)) << "nor read through";
+
+    writeFile(guarded / "mine.sav", "old");
+    fs::create_symlink(guarded / "mine.sav", shared / "mine.sav");
+    EXPECT_TRUE(writeSaveFile((shared / "mine.sav").string(), state)) << "the player's own link";
+    EXPECT_EQ(readFile(guarded / "mine.sav"), kNewGameFile);
 }
 
 // A folder that takes no new files: a writable save there is rewritten in

@@ -82,6 +82,9 @@ public:
         errno = EOPNOTSUPP;
         return false;
     }
+    // The user the program runs as, whom links in shared folders must be
+    // made by (files.cpp); none where the system has no such rule.
+    virtual std::optional<unsigned> runsAs() { return std::nullopt; }
     // The names in a folder; none where it cannot be read.
     virtual std::vector<std::string> namesIn(const std::string& folder) {
         (void)folder;

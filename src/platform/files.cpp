@@ -52,18 +52,6 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Where a chain of symbolic links ends; nothing for a loop or a broken read.
-std::optional<std::string> followLinks(FileSystem& fs, std::string path) {
-    for (int hop = 0; hop < 40; ++hop) {
-        if (!fs.status(path).symlink) return path;
-        const auto target = fs.readLink(path);
-        if (!target) return std::nullopt;
-        path = target->front() == '/' ? *target : folderOf(path) + *target;
-    }
-    errno = ELOOP;
-    return std::nullopt;
-}
-
 // Our temporaries are marked, so that what a kill left of them is ours to
 // remove: "game.sav.bytoman-Xy12ab" beside "game.sav" (a short name of our
 // own, ".bytoman-Xy12ab", where the target's leaves no room), and the old
@@ -78,6 +66,36 @@ std::string nameOf(const std::string& path) { return path.substr(folderOf(path).
 std::string folderOrHere(const std::string& path) {
     const std::string folder = folderOf(path);
     return folder.empty() ? "." : folder;
+}
+
+// A link in a folder every user may write in and only owners may delete
+// from (sticky, as /tmp) is followed only where the player or the folder's
+// owner made it, as the kernel follows one (fs.protected_symlinks): another
+// user's would lead a save over a file of its choosing.
+bool mayFollow(FileSystem& fs, const std::string& link, const FileSystem::Status& st) {
+    const auto player = fs.runsAs();
+    if (!player) return true;
+    constexpr unsigned kSharedAndSticky = 01002;
+    const FileSystem::Status folder = fs.status(folderOrHere(link));
+    return (folder.mode & kSharedAndSticky) != kSharedAndSticky || st.owner == *player || st.owner == folder.owner;
+}
+
+// Where a chain of symbolic links ends; nothing for a loop, a broken read
+// or a link the player may not follow (EACCES).
+std::optional<std::string> followLinks(FileSystem& fs, std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        const FileSystem::Status st = fs.status(path);
+        if (!st.symlink) return path;
+        if (!mayFollow(fs, path, st)) {
+            errno = EACCES;
+            return std::nullopt;
+        }
+        const auto target = fs.readLink(path);
+        if (!target) return std::nullopt;
+        path = target->front() == '/' ? *target : folderOf(path) + *target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
 }
 
 std::string temporaryNameBeside(const std::string& target) {
@@ -375,6 +393,8 @@ int writeFile(const std::string& path, std::string_view bytes) {
     errno = 0;
     const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
     if (!target) return path.empty() ? ENOENT : lastError();
+    // A link to nothing is not made to lead somewhere by a save.
+    if (*target != path && !fs.status(*target).exists) return ENOENT;
     removeLeftovers(fs, *target);
     if (fs.status(*target).regular)
         if (const int error = restoreBackup(fs, *target)) return error;

@@ -24,14 +24,16 @@ struct FileRead {
 };
 
 // The whole of a regular file of at most `limit` bytes. A symbolic link is
-// followed; a FIFO, a device or a folder is refused unopened, so that
+// followed (not one another user made in a shared sticky folder); a FIFO, a device or a folder is refused unopened, so that
 // reading never waits and never grows without end.
 FileRead readFile(const std::string& path, std::size_t limit);
 // "not a regular file", "larger than 64 KiB", the reason it was unreadable.
 std::string problemText(const FileRead& found, std::size_t limit);
 
 // Writes the bytes to the path, 0 when every byte was written and kept, or
-// why not (an errno value). A symbolic link there is followed. The bytes go
+// why not (an errno value). A symbolic link there is followed (not one
+// another user made in a shared sticky folder, EACCES, nor one to nothing,
+// ENOENT). The bytes go
 // to a new file beside the target, synced, then renamed over it, so that a
 // failure keeps the old file whole; a replaced file keeps its mode, owner
 // and group. An existing file that cannot be opened for writing is not

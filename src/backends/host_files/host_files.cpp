@@ -17,6 +17,7 @@ namespace {
 
 class HostFileSystem : public FileSystem {
 public:
+    std::optional<unsigned> runsAs() override { return unsigned(::geteuid()); }
     Status status(const std::string& path) override {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) return {.error = errno == ENOENT || errno == ENOTDIR ? 0 : errno};
