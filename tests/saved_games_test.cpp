@@ -870,6 +870,8 @@ TEST_F(SavedGamesOnAFakeDisk, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewGameWhole
             const bool read = readSaveFile("game.sav", loaded);
             const std::string now = disk.files.count("game.sav") ? disk.files["game.sav"].bytes : "";
             EXPECT_TRUE(now == kNewGameFile || (c.exists ? now == old : !read)) << where << ": " << now.substr(0, 20);
+            for (const std::string& name : fileNames())
+                EXPECT_EQ(name, "game.sav") << where << ": the load left what the kill left";
             ASSERT_TRUE(writeSaveFile("game.sav", state)) << where;
             EXPECT_EQ(disk.files["game.sav"].bytes, kNewGameFile) << where;
             EXPECT_EQ(fileNames(), std::vector<std::string>{"game.sav"}) << where << ": the next save left litter";

@@ -148,7 +148,7 @@ std::vector<std::string> backupsOf(FileSystem& fs, const std::string& target) {
 }
 
 // A kill between making a temporary and renaming it left it: the next
-// write of the same target removes it (a backup's temporary too).
+// write or read of the same target removes it (a backup's temporary too).
 void removeLeftoversOf(FileSystem& fs, const std::string& target) {
     const std::string prefix = nameOf(target) + std::string(kMark);
     for (const std::string& name : fs.namesIn(folderOrHere(target))) {
@@ -344,6 +344,8 @@ FileRead readFile(const std::string& path, std::size_t limit) {
     FileRead r;
     errno = 0;
     const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
+    // The temporaries a kill left beside it, whether or not the file is there.
+    if (target) removeLeftovers(fs, *target);
     const FileSystem::Status st = target ? fs.status(*target) : FileSystem::Status{};
     if (!target && errno == ELOOP)
         r.problem = Problem::Unreadable, r.error = ELOOP;
