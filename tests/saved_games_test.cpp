@@ -801,7 +801,10 @@ TEST_F(SavedGamesOnAFakeDisk, AFileWhoseOwnerOrNamesANewFileCannotKeepIsWrittenI
 // let us look at is not written as a new one.
 TEST_F(SavedGamesOnAFakeDisk, ASaveItsFolderDidNotKeepOrThatCannotBeLookedAtIsNotSaved) {
     disk.folderSyncFails = true;
-    EXPECT_FALSE(writeSaveFile("game.sav", state)) << "the folder's sync failed";
+    const SaveWritten unconfirmed = writeSaveFile("game.sav", state);
+    EXPECT_TRUE(unconfirmed.saved && !unconfirmed.confirmed) << "the new game is there; only the folder's sync failed";
+    EXPECT_EQ(disk.files["game.sav"].bytes, kNewGameFile);
+    disk.put("game.sav", "old");
     disk.folderSyncFails = false;
     EXPECT_TRUE(writeSaveFile("game.sav", state));
     disk.put("game.sav", "old");
@@ -886,6 +889,18 @@ TEST_F(SavedGamesOnAFakeDisk, AFileThatCannotBeOpenedForWritingIsNotReplaced) {
     EXPECT_FALSE(writeSaveFile("game.sav", state));
     EXPECT_EQ(disk.files["game.sav"].bytes, "old");
     EXPECT_EQ(fileNames(), std::vector<std::string>{"game.sav"});
+}
+
+// Saved, though the system would not confirm the folder is on the disk:
+// the box says so, rather than that the game was not saved.
+TEST_F(SavedGamesOnAFakeDisk, TheSaveBoxSaysASaveTheSystemCouldNotConfirm) {
+    disk.folderSyncFails = true;
+    typePath(0, "game.sav");
+    script.endAt(5000);
+    EXPECT_THROW(runSaveGame(state), ScriptExhausted);
+    EXPECT_TRUE(textAt(txt::kSavedUnconfirmed1, 319, 40));
+    EXPECT_FALSE(textAt(txt::kNotSaved1, 319, 40));
+    EXPECT_EQ(disk.files["game.sav"].bytes, kNewGameFile);
 }
 
 TEST_F(SavedGamesOnAFakeDisk, TheSaveBoxSaysSoWhenTheDiskIsFull) {

@@ -78,7 +78,12 @@ bool writeEnd(const desktop::Options& o) {
     if (o.screenshotAtEnd && !writePng(framebuffer(), *o.screenshotAtEnd)) ok = cannotWrite(*o.screenshotAtEnd, errno);
     if (o.saveAtEnd) {
         if (const PlayerState* game = runningGame()) {
-            if (const int error = writeFile(*o.saveAtEnd, saveFileBytes(*game))) ok = cannotWrite(*o.saveAtEnd, error);
+            const int error = writeFile(*o.saveAtEnd, saveFileBytes(*game));
+            if (error == kWrittenUnconfirmed)
+                std::cerr << "bytoman: " << *o.saveAtEnd
+                          << " was written, but the system could not confirm it is on the disk\n";
+            else if (error)
+                ok = cannotWrite(*o.saveAtEnd, error);
         } else {
             std::cerr << "bytoman: the game had ended: no game to save\n";
             ok = false;

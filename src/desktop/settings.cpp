@@ -234,7 +234,12 @@ bool saveSettings(const RememberedChoices& before, const RememberedChoices& now,
         error = problemText(read, kLargestSettingsFile);
     } else {
         if (const std::string folder = folderPartOf(path); !folder.empty()) fileSystem().makeFolder(folder);
-        if (const int e = writeFile(path, updatedSettingsText(read.bytes, before, now)); e != 0) error = errorText(e);
+        const int e = writeFile(path, updatedSettingsText(read.bytes, before, now));
+        if (e == kWrittenUnconfirmed)
+            warnings << "bytoman: the settings were written to " << path
+                     << ", but the system could not confirm they are on the disk\n";
+        else if (e != 0)
+            error = errorText(e);
     }
     if (!error.empty()) warnings << "bytoman: the settings could not be written to " << path << ": " << error << "\n";
     return error.empty();

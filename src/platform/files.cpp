@@ -198,8 +198,9 @@ using Prepare = std::function<int(Handle)>;
 // with no name until it is whole where the file system makes such files (a
 // kill leaves nothing), else one under a temporary name. A failure leaves
 // the target as it was and nothing beside it; a rename its folder did not
-// keep (the sync failed) may be gone after a crash, with the old file back:
-// not saved. kInPlace where no new file could be made.
+// confirm (the sync failed) is kWrittenUnconfirmed: the new file is there,
+// but a crash may yet bring the old one back. kInPlace where no new file
+// could be made.
 int replaceWithNew(FileSystem& fs, const std::string& target, std::string_view bytes, const Prepare& prepare) {
     for (const bool unnamed : {true, false}) {
         Beside b = unnamed ? Beside{fs.createUnnamed(folderOrHere(target)), {}} : createNamedBeside(fs, target);
@@ -220,7 +221,7 @@ int replaceWithNew(FileSystem& fs, const std::string& target, std::string_view b
             fs.remove(b.temp);
             return error;
         }
-        return syncFolderOf(fs, target) ? 0 : lastError();
+        return syncFolderOf(fs, target) ? 0 : kWrittenUnconfirmed;
     }
     return kInPlace;
 }
@@ -336,7 +337,11 @@ void attachFileSystem(FileSystem* files) { gAttached = files; }
 void setRelativePathBase(std::string folder) { gRelativeBase = std::move(folder); }
 void setSpareFolder(std::string folder) { gSpareFolder = std::move(folder); }
 
-std::string errorText(int error) { return error == kNotARegularFile ? "not a regular file" : std::strerror(error); }
+std::string errorText(int error) {
+    if (error == kNotARegularFile) return "not a regular file";
+    if (error == kWrittenUnconfirmed) return "written, but the system could not confirm it is on the disk";
+    return std::strerror(error);
+}
 
 FileRead readFile(const std::string& path, std::size_t limit) {
     using Problem = FileRead::Problem;
@@ -429,7 +434,8 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t li
     return std::move(r.bytes);
 }
 
-bool writeFileSafely(const std::string& path, std::string_view bytes) { return writeFile(fromBase(path), bytes) == 0; }
+bool writeFileSafely(const std::string& path, std::string_view bytes) { return writeTypedFile(path, bytes) == 0; }
+int writeTypedFile(const std::string& path, std::string_view bytes) { return writeFile(fromBase(path), bytes); }
 
 PathFound whatIsAt(const std::string& path) {
     FileSystem& fs = fileSystem();

@@ -41,6 +41,11 @@ std::string problemText(const FileRead& found, std::size_t limit);
 // be kept, or where it has other names, the target is written in place,
 // and its old bytes stay until the new ones are on the disk.
 int writeFile(const std::string& path, std::string_view bytes);
+// writeFile's answer where the new bytes are in place but the system could
+// not confirm they are on the disk (the folder's sync failed after the
+// rename): written, for all the program can tell, though a crash may yet
+// take them back.
+inline constexpr int kWrittenUnconfirmed = -3;
 // writeFile's answer for a path that holds a folder, a device or a FIFO.
 inline constexpr int kNotARegularFile = -1;
 // The system's wording of an errno value, or of kNotARegularFile.
@@ -76,6 +81,8 @@ void setRelativePathBase(std::string folder);
 // readFile and writeFile for a path typed in the game.
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit);
 bool writeFileSafely(const std::string& path, std::string_view bytes);
+// writeFile's answer for a path typed in the game.
+int writeTypedFile(const std::string& path, std::string_view bytes);
 // Whether anything is there under a path typed in the game.
 bool pathTaken(const std::string& path);
 

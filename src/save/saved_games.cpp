@@ -13,8 +13,9 @@
 
 namespace bytoman {
 
-bool writeSaveFile(const std::string& path, const PlayerState& state) {
-    return writeFileSafely(path, saveFileBytes(state));
+SaveWritten writeSaveFile(const std::string& path, const PlayerState& state) {
+    const int error = writeTypedFile(path, saveFileBytes(state));
+    return {.saved = error == 0 || error == kWrittenUnconfirmed, .confirmed = error == 0};
 }
 
 bool readSaveFile(const std::string& path, PlayerState& state) {
@@ -73,10 +74,13 @@ bool saveGameAsked(const PlayerState& state) {
     if (!answer.confirmed) return false;
     // The comforts ask before a save takes the place of a file.
     if (comforts() && pathTaken(answer.path) && !askYesNo(txt::kFileThere, txt::kReplaceIt)) return false;
-    if (dosName(answer.path) && writeSaveFile(answer.path, state)) {
-        if (comforts()) sayWhereSaved(answer.path);
-        return true;
-    }
+    const SaveWritten written = dosName(answer.path) ? writeSaveFile(answer.path, state) : SaveWritten{};
+    // Saved, and the system could not say it is on the disk: that is what is said.
+    if (written && !written.confirmed)
+        runMessageBox({.title = {}, .lines = {txt::kSavedUnconfirmed1, txt::kSavedUnconfirmed2}});
+    else if (written && comforts())
+        sayWhereSaved(answer.path);
+    if (written) return true;
     runMessageBox({.title = {}, .lines = {txt::kNotSaved1, txt::kNotSaved2}});
     return false;
 }

@@ -23,8 +23,14 @@ void runLoadGame(PlayerState& state);
 // Load Game, and whether a game was loaded.
 bool loadGameAsked(PlayerState& state);
 
-// The file side of the two commands, without the boxes.
-bool writeSaveFile(const std::string& path, const PlayerState& state);
+// The file side of the two commands, without the boxes. A save is saved,
+// or saved without the system's word that it is on the disk, or not.
+struct SaveWritten {
+    bool saved = false;
+    bool confirmed = false;
+    operator bool() const { return saved; }  // NOLINT: a save is saved or not, as it was a bool
+};
+SaveWritten writeSaveFile(const std::string& path, const PlayerState& state);
 bool readSaveFile(const std::string& path, PlayerState& state);
 
 }  // namespace bytoman

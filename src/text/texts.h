@@ -241,6 +241,9 @@ inline constexpr Text kSavePrompt{"Введите путь сохранения 
 inline constexpr Text kLoadPrompt{"Введите путь загрузки файла:"_cp, "Enter the path to load from:"};
 inline constexpr Text kNotSaved1{"Игра не сохранена!"_cp, "The game was not saved!"};
 inline constexpr Text kNotSaved2{"Файл не удалось записать."_cp, "The file could not be written."};
+// A save whose folder the system would not sync after the rename.
+inline constexpr Text kSavedUnconfirmed1{"Игра сохранена, но система"_cp, "The game was saved, but the system"};
+inline constexpr Text kSavedUnconfirmed2{"не подтвердила запись на диск."_cp, "could not confirm it is on the disk."};
 inline constexpr Text kNotLoaded1{"Игра не загружена!"_cp, "The game was not loaded!"};
 inline constexpr Text kNotLoaded2{"Файла нет или он испорчен."_cp, "No such file, or it is broken."};
 // The comforts' list of the saved games here, under the path box.
