@@ -15,6 +15,7 @@
 
 #ifndef _WIN32
 #include "backends/sdl/sdl_backend.h"
+#include "backends/title_note.h"
 #endif
 #include "backends/window_mapping.h"
 #include "game/program.h"
@@ -594,6 +595,44 @@ TEST_F(SdlWindow, TheFirstKeyThatWouldSteerSaysInTheTitleThatTheComfortsDo) {
         press(SDLK_LEFT);
         EXPECT_STREQ(SDL_GetWindowTitle(w), comforts ? "Bytoman" : "keys need the comforts") << comforts;
     }
+}
+
+// F12's failure in the window's title, where a player started from a menu
+// looks: the words at once, over the keys' title too, for some seconds.
+TEST_F(SdlWindow, AFailureToldInTheTitleIsShownThereAtOnce) {
+    SDL_Window* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    SDL_SetWindowTitle(w, "Bytoman");
+    window.titleWhenKeysNeedComforts("keys need the comforts");
+    window.tellInTitle("Bytoman: the screenshot was not written: No space left on device");
+    EXPECT_STREQ(SDL_GetWindowTitle(w), "Bytoman: the screenshot was not written: No space left on device");
+    window.steerWithKeys(false);
+    SDL_Event left{};
+    left.type = SDL_KEYDOWN;
+    left.key.keysym.sym = SDLK_LEFT;
+    window.take(left);  // the first arrow without the comforts would set the keys' title
+    EXPECT_STREQ(SDL_GetWindowTitle(w), "Bytoman: the screenshot was not written: No space left on device")
+        << "the keys' title waits until the words go";
+}
+
+// The words' time: waits end when they are due to go, and the title comes
+// back as it was, or as it was set meanwhile.
+TEST(TitleNote, TheWordsGoAfterTheirTimeAndTheTitleComesBack) {
+    TitleNote note;
+    EXPECT_EQ(note.waitAtMost(-1, 0), -1) << "no words: a wait for input stays one";
+    note.show("Bytoman", 1000, 6000);
+    EXPECT_EQ(note.waitAtMost(-1, 2000), 5000);
+    EXPECT_EQ(note.waitAtMost(100, 2000), 100);
+    EXPECT_EQ(note.waitAtMost(0, 2000), 0);
+    EXPECT_EQ(note.backIfDue(6999), std::nullopt);
+    note.show("the words shown", 3000, 6000);  // more words: the title before them is still the one to come back
+    EXPECT_EQ(note.backIfDue(8999), std::nullopt);
+    EXPECT_EQ(note.backIfDue(9000), "Bytoman");
+    EXPECT_EQ(note.backIfDue(9500), std::nullopt) << "once";
+    note.show("Bytoman", 10000, 100);
+    EXPECT_TRUE(note.keepForAfter("keys need the comforts"));
+    EXPECT_EQ(note.backIfDue(10100), "keys need the comforts");
+    EXPECT_FALSE(note.keepForAfter("Bytoman")) << "no words shown: the title is set at once";
 }
 
 // A connected pad is read at the game's own pace: idle, with a pad

@@ -35,6 +35,10 @@ public:
     // The window's title (UTF-8) from the first key that would steer with
     // the comforts, pressed without them; none by default.
     virtual void titleWhenKeysNeedComforts(std::string title) = 0;
+    // A few words (UTF-8) in the window's title for some seconds, then the
+    // title as it was: a failure a player started from a menu would see
+    // on no terminal (F12's).
+    virtual void tellInTitle(const std::string& words) = 0;
     // Told the usable screen's size when the size or the scale to start
     // with does not fit on it, and the game's own window (or the largest
     // scale that fits) is opened instead.

@@ -53,7 +53,9 @@ int videoInfo(const WindowSetup& setup) {
     return 0;
 }
 
-void takeScreenshot(const Framebuffer& frame) {
+// F12: the picture's path on the standard output; a failure there and in
+// the window's title, where a player started from a menu looks.
+void takeScreenshot(const Framebuffer& frame, DesktopWindow& window) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
@@ -63,8 +65,11 @@ void takeScreenshot(const Framebuffer& frame) {
 #endif
     if (const auto path = desktop::writeScreenshot(frame, desktop::picturesFolder(), local))
         std::cout << *path << std::endl;
-    else
-        std::cerr << "bytoman: the screenshot could not be written: " << errorText(errno) << std::endl;
+    else {
+        const std::string why = errorText(errno);
+        std::cerr << "bytoman: the screenshot could not be written: " << why << std::endl;
+        window.tellInTitle(cp866ToUtf8(txt::kNoScreenshot) + ": " + why);
+    }
 }
 
 bool cannotWrite(const std::string& path, int error) {
@@ -302,7 +307,7 @@ int run(int argc, char** argv, std::ostream& told) {
     window.steerWithKeys(withComforts);
     if (!withComforts) window.titleWhenKeysNeedComforts(cp866ToUtf8(txt::kKeysNeedComforts));
     window.game().askBeforeClosing(withComforts);
-    window.onScreenshotKey(takeScreenshot);
+    window.onScreenshotKey([&window](const Framebuffer& frame) { takeScreenshot(frame, window); });
     window.onSizeRefused([&](int screenW, int screenH) {
         std::cerr << "bytoman: ";
         if (setup.scale > 0) {

@@ -188,6 +188,8 @@ inline constexpr Text kRulesPages[4][kRulesLines] = {
 inline constexpr Text kPadNaming{"Вверх/вниз буква, A ещё, Start всё"_cp, "Up/down letter, A add, Start done"};
 
 // The window's title when a key that plays with the comforts is pressed without them.
+// F12's picture could not be written: said in the window's title, with the system's reason.
+inline constexpr Text kNoScreenshot{"Байтоман: снимок экрана не записан"_cp, "Bytoman: the screenshot was not written"};
 inline constexpr Text kKeysNeedComforts{"Байтоман: стрелки, Tab и Enter играют с --comforts"_cp,
                                         "Bytoman: the arrows, Tab and Enter play with --comforts"};
 

@@ -12,6 +12,7 @@
 #include "backends/sdl/sdl_hotkeys.h"
 #include "backends/sdl/sdl_pads.h"
 #include "backends/sdl/sdl_screen.h"
+#include "backends/title_note.h"
 #include "platform/platform.h"
 
 namespace bytoman {
@@ -28,6 +29,7 @@ bool isNoDisplayDriver(const char* driver, const char* chosenByUser) {
 struct SdlBackend::Impl {
     WindowSetup setup;
     std::string keysTitle;
+    TitleNote note;
     SdlScreen screen;
     SdlPads pads;
     bool askBeforeClosing = false;
@@ -97,6 +99,8 @@ bool SdlBackend::takeEvent(int ms) {
     // Game controllers are looked for once the first frame is up: a start
     // with none waits for nothing.
     if (!impl_->pads.started() && impl_->screen.shown()) impl_->pads.start();
+    titleBackIfDue();
+    ms = impl_->note.waitAtMost(ms, SDL_GetTicks64());
     SDL_Event e;
     const bool came = ms == 0                 ? SDL_PollEvent(&e)
                       : impl_->pads.anyOpen() ? waitPaced(e, ms)
@@ -110,8 +114,20 @@ void SdlBackend::showBusy(bool on) { impl_->screen.showBusy(on); }
 
 void SdlBackend::titleWhenKeysNeedComforts(std::string title) { impl_->keysTitle = std::move(title); }
 void SdlBackend::keysNeedComforts() {
-    if (impl_->screen.isOpen() && !impl_->keysTitle.empty())
+    if (impl_->screen.isOpen() && !impl_->keysTitle.empty() && !impl_->note.keepForAfter(impl_->keysTitle))
         SDL_SetWindowTitle(impl_->screen.window(), impl_->keysTitle.c_str());
+}
+
+void SdlBackend::tellInTitle(const std::string& words) {
+    if (!impl_->screen.isOpen()) return;
+    SDL_Window* window = impl_->screen.window();
+    impl_->note.show(SDL_GetWindowTitle(window), SDL_GetTicks64());
+    SDL_SetWindowTitle(window, words.c_str());
+}
+
+void SdlBackend::titleBackIfDue() {
+    if (const auto back = impl_->note.backIfDue(SDL_GetTicks64()); back && impl_->screen.isOpen())
+        SDL_SetWindowTitle(impl_->screen.window(), back->c_str());
 }
 
 void SdlBackend::pointerMoved(int x, int y) {

@@ -38,6 +38,7 @@ public:
     void takeEscapeKey(bool on) override { takeEscape(on); }
     void steerWithKeys(bool on) override { steerByKeys(on); }
     void titleWhenKeysNeedComforts(std::string title) override;
+    void tellInTitle(const std::string& words) override;
     void onSizeRefused(std::function<void(int screenW, int screenH)> told) override;
 
     // Hands one event to the translator, as the window's own waits do
@@ -52,6 +53,7 @@ protected:
     void keysNeedComforts() override;
 
 private:
+    void titleBackIfDue();
     // The translator (sdl_input.cpp): what the event says of the mouse,
     // the keyboard and a game controller; false when it says nothing of them.
     bool translate(const SDL_Event& e);

@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <utility>
 
+#include "backends/title_note.h"
 #include "backends/win32/win32_pads.h"
 #include "backends/win32/win32_text.h"
 #include "backends/win32/win32_window.h"
@@ -28,6 +30,7 @@ struct Win32Backend::Impl {
     Win32Window window;
     Win32Pads pads;
     std::string keysTitle;
+    TitleNote note;
     bool closeAsked = false, askBeforeClosing = false;
     std::function<void(const Framebuffer&)> screenshot;
     std::function<void(int, int)> sizeRefused;
@@ -134,6 +137,8 @@ std::uint64_t Win32Backend::clockMs() { return GetTickCount64(); }
 // may report a moment after Windows says a device came).
 bool Win32Backend::takeEvent(int ms) {
     Impl& m = *impl_;
+    titleBackIfDue();
+    ms = m.note.waitAtMost(ms, clockMs());
     const bool inFront = GetForegroundWindow() == m.window.handle();
     if (!m.pads.connected()) m.pads.lookNowAndThen(clockMs());
     const int wakeIn = !m.pads.connected() ? Win32Pads::kLookAgainEveryMs : inFront ? Win32Pads::kReadEveryMs : -1;
@@ -158,8 +163,23 @@ void Win32Backend::showBusy(bool on) { impl_->window.showBusy(on); }
 
 void Win32Backend::titleWhenKeysNeedComforts(std::string title) { impl_->keysTitle = std::move(title); }
 void Win32Backend::keysNeedComforts() {
-    if (impl_->window.handle() && !impl_->keysTitle.empty())
+    if (impl_->window.handle() && !impl_->keysTitle.empty() && !impl_->note.keepForAfter(impl_->keysTitle))
         SetWindowTextW(impl_->window.handle(), win32::widen(impl_->keysTitle).c_str());
+}
+
+void Win32Backend::tellInTitle(const std::string& words) {
+    const HWND hwnd = impl_->window.handle();
+    if (!hwnd) return;
+    wchar_t shown[256] = L"";
+    GetWindowTextW(hwnd, shown, int(std::size(shown)));
+    impl_->note.show(win32::narrow(shown), clockMs());
+    SetWindowTextW(hwnd, win32::widen(words).c_str());
+}
+
+void Win32Backend::titleBackIfDue() {
+    const HWND hwnd = impl_->window.handle();
+    if (const auto back = impl_->note.backIfDue(clockMs()); back && hwnd)
+        SetWindowTextW(hwnd, win32::widen(*back).c_str());
 }
 
 void Win32Backend::pointerMoved(int x, int y) {

@@ -34,6 +34,7 @@ public:
     void takeEscapeKey(bool on) override { takeEscape(on); }
     void steerWithKeys(bool on) override { steerByKeys(on); }
     void titleWhenKeysNeedComforts(std::string title) override;
+    void tellInTitle(const std::string& words) override;
     void onSizeRefused(std::function<void(int screenW, int screenH)> told) override;
 
     // Hands one message to the translator as the window's procedure does
@@ -57,6 +58,7 @@ protected:
     void keysNeedComforts() override;
 
 private:
+    void titleBackIfDue();
     std::pair<int, int> surfacePoint(LPARAM lp) const;
     bool translateKey(WPARAM vk, bool down, LPARAM lp);
     std::unique_ptr<Impl> impl_;
