@@ -7,6 +7,7 @@
 Target amd64-unicode
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "LogicLib.nsh"
 
 !define KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bytoman"
 Name "Bytoman"
@@ -15,6 +16,8 @@ RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Bytoman"
 InstallDirRegKey HKCU "${KEY}" "InstallLocation"
 SetCompressor /SOLID lzma
+; Sharp on a screen of more than 96 dots an inch.
+ManifestDPIAware true
 ; The game's name where NSIS would put its own.
 BrandingText "Bytoman ${VERSION}"
 VIProductVersion "${VERSION}.0"
@@ -35,18 +38,55 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GNU General Public License, version
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(KeepsTheGames)"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
+LangString KeepsTheGames ${LANG_ENGLISH} "Bytoman will be removed from your computer. Your saved games and settings are yours: they stay where they are."
+LangString KeepsTheGames ${LANG_RUSSIAN} "Байтоман будет удалён с компьютера. Сохранённые игры и настройки ваши: они останутся на месте."
+LangString GameRuns ${LANG_ENGLISH} "Bytoman is running. Close the game, then choose Retry."
+LangString GameRuns ${LANG_RUSSIAN} "Байтоман запущен. Закройте игру и нажмите «Повтор»."
+
+; A running game holds its mark (a named mutex, Local\Bytoman-running):
+; its files are then neither replaced nor removed. The player is asked to
+; close it; a silent run exits with code 2 and changes nothing.
+!macro RefuseWhileTheGameRuns
+  look:
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "Local\Bytoman-running") p .r0'
+    IntCmp $0 0 free
+    System::Call 'kernel32::CloseHandle(p r0)'
+    IfSilent 0 ask
+    SetErrorLevel 2
+    Quit
+  ask:
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(GameRuns)" IDRETRY look
+    SetErrorLevel 2
+    Quit
+  free:
+!macroend
+
+Function .onInit
+  !insertmacro RefuseWhileTheGameRuns
+FunctionEnd
+
+Function un.onInit
+  !insertmacro RefuseWhileTheGameRuns
+FunctionEnd
 
 Section "Bytoman"
   SetShellVarContext current
   SetOutPath "$INSTDIR"
+  ; A file that could not be put in place is no install: nothing is registered.
+  ClearErrors
   File "${FILES}\bytoman.exe"
   File "${FILES}\README.txt"
   File "${FILES}\LICENSE.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ${If} ${Errors}
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
   ; A bare name typed in the game is saved where the player finds it,
   ; not in this hidden folder.
   CreateShortcut "$SMPROGRAMS\Bytoman.lnk" "$INSTDIR\bytoman.exe" "--user-saves"

@@ -355,6 +355,7 @@ int run(int argc, char** argv, std::ostream& told) {
 #ifdef _WIN32
 // The arguments in UTF-8 whatever the code page, and --help where it was asked.
 int main() {
+    win32::markRunning();
     gStderrShown = win32::useParentConsole();
     std::vector<std::string> arguments = win32::utf8Arguments();
     std::vector<char*> argv;

@@ -40,4 +40,10 @@ void showMessage(const std::string& text) {
     MessageBoxW(nullptr, widen(shown).c_str(), L"Bytoman", MB_ICONWARNING | MB_OK);
 }
 
+void markRunning() {
+    // Held until the process ends, when Windows lets it go.
+    static const HANDLE running = CreateMutexW(nullptr, FALSE, L"Local\\Bytoman-running");
+    (void)running;
+}
+
 }  // namespace bytoman::win32

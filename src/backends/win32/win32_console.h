@@ -17,5 +17,9 @@ std::vector<std::string> utf8Arguments();
 bool useParentConsole();
 // A box with the text, for a player who sees no console.
 void showMessage(const std::string& text);
+// Marks the game running, for as long as the process lives: the installer
+// and the uninstaller look for the mark (the named mutex
+// Local\Bytoman-running) and replace or remove nothing while it is there.
+void markRunning();
 
 }  // namespace bytoman::win32
