@@ -54,7 +54,7 @@ while IFS='|' read -r what settings args words; do
     # shellcheck disable=SC2086
     play game.recording $args
     header=$(head -1 game.recording 2>/dev/null || true)
-    [ "$header" = "bytoman-recording 1 $($game --version | cut -d' ' -f2)$words" ] ||
+    [ "$header" = "bytoman-recording 1 $("$game" --version | cut -d' ' -f2)$words" ] ||
         fail "$what: the header is \"$header\""
     : >config/bytoman/settings
     "$game" --replay game.recording --headless >replay.out 2>&1 || fail "$what: the replay failed: $(cat replay.out)"
