@@ -17,6 +17,7 @@ import { createHash } from "node:crypto";
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
+import { pathToFileURL } from "node:url";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
 import { stampOf } from "./stamp.mjs";
@@ -115,7 +116,8 @@ export function serve(folder, port = 0) {
     });
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) {
+// Run as a program (its path may hold spaces and Cyrillic, which the URL escapes).
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     const [folder, port] = process.argv.slice(2);
     if (!folder) {
         console.error("usage: node web/serve.mjs FOLDER [PORT]");
