@@ -105,8 +105,23 @@ bytoman_install_missing() {  # bytoman_install_missing PACKAGE...
     if [ -z "${BYTOMAN_APT_UPDATED:-}" ]; then
         bytoman_step "install-$stamp" "${apt[@]}" update
         export BYTOMAN_APT_UPDATED=1
+        # apt-get only warns where the lists could not be fetched (no network).
+        BYTOMAN_APT_UNFETCHED=$(bytoman_unfetched "$BYTOMAN_LOGS/install-$stamp.log")
+        export BYTOMAN_APT_UNFETCHED
+    fi
+    if [ -n "${BYTOMAN_APT_UNFETCHED:-}" ]; then
+        local log=$BYTOMAN_LOGS/install-packages-$stamp.log
+        "${apt[@]}" install --no-install-recommends "${missing[@]}" >"$log" 2>&1 && return 0
+        echo "bytoman: $BYTOMAN_APT_UNFETCHED, so ${missing[*]} cannot be installed; the whole output is in $log" >&2
+        return 1
     fi
     bytoman_step "install-packages-$stamp" "${apt[@]}" install --no-install-recommends "${missing[@]}"
+}
+
+# bytoman_unfetched LOG: what apt-get update's log says it could not fetch,
+# from where and why, as a clause; nothing where it fetched all.
+bytoman_unfetched() {
+    awk '/^Err:/ { from = $2; getline; sub(/^ +/, ""); print "the package lists could not be fetched from " from " (" $0 ")"; exit }' "$1"
 }
 
 # bytoman_ctest DIR: runs the tests built in DIR, the whole output in

@@ -28,9 +28,18 @@ cat >"$scratch/bin/dpkg-query" <<'EOF'
 for p in $FAKE_MISSING; do [ "$p" = "$3" ] && exit 1; done
 printf 'install ok installed'
 EOF
+# FAKE_NO_NETWORK: the mirror cannot be reached, as apt-get says it.
 cat >"$scratch/bin/apt-get" <<'EOF'
 #!/bin/sh
 echo "apt-get $*" >>"$CALLS"
+[ -n "$FAKE_NO_NETWORK" ] || exit 0
+case "$*" in
+    *" update") printf '%s\n' "Err:1 http://mirror.test/debian bookworm InRelease" \
+        "  Temporary failure resolving 'mirror.test'" "Reading package lists..." \
+        "W: Failed to fetch http://mirror.test/debian/dists/bookworm/InRelease  Temporary failure resolving 'mirror.test'" \
+        "W: Some index files failed to download. They have been ignored, or old ones used instead." ;;
+    *" install "*) for p in $FAKE_MISSING; do echo "E: Unable to locate package $p"; done; exit 100 ;;
+esac
 EOF
 cat >"$scratch/bin/sudo" <<'EOF'
 #!/bin/sh
@@ -66,7 +75,7 @@ newcomer() {
     local name=$1 terminal=$2
     rm -f "$calls"
     local run=(env -u BYTOMAN_APT_UPDATED PATH="$scratch/bin:$system_path" CALLS="$calls" FAKE_UID="$3" FAKE_GROUPS="$4" FAKE_SUDO="$5"
-               FAKE_MISSING="cmake lintian" BYTOMAN_LOGS="$scratch/logs" BYTOMAN_WILL_NEED=test
+               FAKE_MISSING="cmake lintian" FAKE_NO_NETWORK="${FAKE_NO_NETWORK:-}" BYTOMAN_LOGS="$scratch/logs" BYTOMAN_WILL_NEED=test
                bash -c "source '$source_dir/scripts/setup.sh' && bytoman_install_missing lintian" ./play)
     local code=0
     if [ "$terminal" = terminal ]; then
@@ -100,6 +109,15 @@ expect "root installs with no sudo" test "$(cat "$scratch/root.code")" = 0
 expect "root does not call sudo" test "$(count root '^sudo')" = 0
 expect "root fetches the package lists once a run" test "$(count root '^apt-get .* update$')" = 1
 expect "root installs twice, a package each time" test "$(count root '^apt-get .* install ')" = 2
+
+# With no network, one line says the lists could not be fetched, and from
+# where; not apt-get's many lines of packages it cannot find.
+FAKE_NO_NETWORK=1 newcomer offline no-terminal 0 root none
+expect "offline: the install fails" test "$(cat "$scratch/offline.code")" != 0
+expect "offline: one line says why, and from where" said offline \
+    "bytoman: the package lists could not be fetched from http://mirror.test/debian (Temporary failure resolving 'mirror.test'), so cmake lintian cannot be installed"
+expect "offline: apt-get's own lines are not said" test "$(grep -c 'Unable to locate' "$scratch/offline.said")" = 0
+expect "offline: nothing more is said than what is installed and why not" test "$(grep -c . "$scratch/offline.said")" = 2
 
 newcomer sudoer terminal 1000 "guest sudo" password
 expect "a sudoer with a terminal installs" test "$(cat "$scratch/sudoer.code")" = 0
