@@ -101,6 +101,19 @@ TEST(CommandLine, AWrongOptionIsNamedInOneLine) {
 // --help and the man page both list every option of the program, and only
 // those: the options a player and the README rely on. (Windows has no man
 // page: --help is checked alone there.)
+// Started by ./play, the messages name ./play: "bytoman" is not on the
+// newcomer's PATH.
+TEST(CommandLine, TheMessagesNameTheCommandThatWasRun) {
+#ifndef _WIN32
+    ::setenv("BYTOMAN_COMMAND", "./play", 1);
+    EXPECT_EQ(usageHint(), "Try './play --help'.");
+    EXPECT_TRUE(usage().starts_with("Usage: ./play [OPTION]...\n")) << usage().substr(0, 40);
+    ::unsetenv("BYTOMAN_COMMAND");
+#endif
+    EXPECT_EQ(usageHint(), "Try 'bytoman --help'.");
+    EXPECT_TRUE(usage().starts_with("Usage: bytoman [OPTION]...\n"));
+}
+
 TEST(CommandLine, HelpAndTheManPageListEveryOptionAndNoOther) {
     const std::set<std::string> options{"--fullscreen", "--window",     "--scale",       "--save-dir",   "--user-saves",
                                         "--lang",       "--responsive", "--comforts",    "--record",     "--replay",

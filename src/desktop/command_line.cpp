@@ -2,6 +2,7 @@
 #include "desktop/command_line.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "desktop/settings.h"
 
@@ -93,10 +94,16 @@ const std::array kOptions{
 
 options::Table<Options> gameOptions() { return kOptions; }
 
-std::string usageHint() { return "Try 'bytoman --help'."; }
+std::string commandName() {
+    const char* run = std::getenv("BYTOMAN_COMMAND");
+    return run && *run ? run : "bytoman";
+}
+
+std::string usageHint() { return "Try '" + commandName() + " --help'."; }
 
 std::string usage() {
-    return "Usage: bytoman [OPTION]...\n"
+    return "Usage: " + commandName() +
+           " [OPTION]...\n"
            "Bytoman, the life of a young programmer: a mouse-driven game in a 640x480 window.\n"
            "With no options it is the game as it always was.\n"
            "\n" +

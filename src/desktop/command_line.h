@@ -50,5 +50,8 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
 std::string usage();
 // "Try 'bytoman --help'."
 std::string usageHint();
+// The command that started the game, as the messages name it: "bytoman",
+// or what the script that started it says (BYTOMAN_COMMAND: ./play's "./play").
+std::string commandName();
 
 }  // namespace bytoman::desktop

@@ -327,8 +327,8 @@ int run(int argc, char** argv, std::ostream& told) {
     // first time the game opens here.
     if (settings.missing && !o.replay && !o.responsive && !o.comforts)
         std::cout << "bytoman: comforts of today are there when asked for: --responsive (each click counts at "
-                     "once) and --comforts (see bytoman --help)"
-                  << std::endl;
+                     "once) and --comforts (see "
+                  << desktop::commandName() << " --help)" << std::endl;
     const bool speak = o.speak.value_or(remembered.speak.value_or(false));
     const int rate = o.speakRate.value_or(remembered.speakRate.value_or(100));
     if (!o.replay) startSpeaking(o, speak, rate);
