@@ -25,11 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path fromUtf8(const std::string& s) { return fs::path(std::u8string(s.begin(), s.end())); }
-std::string utf8(const fs::path& p) {
-    const std::u8string s = p.u8string();
-    return std::string(s.begin(), s.end());
-}
+fs::path fromUtf8(const std::string& s) { return testkit::pathFromUtf8(s); }
+std::string utf8(const fs::path& p) { return testkit::utf8Of(p); }
 
 std::string bytesOf(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -14,6 +14,7 @@
 #include "backends/png/png_image.h"
 #include "platform/graphics.h"
 #include "scenes/scenes.h"
+#include "testkit/scratch_folder.h"
 #include "testkit/screen_checks.h"
 
 using namespace bytoman;
@@ -25,7 +26,7 @@ const std::set<std::string> kScreens = {"about",         "dance-club",  "dating-
                                         "no-modem",      "path-box",    "software-shop", "study"};
 
 TEST(Screens, GoldenImageOfEveryScreen) {
-    const fs::path golden = BYTOMAN_SCREENS;
+    const fs::path golden = testkit::pathFromUtf8(BYTOMAN_SCREENS);
     const fs::path shot = fs::temp_directory_path() / ("bytoman_screens_" + std::to_string(::getpid()));
     fs::create_directories(shot);
     const bool regenerate = std::getenv("BYTOMAN_REGENERATE_GOLDEN") != nullptr;
@@ -38,10 +39,10 @@ TEST(Screens, GoldenImageOfEveryScreen) {
             continue;
         }
         if (regenerate) continue;
-        const auto expected = readPngIndices((golden / (scene.name + ".png")).string());
-        const auto actual = readPngIndices((shot / (scene.name + ".png")).string());
+        const auto expected = readPngIndices(testkit::utf8Of(golden / (scene.name + ".png")));
+        const auto actual = readPngIndices(testkit::utf8Of(shot / (scene.name + ".png")));
         if (!expected || !actual) {
-            ADD_FAILURE() << "no picture of " << scene.name << (expected ? " shot" : " in " + golden.string());
+            ADD_FAILURE() << "no picture of " << scene.name << (expected ? " shot" : " in " + testkit::utf8Of(golden));
             continue;
         }
         EXPECT_TRUE(testkit::samePixels(*actual, *expected)) << scene.name << ", against its picture";

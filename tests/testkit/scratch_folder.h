@@ -24,4 +24,15 @@ inline std::filesystem::path scratchFolder(const std::string& name) {
 #endif
 }
 
+// A path from UTF-8 and back: the file service's paths are UTF-8, and a
+// narrow path on Windows would be read in the ANSI code page (a Cyrillic
+// folder came out as mojibake).
+inline std::filesystem::path pathFromUtf8(const std::string& s) {
+    return std::filesystem::path(std::u8string(s.begin(), s.end()));
+}
+inline std::string utf8Of(const std::filesystem::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+
 }  // namespace bytoman::testkit

@@ -125,7 +125,9 @@ bool shootScene(const Scene& scene, const std::filesystem::path& dir) {
     std::optional<std::pair<int, int>> pointer;
     if (mousePointerShown()) pointer = std::pair{int(mouseState().x), int(mouseState().y)};
     const auto path = dir / (scene.name + ".png");
-    const bool ok = writePng(framebuffer(), path.string(), pointer);
+    // The file service's paths are UTF-8 (a narrow path on Windows is the ANSI code page's).
+    const std::u8string utf8 = path.u8string();
+    const bool ok = writePng(framebuffer(), std::string(utf8.begin(), utf8.end()), pointer);
     closeGraph();
     attachBackend(nullptr);
     if (!ok) std::cerr << scene.name << ": cannot write " << path << "\n";
