@@ -118,6 +118,19 @@ bytoman_install_missing() {  # bytoman_install_missing PACKAGE...
     bytoman_step "install-packages-$stamp" "${apt[@]}" install --no-install-recommends "${missing[@]}"
 }
 
+# bytoman_chromium_sandbox_problem: the one line to say where chromium
+# cannot start its own sandbox for this user (a machine with no user
+# namespaces for users), before any test waits on it; nothing where it
+# starts, or where it runs as root (the tests give root --no-sandbox).
+bytoman_chromium_sandbox_problem() {
+    [ "$(id -u)" -eq 0 ] && return 0
+    local chromium=${CHROMIUM:-chromium} out
+    out=$("$chromium" --headless=new --disable-gpu --no-first-run --user-data-dir="$(mktemp -d)" \
+          --dump-dom about:blank 2>&1 >/dev/null) && return 0
+    grep -q "No usable sandbox" <<<"$out" || return 0
+    echo "bytoman: chromium cannot start its sandbox as $(id -un) here (no user namespaces for users): install Debian's chromium-sandbox as root (apt-get install chromium-sandbox), or run the tests as root"
+}
+
 # bytoman_unfetched LOG: what apt-get update's log says it could not fetch,
 # from where and why, as a clause; nothing where it fetched all.
 bytoman_unfetched() {

@@ -143,6 +143,21 @@ expect "outside sudoers the reason is said" said guest "installing needs root, a
 expect "without sudo the reason is said" said no-sudo "installing needs root, and there is no sudo"
 expect "the way on is said" said guest "bytoman: then run ./play again"
 
+# A user whose chromium cannot start its sandbox is told so in one line,
+# naming the package; a chromium that starts, and root, get nothing.
+printf '%s\n' '#!/bin/sh' 'echo "[1:1:FATAL:zygote_host_impl_linux.cc] No usable sandbox! Update your kernel or install the chromium-sandbox package" >&2' 'exit 1' \
+    >"$scratch/bin/no-sandbox-chromium"
+printf '%s\n' '#!/bin/sh' 'exit 0' >"$scratch/bin/good-chromium"
+chmod +x "$scratch/bin/no-sandbox-chromium" "$scratch/bin/good-chromium"
+sandbox() {  # sandbox UID CHROMIUM: what the check says
+    env PATH="$scratch/bin:$PATH" FAKE_UID="$1" CHROMIUM="$scratch/bin/$2" \
+        bash -c "source '$source_dir/scripts/setup.sh' && bytoman_chromium_sandbox_problem"
+}
+expect "no sandbox for a user: one line naming chromium-sandbox" \
+    test "$(sandbox 1000 no-sandbox-chromium)" = "bytoman: chromium cannot start its sandbox as guest here (no user namespaces for users): install Debian's chromium-sandbox as root (apt-get install chromium-sandbox), or run the tests as root"
+expect "a chromium that starts: nothing said" test -z "$(sandbox 1000 good-chromium)"
+expect "root: nothing said (the tests give it --no-sandbox)" test -z "$(sandbox 0 no-sandbox-chromium)"
+
 if ((failures)); then
     echo "$failures failed; what each run said is in $scratch" >&2
     exit 1
