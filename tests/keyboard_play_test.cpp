@@ -349,6 +349,35 @@ TEST_F(KeyboardPlay, TheScreenOpenedPutsThePointerOnItsFirstButtonAndTheClosedOn
     }
 }
 
+// The window is told where a press opens a box that reads keys, as that
+// changes: with the comforts, Save Game and Load Game on the main screen
+// (their path box reads keys at once); none in the path box, which reads
+// them already; the main screen's again once it is back.
+TEST_F(KeyboardPlay, TheWindowIsToldWhereAPressOpensABoxThatReadsKeys) {
+    using Place = WindowInput::TypingPlace;
+    struct Told : KeyWindow {
+        using KeyWindow::KeyWindow;
+        void typingPlacesShown(const std::vector<Place>& places) override { told.push_back(places); }
+        std::vector<std::vector<Place>> told;
+    };
+    const Box saveGame{480, 91, 639, 129}, loadGame{480, 131, 639, 169};
+    int step = 0;
+    Told window([&](KeyWindow& w) {
+        const bool onSave = saveGame.contains(mouseState().x, mouseState().y);
+        if (step == 0 && !onSave) return w.press(PlayKey::Next), true;
+        if (step++ == 0) return w.press(PlayKey::Press), true;
+        if (step == 3) return w.press(PlayKey::Leave), true;
+        return step < 6;
+    });
+    try {
+        runProgram(window);
+    } catch (const ScriptExhausted&) {
+    }
+    closeGraph();
+    const std::vector<Place> mainScreen{{saveGame, true}, {loadGame, true}};
+    EXPECT_EQ(window.told, (std::vector<std::vector<Place>>{mainScreen, {}, mainScreen}));
+}
+
 // The saved games listed under the Load box, played by keys or a pad:
 // Down goes to a row and Enter (A) loads it; PgDn and PgUp (the shoulders)
 // turn the list's pages, round at the ends.

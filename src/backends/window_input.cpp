@@ -298,6 +298,10 @@ void WindowInput::wait(int ms, bool untilPress) {
 // over the last one, or one below it again.
 void WindowInput::followScreens() {
     const std::span<const Button> shown = buttonsShown();
+    std::vector<TypingPlace> places;
+    for (const Button& b : shown)
+        if (b.typing != Typing::Never) places.push_back({b.box, b.typing == Typing::WithComforts});
+    if (places != typingPlaces_) typingPlacesShown(typingPlaces_ = std::move(places));
     const auto isShown = [&](const Opened& o) {
         return o.id == shown.data() && std::equal(o.boxes.begin(), o.boxes.end(), shown.begin(), shown.end(),
                                                   [](const Box& a, const Button& b) { return a == b.box; });

@@ -64,6 +64,12 @@ public:
 
     // A wait for an event with no end.
     static constexpr int kUntilInput = -1;
+    // A box whose press opens one that reads keys (always, or with the comforts).
+    struct TypingPlace {
+        Box box;
+        bool withComfortsOnly;
+        bool operator==(const TypingPlace&) const = default;
+    };
 
 protected:
     // What a translator says.
@@ -107,6 +113,9 @@ protected:
     // The mouse's left button went down and up between two readings, so
     // that the game saw no press (without responsive clicks), the first time.
     virtual void clickUnseen() {}
+    // Where a press opens a box that reads keys, as it changes with what is
+    // shown (the page focuses a phone's keyboard in such a tap).
+    virtual void typingPlacesShown(const std::vector<TypingPlace>& /*places*/) {}
 
 private:
     void takeAll();
@@ -150,6 +159,7 @@ private:
         Point pointerBefore;
     };
     std::vector<Opened> opened_;  // what is open, the screen at the bottom
+    std::vector<TypingPlace> typingPlaces_;  // as last told
     KeyBuffer keys_;
     std::vector<PointerReading> presses_;
     bool keepPresses_ = false, waitedSincePoll_ = true, rulesAsked_ = false;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "backends/window_mapping.h"
-#include "platform/buttons.h"
 #include "platform/cp866.h"
 #include "platform/graphics.h"
 #include "platform/pointer_arrow.h"
@@ -98,7 +97,6 @@ constexpr std::array<std::uint32_t, 16> kCanvasColours = [] {
 struct WebBackend::Impl {
     bool open = false;
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t(kScreenWidth) * kScreenHeight * 4);
-    std::vector<int> typingTold;  // the places told to the page last
 };
 
 WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {}
@@ -160,19 +158,13 @@ bool WebBackend::takeEvent(int ms) {
 
 void WebBackend::pointerMoved(int x, int y) { web_pointer_at(x, y); }
 void WebBackend::keysRead(bool on) { web_reading_keys(on); }
-void WebBackend::readingTaken() {
-    web_read();
-    tellTypingPlaces();
-}
+void WebBackend::readingTaken() { web_read(); }
 
-void WebBackend::tellTypingPlaces() {
-    std::vector<int> places;
-    for (const Button& b : buttonsShown())
-        if (b.typing != Typing::Never)
-            places.insert(places.end(), {b.box.x1, b.box.y1, b.box.x2, b.box.y2, b.typing == Typing::Always ? 1 : 2});
-    if (places == impl_->typingTold) return;
-    impl_->typingTold = places;
-    web_typing_places(places.data(), int(places.size()));
+void WebBackend::typingPlacesShown(const std::vector<TypingPlace>& places) {
+    std::vector<int> flat;
+    for (const TypingPlace& p : places)
+        flat.insert(flat.end(), {p.box.x1, p.box.y1, p.box.x2, p.box.y2, p.withComfortsOnly ? 2 : 1});
+    web_typing_places(flat.data(), int(flat.size()));
 }
 void WebBackend::clickUnseen() { web_click_unseen(); }
 

@@ -35,11 +35,10 @@ protected:
     void pointerMoved(int x, int y) override;
     void keysRead(bool on) override;
     void readingTaken() override;
+    void typingPlacesShown(const std::vector<TypingPlace>& places) override;
     void clickUnseen() override;
 
 private:
-    // Tells the page where a press opens a box that reads keys, when that changed.
-    void tellTypingPlaces();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
