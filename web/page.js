@@ -406,7 +406,7 @@ const BytomanPage = {
     // control keeps its own.
     listenToKeys() {
         window.addEventListener("keydown", (e) => {
-            if (this.endedKey(e)) return;
+            if (this.endedKey(e) || this.howToPlayKey(e)) return;
             const onGame = !e.target.closest("input, select, button, a, summary") || e.target.id === "keys";
             if (e.ctrlKey || e.metaKey || e.altKey || !onGame) return;
             if (e.key === "F1" && this.options.comforts) this.push(["rules"]);
@@ -539,6 +539,14 @@ const BytomanPage = {
         body.classList.toggle("folded", fold);
         $("how-to-play").hidden = !fold;
         if (!fold) this.showHowToPlay(false);
+    },
+    // Esc folds the texts shown over the game again, the keyboard back on their button.
+    howToPlayKey(e) {
+        if (e.key !== "Escape" || !document.body.classList.contains("how-shown")) return false;
+        this.showHowToPlay(false);
+        $("how-to-play").focus();
+        e.preventDefault();
+        return true;
     },
     showHowToPlay(on) {
         document.body.classList.toggle("how-shown", on);

@@ -1005,8 +1005,8 @@ test("on a phone every game column is shown as wide as the next, and full screen
             `${least.toFixed(2)} to ${most.toFixed(2)} device pixels at ${measured.s.toFixed(3)}`}`);
         // Full screen turns the phone on its side; leaving it lets it turn again.
         await page.click("#full-screen");
-        await page.waitForFunction(() => document.fullscreenElement);
-        await page.evaluate(() => new Promise((r) => setTimeout(r, 50)));  // the lock follows the full screen's promise
+        // The lock follows the full screen's promise (none comes where the page does not lock).
+        await page.waitForFunction(() => document.fullscreenElement && locks.length > 0, { timeout: 2000 }).catch(() => {});
         await page.evaluate(() => document.exitFullscreen());
         await page.waitForFunction(() => !document.fullscreenElement && locks.length > 1, { timeout: 2000 }).catch(() => {});
         turned.push(`${name}: ${await page.evaluate(() => locks.join(", "))}`);
@@ -1068,6 +1068,10 @@ test("the game keeps its whole factor with the options open, the texts folding a
     assert.equal(await page.$eval("header .how", (h) => h.getBoundingClientRect().height > 0), true);
     assert.equal(await page.$eval("#how-to-play", (b) => b.getAttribute("aria-expanded")), "true");
     assert.equal(await size(), "1280x960");
+    await page.keyboard.press("Escape");  // a keyboard player folds them again
+    assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.querySelector("header")).display,
+                                                 document.activeElement.id]), ["none", "how-to-play"]);
+    await page.click("#how-to-play");
     await pointAt(page, PC);
     await page.mouse.down();
     await page.mouse.up();
