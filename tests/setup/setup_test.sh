@@ -79,8 +79,10 @@ newcomer() {
                bash -c "source '$source_dir/scripts/setup.sh' && bytoman_install_missing lintian" ./play)
     local code=0
     if [ "$terminal" = terminal ]; then
-        # script(1) gives the run a terminal of its own.
-        script -qec "$(printf '%q ' "${run[@]}")" /dev/null >"$scratch/$name.said" 2>&1 </dev/null || code=$?
+        # script(1) gives the run a terminal of its own. It hands the command
+        # to $SHELL, and %q quotes for bash ($'...' for a Cyrillic path),
+        # which dash, a machine's usual sh, cannot read.
+        SHELL=$BASH script -qec "$(printf '%q ' "${run[@]}")" /dev/null >"$scratch/$name.said" 2>&1 </dev/null || code=$?
     else
         setsid -w "${run[@]}" >"$scratch/$name.said" 2>&1 </dev/null || code=$?
     fi
