@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 
-#include "backends/voice.h"
 #include "backends/win32/win32_text.h"
+#include "backends/win32/win32_voice.h"
 
 namespace bytoman {
 
@@ -29,20 +31,25 @@ struct Held {
 
 class SapiVoice final : public Voice {
 public:
-    explicit SapiVoice(ISpVoice* voice) : voice_(voice) {}
-    ~SapiVoice() override {
-        voice_->Release();
-        CoUninitialize();
-    }
+    explicit SapiVoice(win32::SapiSpeak speak) : speak_(std::move(speak)) {}
     void say(const std::string& utf8, bool cut) override {
-        const DWORD how = SPF_ASYNC | SPF_IS_NOT_XML | (cut ? SPF_PURGEBEFORESPEAK : 0);
-        const HRESULT spoken = voice_->Speak(win32::widen(utf8).c_str(), how, nullptr);
+        const unsigned long how = SPF_ASYNC | SPF_IS_NOT_XML | (cut ? SPF_PURGEBEFORESPEAK : 0);
+        const HRESULT spoken = speak_(win32::widen(utf8), how);
         if (FAILED(spoken))
             cannotSpeak("SAPI's voice cannot speak: " + win32::systemMessage(static_cast<unsigned long>(spoken)));
     }
 
 private:
-    ISpVoice* voice_;
+    win32::SapiSpeak speak_;
+};
+
+// The system's voice, and COM, held for as long as the reader speaks.
+struct OpenedSapi {
+    ISpVoice* voice;
+    ~OpenedSapi() {
+        voice->Release();
+        CoUninitialize();
+    }
 };
 
 // SAPI names a voice's language by its LCID in hexadecimal.
@@ -69,6 +76,8 @@ bool chooseVoice(ISpVoice* voice, std::string_view code) {
 
 }  // namespace
 
+std::unique_ptr<Voice> win32::sapiVoice(SapiSpeak speak) { return std::make_unique<SapiVoice>(std::move(speak)); }
+
 std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent, std::string& error) {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(com)) {
@@ -88,7 +97,10 @@ std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent,
     // SAPI's rate runs from -10 to 10, each step some 1.12 times the last: 10 is three times as fast.
     if (ratePercent != 100)
         voice->SetRate(std::clamp(int(std::lround(10 * std::log(ratePercent / 100.0) / std::log(3.0))), -10, 10));
-    return std::make_unique<SapiVoice>(voice);
+    auto opened = std::make_shared<OpenedSapi>(voice);
+    return win32::sapiVoice([opened](const std::wstring& words, unsigned long how) {
+        return long(opened->voice->Speak(words.c_str(), how, nullptr));
+    });
 }
 
 }  // namespace bytoman
