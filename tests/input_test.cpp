@@ -371,7 +371,11 @@ TEST_F(Input, TheStickMovesThePointerTheWayItIsPushed) {
     device.input().waitMs(200);
     device.stick(0.0, 0.0);  // let go
     const PointerReading pushed = read();
-    EXPECT_GT(pushed.x, kAtFirst.x + 40) << "all the way right for 200 ms";
+    // Pushed all the way, the pointer crosses the screen's 640 px in a
+    // second: 128 px in 200 ms, more only as far as a busy machine wakes
+    // the wait late.
+    EXPECT_GE(pushed.x - kAtFirst.x, 122) << "all the way right for 200 ms";
+    EXPECT_LE(pushed.x - kAtFirst.x, 180) << "all the way right for 200 ms";
     EXPECT_EQ(pushed.y, kAtFirst.y);
     device.stick(0.1, 0.1);  // inside the dead zone
     device.input().waitMs(100);
