@@ -114,13 +114,16 @@ TEST_F(KeyboardPlay, RandomKeysOrAPadAloneReachEveryScreen) {
         KeyWindow window([&](KeyWindow& w) {
             const bool more = randomKeys(w, dice, budget, pad);
             if (w.lastPlayKey() == PlayKey::Press && overGame.contains(mouseState().x, mouseState().y) &&
-                buttonsShown().size() == 12)  // the main screen's: its eleven entries and the next day
+                buttonsShown().size() == mainMenu().size() + 1)  // the main screen's: its entries and the next day
                 overGamePressed = true;
             return more;
         });
         window.steerByKeys(!pad);
         // Each run ends by "Over Game"; the next begins as the program starts again.
-        for (int run = 0; run < 1000 && budget > 0 && (reached.size() < 12 || disk.files.empty()); ++run) {
+        // Every entry of the menu, and the next day.
+        std::set<MainScreenButton> every = {MainScreenButton::NextDay};
+        for (const MenuEntry& entry : mainMenu()) every.insert(entry.button);
+        for (int run = 0; run < 1000 && budget > 0 && (reached.size() < every.size() || disk.files.empty()); ++run) {
             try {
                 overGamePressed = false;
                 runProgram(window);
@@ -130,11 +133,6 @@ TEST_F(KeyboardPlay, RandomKeysOrAPadAloneReachEveryScreen) {
             }
             closeGraph();
         }
-        const std::set<MainScreenButton> every = {
-            MainScreenButton::NewGame,   MainScreenButton::SaveGame, MainScreenButton::LoadGame,
-            MainScreenButton::OverGame,  MainScreenButton::GameClub, MainScreenButton::PC,
-            MainScreenButton::Soft,      MainScreenButton::Study,    MainScreenButton::Internet,
-            MainScreenButton::DanceClub, MainScreenButton::About,    MainScreenButton::NextDay};
         std::string missing;
         for (MainScreenButton b : every)
             if (!reached.count(b)) missing += " " + std::to_string(int(b));

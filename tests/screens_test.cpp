@@ -12,6 +12,7 @@
 #include <string>
 
 #include "backends/png/png_image.h"
+#include "game/main_screen.h"
 #include "platform/graphics.h"
 #include "scenes/scenes.h"
 #include "testkit/scratch_folder.h"
@@ -20,10 +21,17 @@
 using namespace bytoman;
 namespace fs = std::filesystem;
 
-// The screens of the documentation, each its own picture.
-const std::set<std::string> kScreens = {"about",         "dance-club",  "dating-site",   "game-club", "hardware-shop",
-                                        "internet-menu", "job-refused", "job-site",      "mail-site", "main-screen",
-                                        "no-modem",      "path-box",    "software-shop", "study"};
+namespace {
+
+// The screens of the documentation: a picture each in docs/screens.
+std::set<std::string> picturedScreens(const fs::path& golden) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& file : fs::directory_iterator(golden))
+        if (file.path().extension() == ".png") names.insert(testkit::utf8Of(file.path().stem()));
+    return names;
+}
+
+}  // namespace
 
 TEST(Screens, GoldenImageOfEveryScreen) {
     const fs::path golden = testkit::pathFromUtf8(BYTOMAN_SCREENS);
@@ -47,7 +55,15 @@ TEST(Screens, GoldenImageOfEveryScreen) {
         }
         EXPECT_TRUE(testkit::samePixels(*actual, *expected)) << scene.name << ", against its picture";
     }
-    EXPECT_EQ(shown, kScreens) << "every screen of the documentation, and only those";
+    if (!regenerate) {
+        EXPECT_EQ(shown, picturedScreens(golden)) << "a scene for every picture, and a picture for every scene";
+    }
+    // Each screen the menu opens is among them, with no journey written for it.
+    for (const MenuEntry& entry : mainMenu()) {
+        if (entry.screen) {
+            EXPECT_TRUE(shown.contains(entry.screen)) << entry.screen;
+        }
+    }
     fs::remove_all(shot);
     if (regenerate) GTEST_SKIP() << "regenerated the pictures in " << golden;
 }

@@ -112,19 +112,21 @@ bool about(PlayerState&) {
 // The menu, top to bottom. Rules between the entries (y 50, 90, ... 450)
 // belong to no entry, except that "Over Game" takes both 170 and 210; it
 // has no action here, being read after the pass's wait.
+// clang-format off
 constexpr MenuEntry kMenu[] = {
-    {Entry::NewGame, txt::kMenuNewGame, 515, 50, LightGrey, {480, 51, 639, 89}, newGame},
-    {Entry::SaveGame, txt::kMenuSaveGame, 510, 90, LightGrey, {480, 91, 639, 129}, saveGame},
-    {Entry::LoadGame, txt::kMenuLoadGame, 510, 130, LightGrey, {480, 131, 639, 169}, loadGame},
-    {Entry::OverGame, txt::kMenuOverGame, 510, 170, LightGrey, {480, 170, 639, 210}, nullptr},
-    {Entry::GameClub, txt::kMenuGameClub, 512, 210, White, {480, 211, 639, 249}, gameClub},
-    {Entry::PC, txt::kMenuPC, 550, 250, White, {480, 251, 639, 289}, screen<runHardwareShop>},
-    {Entry::Soft, txt::kMenuSoft, 540, 290, White, {480, 291, 639, 329}, screen<runSoftwareShop>},
-    {Entry::Study, txt::kMenuStudy, 535, 330, White, {480, 331, 639, 369}, screen<runStudy>},
-    {Entry::Internet, txt::kMenuInternet, 530, 370, White, {480, 371, 639, 409}, internet},
-    {Entry::DanceClub, txt::kMenuDanceClub, 510, 410, White, {480, 411, 639, 449}, screen<runDanceClub>},
-    {Entry::About, txt::kMenuAbout, 530, 445, White, {480, 451, 639, 499}, about},  // in effect to the bottom, 479
+    {Entry::NewGame, txt::kMenuNewGame, 515, 50, LightGrey, {480, 51, 639, 89}, newGame, nullptr, kChangesEverything},
+    {Entry::SaveGame, txt::kMenuSaveGame, 510, 90, LightGrey, {480, 91, 639, 129}, saveGame, "path-box", kChangesNothing},
+    {Entry::LoadGame, txt::kMenuLoadGame, 510, 130, LightGrey, {480, 131, 639, 169}, loadGame, nullptr, kChangesEverything},
+    {Entry::OverGame, txt::kMenuOverGame, 510, 170, LightGrey, {480, 170, 639, 210}, nullptr, nullptr, kChangesNothing},
+    {Entry::GameClub, txt::kMenuGameClub, 512, 210, White, {480, 211, 639, 249}, gameClub, "game-club", kChangesMoney | kChangesFun},
+    {Entry::PC, txt::kMenuPC, 550, 250, White, {480, 251, 639, 289}, screen<runHardwareShop>, "hardware-shop", kChangesHardware | kChangesMoney},
+    {Entry::Soft, txt::kMenuSoft, 540, 290, White, {480, 291, 639, 329}, screen<runSoftwareShop>, "software-shop", kChangesSoftware | kChangesMoney},
+    {Entry::Study, txt::kMenuStudy, 535, 330, White, {480, 331, 639, 369}, screen<runStudy>, "study", kChangesSoftware | kChangesMoney},
+    {Entry::Internet, txt::kMenuInternet, 530, 370, White, {480, 371, 639, 409}, internet, "internet-menu", kChangesJob | kChangesCareerDays | kChangesFun},
+    {Entry::DanceClub, txt::kMenuDanceClub, 510, 410, White, {480, 411, 639, 449}, screen<runDanceClub>, "dance-club", kChangesMoney | kChangesFun},
+    {Entry::About, txt::kMenuAbout, 530, 445, White, {480, 451, 639, 499}, about, "about", kChangesNothing},  // in effect to the bottom, 479
 };
+// clang-format on
 constexpr int kEntries = int(std::size(kMenu));
 
 constexpr bool rowsInEnumOrder() {
@@ -153,6 +155,10 @@ void menuRule(int y) { line(480, y, getMaxX(), y); }
 
 std::span<const MenuEntry> mainMenu() { return kMenu; }
 const MenuEntry& menuEntry(MainScreenButton b) { return kMenu[int(b)]; }
+unsigned mayChange(MainScreenButton b) {
+    return b == Entry::NextDay ? kChangesCareerDays | kChangesExperience | kChangesMoney | kChangesFun
+                               : menuEntry(b).mayChange;
+}
 
 void drawMainScreen() {
     setFillStyle(FillPattern::Solid, DarkGrey);

@@ -29,9 +29,25 @@ enum class MainScreenButton {
     NextDay,
 };
 
+// What the screens reached from the main screen may change in the game;
+// the soak holds each to leaving the rest as it was.
+enum MayChange : unsigned {
+    kChangesNothing = 0,
+    kChangesHardware = 1u << 0,  // the PC's parts
+    kChangesSoftware = 1u << 1,  // the system, the language and the courses
+    kChangesJob = 1u << 2,  // the salary, the mailbox and the contact met
+    kChangesCareerDays = 1u << 3,
+    kChangesExperience = 1u << 4,
+    kChangesMoney = 1u << 5,
+    kChangesFun = 1u << 6,
+    kChangesEverything = ~0u,
+};
+
 // An entry of the main menu: its label, drawn left-aligned at its point in
 // the Simplex font at size 3 and its colour; its hit box; what a click on it
-// runs, which says whether the pass is left at once.
+// runs, which says whether the pass is left at once; the name the tools
+// give the screen it opens (its picture and scene; none where it opens
+// none of its own); and what that may change.
 struct MenuEntry {
     MainScreenButton button;
     Text label;
@@ -39,11 +55,15 @@ struct MenuEntry {
     int colour;
     Box hitBox;
     bool (*run)(PlayerState&);
+    const char* screen;
+    unsigned mayChange;
 };
 
 // The entries in the menu's order, which is MainScreenButton's.
 std::span<const MenuEntry> mainMenu();
 const MenuEntry& menuEntry(MainScreenButton button);
+// What the screen behind a button may change (MayChange), the next day's too.
+unsigned mayChange(MainScreenButton button);
 
 // Hears of every return to the main screen from what a button called, with
 // the state as it returned. For tools that watch whole games; none by default.

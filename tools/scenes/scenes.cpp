@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/scenes.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "backends/png/png_image.h"
@@ -46,9 +47,22 @@ void goOnline(HeadlessBackend& s) {
 
 }  // namespace
 
-const std::vector<Scene>& screenScenes() {
+namespace {
+
+// A screen of the menu's with no journey of its own: its entry clicked
+// from a new game, the pointer then left inside it.
+Scene sceneOf(const MenuEntry& entry) {
+    return {entry.screen, [box = entry.hitBox](HeadlessBackend& s) {
+                click(s, 0, box);
+                s.pointerFrom(600, 330, 80).endAt(1500);
+            }};
+}
+
+// The journeys written out, and then a scene for each screen of the menu
+// that has none.
+std::vector<Scene> everyScene() {
     // clang-format off
-    static const std::vector<Scene> scenes = {
+    std::vector<Scene> scenes = {
         {"main-screen", [](HeadlessBackend& s) { s.pointerFrom(0, 320, 300).endAt(500); }},
         {"no-modem", [](HeadlessBackend& s) { click(s, 0, Internet); s.pointerFrom(600, 320, 200).endAt(2000); }},
         {"hardware-shop", [](HeadlessBackend& s) { click(s, 0, PC); s.pointerFrom(600, 330, 60).endAt(1500); }},
@@ -69,7 +83,6 @@ const std::vector<Scene>& screenScenes() {
              s.pointerFrom(3600, 300, 175).endAt(4500);
          }},
         {"dance-club", [](HeadlessBackend& s) { click(s, 0, DanceClub); s.pointerFrom(600, 330, 105).endAt(1500); }},
-        {"about", [](HeadlessBackend& s) { click(s, 0, About); s.pointerFrom(600, 330, 80).endAt(1500); }},
         {"internet-menu", [](HeadlessBackend& s) {
              goOnline(s);
              s.pointerFrom(4600, 330, 86).endAt(5500);
@@ -104,6 +117,19 @@ const std::vector<Scene>& screenScenes() {
          }},
     };
     // clang-format on
+    for (const MenuEntry& entry : mainMenu()) {
+        const bool written = std::any_of(scenes.begin(), scenes.end(), [&](const Scene& scene) {
+            return entry.screen && scene.name == entry.screen;
+        });
+        if (entry.screen && !written) scenes.push_back(sceneOf(entry));
+    }
+    return scenes;
+}
+
+}  // namespace
+
+const std::vector<Scene>& screenScenes() {
+    static const std::vector<Scene> scenes = everyScene();
     return scenes;
 }
 

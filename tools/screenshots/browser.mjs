@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the page in chromium, for the README:
-//   node tools/screenshots/browser.mjs build-web/site docs/screens/browser.png
+//   node tools/screenshots/browser.mjs build-web/site docs/browser.png
 // (after `npm ci --prefix tests/web`, which brings the driver)
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <sstream>
 
@@ -30,10 +29,13 @@ using B = MainScreenButton;
 namespace fs = std::filesystem;
 
 constexpr unsigned bit(B b) { return 1u << static_cast<unsigned>(b); }
-constexpr unsigned mask(std::initializer_list<B> buttons) {
-    unsigned m = bit(B::NewGame) | bit(B::LoadGame);  // both may change anything
-    for (B b : buttons) m |= bit(b);
-    return m;
+
+// The buttons whose screens may change the part of the game, by their rows.
+unsigned changedBy(unsigned part) {
+    unsigned buttons = 0;
+    for (int b = 0; b <= int(B::NextDay); ++b)
+        if (mayChange(B(b)) & part) buttons |= bit(B(b));
+    return buttons;
 }
 
 }  // namespace
@@ -54,9 +56,11 @@ std::function<std::string(const PlayerState&)> text(std::string PlayerState::*fi
 }
 
 const std::vector<Aspect>& aspects() {
-    const unsigned hardware = mask({B::PC});
-    const unsigned software = mask({B::Soft, B::Study});
-    const unsigned money = mask({B::NextDay, B::GameClub, B::PC, B::Soft, B::Study, B::DanceClub});
+    const unsigned hardware = changedBy(kChangesHardware);
+    const unsigned software = changedBy(kChangesSoftware);
+    const unsigned job = changedBy(kChangesJob);
+    const unsigned money = changedBy(kChangesMoney);
+    const unsigned fun = changedBy(kChangesFun);
     // clang-format off
     static const std::vector<Aspect> all = {
         {"cpuName", text(&PlayerState::cpuName), hardware},
@@ -68,16 +72,15 @@ const std::vector<Aspect>& aspects() {
         {"monitorName", text(&PlayerState::monitorName), hardware},
         {"osName", text(&PlayerState::osName), software},
         {"skillText", text(&PlayerState::skillText), software},
-        {"salaryText", text(&PlayerState::salaryText), mask({B::Internet})},
-        {"mailboxRegistered", [](const PlayerState& s) { return std::to_string(s.mailboxRegistered); }, mask({B::Internet})},
-        {"contactMet", [](const PlayerState& s) { return std::to_string(s.contactMet); }, mask({B::Internet})},
-        {"careerDays", [](const PlayerState& s) { return decimalText(s.careerDays); }, mask({B::Internet, B::NextDay})},
-        {"experienceText", text(&PlayerState::experienceText), mask({B::NextDay})},
+        {"salaryText", text(&PlayerState::salaryText), job},
+        {"mailboxRegistered", [](const PlayerState& s) { return std::to_string(s.mailboxRegistered); }, job},
+        {"contactMet", [](const PlayerState& s) { return std::to_string(s.contactMet); }, job},
+        {"careerDays", [](const PlayerState& s) { return decimalText(s.careerDays); }, changedBy(kChangesCareerDays)},
+        {"experienceText", text(&PlayerState::experienceText), changedBy(kChangesExperience)},
         {"money", [](const PlayerState& s) { return decimalText(s.money); }, money},
         {"moneyText", text(&PlayerState::moneyText), money},
-        {"fun", [](const PlayerState& s) { return decimalText(s.fun); },
-         mask({B::NextDay, B::GameClub, B::DanceClub, B::Internet})},
-        {"funText", text(&PlayerState::funText), mask({B::NextDay, B::GameClub, B::DanceClub, B::Internet})},
+        {"fun", [](const PlayerState& s) { return decimalText(s.fun); }, fun},
+        {"funText", text(&PlayerState::funText), fun},
     };
     // clang-format on
     return all;
