@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "backends/headless/fake_files.h"
+#include "backends/host_files.h"
 #include "backends/png/png_image.h"
 #include "desktop/command_line.h"
 #include "desktop/screenshot.h"
@@ -276,7 +277,7 @@ TEST(SaveFolder, ARelativePathIsTakenFromTheSaveFolderAndAnAbsoluteOneAsItIs) {
     setRelativePathBase({});
     EXPECT_TRUE(writeFileSafely("here.sav", "c"));
     EXPECT_EQ(disk.files["here.sav"].bytes, "c") << "without a folder, the working directory";
-    attachFileSystem(nullptr);
+    attachFileSystem(&hostFileSystem());
 }
 
 // The settings file is one a person may edit: a rewrite changes only the
@@ -342,7 +343,7 @@ protected:
 #endif
     }
     void TearDown() override {
-        attachFileSystem(nullptr);
+        attachFileSystem(&hostFileSystem());
         if (!dir.empty()) fs::remove_all(dir);
     }
     fs::path dir, file;

@@ -17,6 +17,7 @@
 #include "backends/headless/fake_files.h"
 #include "backends/headless/headless.h"
 #include "backends/headless/key_window.h"
+#include "backends/host_files.h"
 #include "backends/recording/recording.h"
 #include "game/main_screen.h"
 #include "game/program.h"
@@ -71,7 +72,7 @@ protected:
         setComforts(false);
         closeGraph();
         attachBackend(nullptr);
-        attachFileSystem(nullptr);
+        attachFileSystem(&hostFileSystem());
     }
     FakeFileSystem disk;
 };

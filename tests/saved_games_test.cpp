@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "backends/headless/fake_files.h"
+#include "backends/host_files.h"
 #include "game/main_screen.h"
 #include "platform/file_system.h"
 #include "platform/files.h"
@@ -556,7 +557,7 @@ TEST_F(SavedGames, ABackupAKillLeftIsTheFilesWhicheverNameItIsReachedBy) {
         writeSaveFile(first.string(), middle);
     } catch (const KilledAfterBackup::Killed&) {
     }
-    attachFileSystem(nullptr);
+    attachFileSystem(&hostFileSystem());
     ASSERT_TRUE(killing.killed) << "the save was written in place, after a backup";
     ASSERT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3) << "the backup is left";
 
@@ -685,7 +686,7 @@ protected:
         attachFileSystem(&disk);
     }
     void TearDown() override {
-        attachFileSystem(nullptr);
+        attachFileSystem(&hostFileSystem());
         SavedGames::TearDown();
     }
     std::vector<std::string> fileNames() const {

@@ -16,9 +16,9 @@ target_compile_definitions(bytoman_testkit PUBLIC
   BYTOMAN_BITMAP_FONT="Z:${BITMAP_FONT}")
 
 file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-add_executable(bytoman_tests ${TEST_SOURCES})
+add_executable(bytoman_tests ${TEST_SOURCES} testkit/test_main.cpp)
 target_link_libraries(bytoman_tests PRIVATE bytoman_testkit bytoman_scenes bytoman_desktop bytoman_win32
-  bytoman_recording ZLIB::ZLIB gtest_main)
+  bytoman_recording ZLIB::ZLIB gtest)
 
 # Its own code unoptimised, as on Linux: the game it calls is optimised.
 target_compile_options(bytoman_tests PRIVATE -O0 -U_FORTIFY_SOURCE)

@@ -3,7 +3,7 @@
 # and the page around it, as a folder of static files in site/.
 set(BYTOMAN_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the site's files go")
 add_executable(bytoman_web src/web/main.cpp src/backends/web/web_backend.cpp src/backends/web/web_saves.cpp)
-target_link_libraries(bytoman_web PRIVATE bytoman_game bytoman_recording bytoman_window_kit)
+target_link_libraries(bytoman_web PRIVATE bytoman_game bytoman_recording bytoman_window_kit bytoman_host_files)
 target_compile_definitions(bytoman_web PRIVATE BYTOMAN_VERSION="${PROJECT_VERSION}")
 # Its runtime goes into the game's worker script, its WebAssembly into the site.
 set(WEB_RUNTIME ${CMAKE_BINARY_DIR}/runtime)

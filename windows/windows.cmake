@@ -44,7 +44,7 @@ target_link_options(bytoman PRIVATE -mwindows $<$<CONFIG:Release>:-s>)
 
 add_library(bytoman_scenes STATIC tools/scenes/scenes.cpp tools/scenes/standing_settings.cpp)
 target_include_directories(bytoman_scenes PUBLIC ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR})
-target_link_libraries(bytoman_scenes PUBLIC bytoman_game bytoman_headless bytoman_png)
+target_link_libraries(bytoman_scenes PUBLIC bytoman_game bytoman_headless bytoman_png bytoman_host_files)
 
 if(BYTOMAN_TESTS)
   enable_testing()

@@ -32,6 +32,7 @@
 #include "text/texts.h"
 
 #include "backends/desktop_window.h"
+#include "backends/host_files.h"
 #include "backends/voice.h"
 #ifdef _WIN32
 #include "backends/win32/win32_console.h"
@@ -233,6 +234,7 @@ std::optional<std::string> userSaveFolder(std::ostream& told) {
 }
 
 int run(int argc, char** argv, std::ostream& told) {
+    attachFileSystem(&hostFileSystem());
     const auto parsed = desktop::parseCommandLine(argc, argv);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         told << *error << "\n" << desktop::usageHint() << "\n";

@@ -85,6 +85,11 @@ public:
     // The user the program runs as, whom links in shared folders must be
     // made by (files.cpp); none where the system has no such rule.
     virtual std::optional<unsigned> runsAs() { return std::nullopt; }
+    // How the system writes a path: the characters that part its folders,
+    // and whether it starts at the top (else it is taken from the folder
+    // relative names go to). POSIX's unless the system's are other.
+    virtual std::string_view slashes() const { return "/"; }
+    virtual bool fromTheTop(std::string_view path) const { return !path.empty() && path.front() == '/'; }
     // The names in a folder; none where it cannot be read.
     virtual std::vector<std::string> namesIn(const std::string& folder) {
         (void)folder;
@@ -92,10 +97,9 @@ public:
     }
 };
 
-// The host's own files.
-FileSystem& hostFileSystem();
-
-// The file system the program uses: the host's unless another is attached.
+// The file system the program uses, attached as it starts (the host's,
+// from its backend, or a test's); with none attached, every call fails
+// (ENODEV).
 FileSystem& fileSystem();
 void attachFileSystem(FileSystem* files);
 

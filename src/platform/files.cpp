@@ -28,27 +28,15 @@ std::string gSpareFolder;
 // errno as a failing call left it, or EIO where it left none.
 int lastError() { return errno > 0 ? errno : EIO; }
 
-// Windows' paths, as DOS's, start at a drive ("C:") or a backslash too,
-// and either slash parts folders.
-#ifdef _WIN32
-constexpr const char* kSlashes = "/\\";
-bool fromTheTop(const std::string& path) {
-    return path.front() == '/' || path.front() == '\\' || (path.size() > 1 && path[1] == ':');
-}
-#else
-constexpr const char* kSlashes = "/";
-bool fromTheTop(const std::string& path) { return path.front() == '/'; }
-#endif
-
 std::string fromBase(const std::string& path) {
-    if (gRelativeBase.empty() || path.empty() || fromTheTop(path)) return path;
-    const bool slashed = std::string_view(kSlashes).find(gRelativeBase.back()) != std::string_view::npos;
+    if (gRelativeBase.empty() || path.empty() || fileSystem().fromTheTop(path)) return path;
+    const bool slashed = fileSystem().slashes().find(gRelativeBase.back()) != std::string_view::npos;
     return gRelativeBase + (slashed ? "" : "/") + path;
 }
 
 // The folder part of a path, with its final slash; empty for a bare name.
 std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of(kSlashes);
+    const auto slash = path.find_last_of(fileSystem().slashes());
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
@@ -330,9 +318,39 @@ int writeNewFile(FileSystem& fs, const std::string& target, std::string_view byt
     return error;
 }
 
+// What a program that attached no file system has: no files at all.
+class NoFileSystem final : public FileSystem {
+    template <class T>
+    static T none(T answer) {
+        errno = ENODEV;
+        return answer;
+    }
+
+public:
+    Status status(const std::string&) override { return {.error = ENODEV}; }
+    std::optional<std::string> readLink(const std::string&) override { return none(std::optional<std::string>{}); }
+    Handle createNew(const std::string&) override { return none(-1); }
+    Handle openToWrite(const std::string&) override { return none(-1); }
+    Handle openToRead(const std::string&) override { return none(-1); }
+    bool writeAt(Handle, std::uint64_t, std::string_view) override { return none(false); }
+    bool read(Handle, std::size_t, std::string&, bool&) override { return none(false); }
+    bool readAt(Handle, std::uint64_t, std::size_t, std::string&) override { return none(false); }
+    bool cutTo(Handle, std::uint64_t) override { return none(false); }
+    bool setMode(Handle, unsigned) override { return none(false); }
+    bool setOwner(Handle, unsigned, unsigned) override { return none(false); }
+    bool sync(Handle) override { return none(false); }
+    bool close(Handle) override { return none(false); }
+    bool rename(const std::string&, const std::string&) override { return none(false); }
+    bool remove(const std::string&) override { return none(false); }
+    bool syncFolder(const std::string&) override { return none(false); }
+};
+
 }  // namespace
 
-FileSystem& fileSystem() { return gAttached ? *gAttached : hostFileSystem(); }
+FileSystem& fileSystem() {
+    static NoFileSystem none;
+    return gAttached ? *gAttached : none;
+}
 void attachFileSystem(FileSystem* files) { gAttached = files; }
 void setRelativePathBase(std::string folder) { gRelativeBase = std::move(folder); }
 void setSpareFolder(std::string folder) { gSpareFolder = std::move(folder); }

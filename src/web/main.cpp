@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "backends/host_files.h"
 #include "backends/recording/recording.h"
 #include "backends/web/web_backend.h"
 #include "backends/web/web_saves.h"

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/host_files.h"
 #include "backends/png/png_image.h"
 #include "backends/win32/win32_console.h"
 #include "backends/window_mapping.h"
@@ -166,6 +167,7 @@ int press(const std::string& title, const std::string& button) {
 
 // The arguments in UTF-8 (a Cyrillic path), whatever the code page.
 int main() {
+    attachFileSystem(&hostFileSystem());
     std::vector<std::string> arguments = win32::utf8Arguments();
     std::vector<char*> pointers;
     for (std::string& a : arguments) pointers.push_back(a.data());

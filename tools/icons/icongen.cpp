@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/host_files.h"
 #include "backends/png/png_codec.h"
 #include "backends/png/png_image.h"
 #include "platform/files.h"
@@ -127,6 +128,7 @@ bool writeIco(const std::vector<std::pair<int, std::filesystem::path>>& pictures
 }  // namespace
 
 int main(int argc, char** argv) {
+    bytoman::attachFileSystem(&bytoman::hostFileSystem());
     if (argc == 3 && std::string(argv[1]) == "--web") {
         if (writeWebIcons(argv[2])) return 0;
         std::cerr << "icongen: cannot write the page's icons in " << argv[2] << "\n";

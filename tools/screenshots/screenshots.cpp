@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "backends/host_files.h"
 #include "desktop/option_table.h"
 #include "scenes/scenes.h"
 #include "text/language.h"
@@ -35,6 +36,7 @@ const std::array<options::Option<Options>, 2> kOptions{{
 }  // namespace
 
 int main(int argc, char** argv) {
+    attachFileSystem(&hostFileSystem());
     const auto parsed = options::parse<Options>(kOptions, "screenshots", argc, argv);
     if (const auto* wrong = std::get_if<std::string>(&parsed)) {
         std::cerr << *wrong << "\nusage: screenshots [OPTION]...\n" << options::helpLines<Options>(kOptions);

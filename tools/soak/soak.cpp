@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "backends/headless/headless.h"
+#include "backends/host_files.h"
 #include "backends/recording/recording.h"
 #include "desktop/option_table.h"
 #include "game/main_screen.h"
@@ -171,6 +172,7 @@ void play(HeadlessBackend& script, RandomPlayer& player, GameWatch& watch, bool 
 }  // namespace
 
 int main(int argc, char** argv) {
+    attachFileSystem(&hostFileSystem());
     Options start;
     start.seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) % 1'000'000'007;
     auto parsed = options::parse<Options>(kOptions, "soak", argc, argv, start);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's own files, through POSIX: what the file service (files.h)
 // writes and reads on a desktop, and in the browser's file system.
-#include "platform/file_system.h"
+#include "backends/host_files.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "backends/host_files.h"
 #include "backends/win32/win32_text.h"
-#include "platform/file_system.h"
 
 namespace bytoman {
 
@@ -19,6 +19,12 @@ constexpr unsigned kReadOnlyMode = 0444, kWritableMode = 0666;
 
 class Win32FileSystem : public FileSystem {
 public:
+    // Windows' paths, as DOS's, start at a drive ("C:") or a backslash too,
+    // and either slash parts folders.
+    std::string_view slashes() const override { return "/\\"; }
+    bool fromTheTop(std::string_view path) const override {
+        return !path.empty() && (path.front() == '/' || path.front() == '\\' || (path.size() > 1 && path[1] == ':'));
+    }
     Status status(const std::string& path) override {
         const HANDLE h = CreateFileW(win32::widen(path).c_str(), FILE_READ_ATTRIBUTES,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
