@@ -255,13 +255,22 @@ TEST(Screenshot, F12WritesTheSurfaceAsAnIndexedPictureNamedByTheTime) {
     std::tm t{};
     t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 22, t.tm_hour = 9, t.tm_min = 5, t.tm_sec = 3;
     EXPECT_EQ(screenshotName(t), "bytoman-2026-12-22-09-05-03");
-    const auto first = writeScreenshot(frame, dir.string(), t), second = writeScreenshot(frame, dir.string(), t);
-    ASSERT_TRUE(first && second);
+    std::string why;
+    const auto first = writeScreenshot(frame, dir.string(), t, why),
+               second = writeScreenshot(frame, dir.string(), t, why);
+    ASSERT_TRUE(first && second) << why;
     EXPECT_EQ(*first, (dir / "bytoman-2026-12-22-09-05-03.png").string());
     EXPECT_EQ(*second, (dir / "bytoman-2026-12-22-09-05-03-2.png").string()) << "a second in the same second";
     const auto back = readPngIndices(*first);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, frame.pixels()) << "the exact colours";
+    // A "folder" that is a file: no picture, and the system's reason why.
+    EXPECT_FALSE(writeScreenshot(frame, *first, t, why));
+#ifndef _WIN32
+    EXPECT_EQ(why, "Not a directory");
+#else
+    EXPECT_FALSE(why.empty());
+#endif
     fs::remove_all(dir);
 }
 

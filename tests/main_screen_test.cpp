@@ -63,7 +63,7 @@ TEST_F(MainScreen, GoldenImageOfANewGame) {
     // Regenerating writes the picture and compares nothing: a comparison
     // with what was just written could not fail.
     if (std::getenv("BYTOMAN_REGENERATE_GOLDEN")) {
-        ASSERT_TRUE(writePng(framebuffer(), golden));
+        ASSERT_TRUE(writePng(framebuffer(), golden).kept());
         GTEST_SKIP() << "regenerated " << golden;
     }
     const auto expected = readPngIndices(golden);

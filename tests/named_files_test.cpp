@@ -134,8 +134,9 @@ TEST_F(CyrillicFolders, AScreenshotGoesIntoThePicturesFolderMadeAsNeeded) {
     frame.fillSpan(7, 0, 9, White);
     std::tm t{};
     t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 25, t.tm_hour = 18;
-    const auto path = writeScreenshot(frame, at(u8"Иван/Pictures"), t);
-    ASSERT_TRUE(path.has_value());
+    std::string why;
+    const auto path = writeScreenshot(frame, at(u8"Иван/Pictures"), t, why);
+    ASSERT_TRUE(path.has_value()) << why;
     const fs::path expected = base / u8"Иван" / u8"Pictures" / u8"bytoman-2026-12-25-18-00-00.png";
     EXPECT_EQ(fromUtf8(*path), expected);
     EXPECT_TRUE(fs::is_regular_file(expected)) << *path;

@@ -64,32 +64,34 @@ void takeScreenshot(const Framebuffer& frame, DesktopWindow& window) {
 #else
     localtime_r(&now, &local);
 #endif
-    if (const auto path = desktop::writeScreenshot(frame, desktop::picturesFolder(), local))
+    std::string why;
+    if (const auto path = desktop::writeScreenshot(frame, desktop::picturesFolder(), local, why))
         std::cout << *path << std::endl;
     else {
-        const std::string why = errorText(errno);
         std::cerr << "bytoman: the screenshot could not be written: " << why << std::endl;
         window.tellInTitle(cp866ToUtf8(txt::kNoScreenshot) + ": " + why);
     }
 }
 
-bool cannotWrite(const std::string& path, int error) {
-    std::cerr << "bytoman: cannot write " << path << ": " << errorText(error) << "\n";
+bool cannotWrite(const std::string& path, const Written& written) {
+    std::cerr << "bytoman: cannot write " << path << ": " << writtenText(written) << "\n";
     return false;
 }
 
 // What --screenshot and --save-at-end ask for, from the game as it stands.
 bool writeEnd(const desktop::Options& o) {
     bool ok = true;
-    if (o.screenshotAtEnd && !writePng(framebuffer(), *o.screenshotAtEnd)) ok = cannotWrite(*o.screenshotAtEnd, errno);
+    if (o.screenshotAtEnd)
+        if (const Written shot = writePng(framebuffer(), *o.screenshotAtEnd); !shot.kept())
+            ok = cannotWrite(*o.screenshotAtEnd, shot);
     if (o.saveAtEnd) {
         if (const PlayerState* game = runningGame()) {
-            const int error = writeFile(*o.saveAtEnd, saveFileBytes(*game));
-            if (error == kWrittenUnconfirmed)
+            const Written saved = writeFile(*o.saveAtEnd, saveFileBytes(*game));
+            if (saved.outcome == Written::Outcome::Unconfirmed)
                 std::cerr << "bytoman: " << *o.saveAtEnd
                           << " was written, but the system could not confirm it is on the disk\n";
-            else if (error)
-                ok = cannotWrite(*o.saveAtEnd, error);
+            else if (!saved.kept())
+                ok = cannotWrite(*o.saveAtEnd, saved);
         } else {
             std::cerr << "bytoman: the game had ended: no game to save\n";
             ok = false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/screenshot.h"
 
+#include <cerrno>
+
 #include "backends/png/png_image.h"
 #include "platform/file_system.h"
 #include "platform/files.h"
@@ -13,8 +15,12 @@ std::string screenshotName(const std::tm& t) {
     return name;
 }
 
-std::optional<std::string> writeScreenshot(const Framebuffer& frame, const std::string& folder, const std::tm& local) {
-    if (folder.empty()) return std::nullopt;
+std::optional<std::string> writeScreenshot(const Framebuffer& frame, const std::string& folder, const std::tm& local,
+                                           std::string& why) {
+    if (folder.empty()) {
+        why = errorText(ENOENT);
+        return std::nullopt;
+    }
     fileSystem().makeFolder(folder);
     const bool slashed = folder.back() == '/' || folder.back() == '\\';
 #ifdef _WIN32
@@ -25,7 +31,15 @@ std::optional<std::string> writeScreenshot(const Framebuffer& frame, const std::
     const auto taken = [](const std::string& path) { return fileSystem().status(path).exists; };
     std::string path = stem + ".png";
     for (int n = 2; taken(path) && n < 100; ++n) path = stem + "-" + std::to_string(n) + ".png";
-    if (taken(path) || !writePng(frame, path)) return std::nullopt;
+    if (taken(path)) {
+        why = errorText(EEXIST);
+        return std::nullopt;
+    }
+    const Written written = writePng(frame, path);
+    if (!written.kept()) {
+        why = writtenText(written);
+        return std::nullopt;
+    }
     return path;
 }
 

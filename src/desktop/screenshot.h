@@ -17,7 +17,8 @@ std::string screenshotName(const std::tm& local);
 
 // Writes the frame into the folder (made when needed) under the time's name,
 // with "-2", "-3" … added when that name is taken; the path written, or
-// nothing when it could not be.
-std::optional<std::string> writeScreenshot(const Framebuffer& frame, const std::string& folder, const std::tm& local);
+// nothing when it could not be, and why in `why`.
+std::optional<std::string> writeScreenshot(const Framebuffer& frame, const std::string& folder, const std::tm& local,
+                                           std::string& why);
 
 }  // namespace bytoman::desktop

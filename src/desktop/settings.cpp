@@ -234,12 +234,12 @@ bool saveSettings(const RememberedChoices& before, const RememberedChoices& now,
         error = problemText(read, kLargestSettingsFile);
     } else {
         if (const std::string folder = folderPartOf(path); !folder.empty()) fileSystem().makeFolder(folder);
-        const int e = writeFile(path, updatedSettingsText(read.bytes, before, now));
-        if (e == kWrittenUnconfirmed)
+        const Written written = writeFile(path, updatedSettingsText(read.bytes, before, now));
+        if (written.outcome == Written::Outcome::Unconfirmed)
             warnings << "bytoman: the settings were written to " << path
                      << ", but the system could not confirm they are on the disk\n";
-        else if (e != 0)
-            error = errorText(e);
+        else if (!written.kept())
+            error = writtenText(written);
     }
     if (!error.empty()) warnings << "bytoman: the settings could not be written to " << path << ": " << error << "\n";
     return error.empty();

@@ -18,8 +18,6 @@ using Handle = FileSystem::Handle;
 
 // The longest name of one file in a folder, on the file systems we meet.
 constexpr std::size_t kLongestName = 255;
-// replaceWithNew's answer where the target is to be written in place.
-constexpr int kInPlace = -2;
 
 FileSystem* gAttached = nullptr;
 std::string gRelativeBase;
@@ -27,6 +25,8 @@ std::string gSpareFolder;
 
 // errno as a failing call left it, or EIO where it left none.
 int lastError() { return errno > 0 ? errno : EIO; }
+// A write that came to an errno value, or to nothing wrong (0).
+Written cameTo(int error) { return error ? Written::failed(error) : Written{}; }
 
 std::string fromBase(const std::string& path) {
     if (gRelativeBase.empty() || path.empty() || fileSystem().fromTheTop(path)) return path;
@@ -179,26 +179,29 @@ bool nameIt(FileSystem& fs, Beside& b, const std::string& target) {
 }
 
 // What a new file needs before it is filled (the old one's owner, group
-// and mode): 0, kInPlace where it cannot be given, or why not.
-using Prepare = std::function<int(Handle)>;
+// and mode): given (0), not to be had here (none: the target is then
+// written in place), or why not (an errno value).
+using Prepare = std::function<std::optional<int>(Handle)>;
 
 // A new file beside the target, prepared, filled and renamed over it: one
 // with no name until it is whole where the file system makes such files (a
 // kill leaves nothing), else one under a temporary name. A failure leaves
 // the target as it was and nothing beside it; a rename its folder did not
-// confirm (the sync failed) is kWrittenUnconfirmed: the new file is there,
-// but a crash may yet bring the old one back. kInPlace where no new file
-// could be made.
-int replaceWithNew(FileSystem& fs, const std::string& target, std::string_view bytes, const Prepare& prepare) {
+// confirm (the sync failed) is unconfirmed: the new file is there, but a
+// crash may yet bring the old one back. None where no new file could be
+// made.
+std::optional<Written> replaceWithNew(FileSystem& fs, const std::string& target, std::string_view bytes,
+                                      const Prepare& prepare) {
     for (const bool unnamed : {true, false}) {
         Beside b = unnamed ? Beside{fs.createUnnamed(folderOrHere(target)), {}} : createNamedBeside(fs, target);
         if (b.file < 0) continue;
-        const auto drop = [&](int error) {
+        const auto drop = [&](std::optional<int> error) -> std::optional<Written> {
             fs.close(b.file);
             if (!b.temp.empty()) fs.remove(b.temp);
-            return error;
+            if (!error) return std::nullopt;
+            return cameTo(*error);
         };
-        if (const int error = prepare ? prepare(b.file) : 0) return drop(error);
+        if (const std::optional<int> error = prepare ? prepare(b.file) : 0; error != 0) return drop(error);
         if (!(fs.writeAt(b.file, 0, bytes) && fs.sync(b.file))) return drop(lastError());
         if (unnamed && !nameIt(fs, b, target)) {
             drop(0);  // cannot be named here (no /proc): a named one instead
@@ -207,18 +210,20 @@ int replaceWithNew(FileSystem& fs, const std::string& target, std::string_view b
         if (!fs.close(b.file) || !fs.rename(b.temp, target)) {
             const int error = lastError();
             fs.remove(b.temp);
-            return error;
+            return Written::failed(error);
         }
-        return syncFolderOf(fs, target) ? 0 : kWrittenUnconfirmed;
+        if (!syncFolderOf(fs, target)) return Written{Written::Outcome::Unconfirmed};
+        return Written{};
     }
-    return kInPlace;
+    return std::nullopt;
 }
 
 // A new file beside the target, with the old one's owner, group and mode,
-// renamed over it; kInPlace where no such file could be made.
-int replaceBeside(FileSystem& fs, const std::string& target, const FileSystem::Status& old, std::string_view bytes) {
-    return replaceWithNew(fs, target, bytes, [&](Handle file) {
-        if (!fs.setOwner(file, old.owner, old.group)) return kInPlace;
+// renamed over it; none where no such file could be made.
+std::optional<Written> replaceBeside(FileSystem& fs, const std::string& target, const FileSystem::Status& old,
+                                     std::string_view bytes) {
+    return replaceWithNew(fs, target, bytes, [&](Handle file) -> std::optional<int> {
+        if (!fs.setOwner(file, old.owner, old.group)) return std::nullopt;
         return fs.setMode(file, old.mode) ? 0 : lastError();
     });
 }
@@ -257,10 +262,10 @@ std::optional<std::string> wholeOf(FileSystem& fs, const std::string& path, std:
 // The old bytes, whole and on the disk under the backup's name (made
 // under a temporary name and renamed, so that a backup there is whole).
 bool keepBackup(FileSystem& fs, const std::string& backup, std::string_view old) {
-    const int error =
-        replaceWithNew(fs, backup, old, [&](Handle file) { return fs.setMode(file, 0600) ? 0 : lastError(); });
-    if (error == 0) return true;
-    if (error != kInPlace) fs.remove(backup);  // one the disk may not keep is no backup
+    const auto written = replaceWithNew(
+        fs, backup, old, [&](Handle file) -> std::optional<int> { return fs.setMode(file, 0600) ? 0 : lastError(); });
+    if (written && written->kept()) return true;
+    if (written) fs.remove(backup);  // one the disk may not keep is no backup
     return false;
 }
 
@@ -308,14 +313,14 @@ int writeKeepingOld(FileSystem& fs, Handle file, const std::string& target, cons
 }
 
 // A file that did not exist: made beside and renamed, or made in its place.
-int writeNewFile(FileSystem& fs, const std::string& target, std::string_view bytes) {
-    if (const int error = replaceWithNew(fs, target, bytes, {}); error != kInPlace) return error;
+Written writeNewFile(FileSystem& fs, const std::string& target, std::string_view bytes) {
+    if (const auto written = replaceWithNew(fs, target, bytes, {})) return *written;
     const Handle file = fs.createNew(target);
-    if (file < 0) return lastError();
+    if (file < 0) return Written::failed(lastError());
     int error = fs.writeAt(file, 0, bytes) && fs.sync(file) ? 0 : lastError();
     if (!fs.close(file) && !error) error = lastError();
     if (error) fs.remove(target);
-    return error;
+    return cameTo(error);
 }
 
 // What a program that attached no file system has: no files at all.
@@ -355,10 +360,16 @@ void attachFileSystem(FileSystem* files) { gAttached = files; }
 void setRelativePathBase(std::string folder) { gRelativeBase = std::move(folder); }
 void setSpareFolder(std::string folder) { gSpareFolder = std::move(folder); }
 
-std::string errorText(int error) {
-    if (error == kNotARegularFile) return "not a regular file";
-    if (error == kWrittenUnconfirmed) return "written, but the system could not confirm it is on the disk";
-    return std::strerror(error);
+std::string errorText(int error) { return std::strerror(error); }
+
+std::string writtenText(const Written& written) {
+    switch (written.outcome) {
+        case Written::Outcome::Kept: return {};
+        case Written::Outcome::Unconfirmed: return "written, but the system could not confirm it is on the disk";
+        case Written::Outcome::NotARegularFile: return "not a regular file";
+        case Written::Outcome::Failed: return errorText(written.error);
+    }
+    return {};
 }
 
 FileRead readFile(const std::string& path, std::size_t limit) {
@@ -413,37 +424,37 @@ std::string problemText(const FileRead& read, std::size_t limit) {
     return {};
 }
 
-int writeFile(const std::string& path, std::string_view bytes) {
+Written writeFile(const std::string& path, std::string_view bytes) {
     FileSystem& fs = fileSystem();
     errno = 0;
     const auto target = path.empty() ? std::nullopt : followLinks(fs, path);
-    if (!target) return path.empty() ? ENOENT : lastError();
+    if (!target) return Written::failed(path.empty() ? ENOENT : lastError());
     // A link to nothing is not made to lead somewhere by a save.
-    if (*target != path && !fs.status(*target).exists) return ENOENT;
+    if (*target != path && !fs.status(*target).exists) return Written::failed(ENOENT);
     removeLeftovers(fs, *target);
     if (fs.status(*target).regular)
-        if (const int error = restoreBackup(fs, *target)) return error;
+        if (const int error = restoreBackup(fs, *target)) return Written::failed(error);
     const FileSystem::Status old = fs.status(*target);
-    if (old.error) return old.error;
+    if (old.error) return Written::failed(old.error);
     if (!old.exists) return writeNewFile(fs, *target, bytes);
-    if (!old.regular) return old.folder ? EISDIR : kNotARegularFile;
+    if (!old.regular) return old.folder ? Written::failed(EISDIR) : Written{Written::Outcome::NotARegularFile};
     // Read-only by its mode bits, whoever runs the game: root could open it.
-    if ((old.mode & 0222) == 0) return EACCES;
+    if ((old.mode & 0222) == 0) return Written::failed(EACCES);
     // A file the player may not write is the player's "keep it". The
     // check is all the open file is for, unless it is written in place:
     // it is closed before a new file is renamed over it (Windows renames
     // nothing over an open file).
     Handle existing = fs.openToWrite(*target);
-    if (existing < 0) return lastError();
+    if (existing < 0) return Written::failed(lastError());
     if (old.links <= 1) {
         fs.close(existing);
-        if (const int error = replaceBeside(fs, *target, old, bytes); error != kInPlace) return error;
+        if (const auto written = replaceBeside(fs, *target, old, bytes)) return *written;
         existing = fs.openToWrite(*target);
-        if (existing < 0) return lastError();
+        if (existing < 0) return Written::failed(lastError());
     }
     int error = writeKeepingOld(fs, existing, *target, old, bytes);
     if (!fs.close(existing) && !error) error = lastError();
-    return error;
+    return cameTo(error);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) {
@@ -452,8 +463,8 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t li
     return std::move(r.bytes);
 }
 
-bool writeFileSafely(const std::string& path, std::string_view bytes) { return writeTypedFile(path, bytes) == 0; }
-int writeTypedFile(const std::string& path, std::string_view bytes) { return writeFile(fromBase(path), bytes); }
+bool writeFileSafely(const std::string& path, std::string_view bytes) { return writeTypedFile(path, bytes).kept(); }
+Written writeTypedFile(const std::string& path, std::string_view bytes) { return writeFile(fromBase(path), bytes); }
 
 PathFound whatIsAt(const std::string& path) {
     FileSystem& fs = fileSystem();

@@ -30,25 +30,35 @@ FileRead readFile(const std::string& path, std::size_t limit);
 // "not a regular file", "larger than 64 KiB", the reason it was unreadable.
 std::string problemText(const FileRead& found, std::size_t limit);
 
-// Writes the bytes to the path, 0 when every byte was written and kept, or
-// why not (an errno value). A symbolic link there is followed (not one
+// What writing a file came to: the new bytes kept; in place, though the
+// system could not confirm they are on the disk (the folder's sync failed
+// after the rename: written, for all the program can tell, though a crash
+// may yet take them back); refused, the path holding a device or a FIFO;
+// or failed, for the system's reason.
+struct Written {
+    enum class Outcome { Kept, Unconfirmed, NotARegularFile, Failed };
+    Outcome outcome = Outcome::Kept;
+    int error = 0;  // why it failed (an errno value)
+    static Written failed(int error) { return {Outcome::Failed, error}; }
+    bool kept() const { return outcome == Outcome::Kept; }
+    // The new bytes are there, confirmed or not.
+    bool inPlace() const { return outcome == Outcome::Kept || outcome == Outcome::Unconfirmed; }
+};
+// What it came to, in words for a message: the system's reason, "not a
+// regular file", or that the disk did not confirm it.
+std::string writtenText(const Written& written);
+
+// Writes the bytes to the path. A symbolic link there is followed (not one
 // another user made in a shared sticky folder, EACCES, nor one to nothing,
-// ENOENT). The bytes go
-// to a new file beside the target, synced, then renamed over it, so that a
-// failure keeps the old file whole; a replaced file keeps its mode, owner
-// and group. An existing file that cannot be opened for writing is not
-// replaced. Where no new file can be made beside it, where its owner cannot
-// be kept, or where it has other names, the target is written in place,
-// and its old bytes stay until the new ones are on the disk.
-int writeFile(const std::string& path, std::string_view bytes);
-// writeFile's answer where the new bytes are in place but the system could
-// not confirm they are on the disk (the folder's sync failed after the
-// rename): written, for all the program can tell, though a crash may yet
-// take them back.
-inline constexpr int kWrittenUnconfirmed = -3;
-// writeFile's answer for a path that holds a folder, a device or a FIFO.
-inline constexpr int kNotARegularFile = -1;
-// The system's wording of an errno value, or of kNotARegularFile.
+// ENOENT). The bytes go to a new file beside the target, synced, then
+// renamed over it, so that a failure keeps the old file whole; a replaced
+// file keeps its mode, owner and group. An existing file that cannot be
+// opened for writing is not replaced. Where no new file can be made beside
+// it, where its owner cannot be kept, or where it has other names, the
+// target is written in place, and its old bytes stay until the new ones are
+// on the disk.
+Written writeFile(const std::string& path, std::string_view bytes);
+// The system's wording of an errno value.
 std::string errorText(int error);
 
 // A folder of the program's own where the old bytes of a file written in
@@ -78,11 +88,12 @@ std::vector<std::string> filesHereNewestFirst(std::size_t most);
 // The game's own paths: one that does not start with '/' is taken from
 // this folder; with none set (the default), from the working directory.
 void setRelativePathBase(std::string folder);
-// readFile and writeFile for a path typed in the game.
+// readFile and writeFile for a path typed in the game (writeFile's bytes
+// kept, or not).
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit);
 bool writeFileSafely(const std::string& path, std::string_view bytes);
-// writeFile's answer for a path typed in the game.
-int writeTypedFile(const std::string& path, std::string_view bytes);
+// writeFile for a path typed in the game.
+Written writeTypedFile(const std::string& path, std::string_view bytes);
 // Whether anything is there under a path typed in the game.
 bool pathTaken(const std::string& path);
 

@@ -14,8 +14,8 @@
 namespace bytoman {
 
 SaveWritten writeSaveFile(const std::string& path, const PlayerState& state) {
-    const int error = writeTypedFile(path, saveFileBytes(state));
-    return {.saved = error == 0 || error == kWrittenUnconfirmed, .confirmed = error == 0};
+    const Written written = writeTypedFile(path, saveFileBytes(state));
+    return {.saved = written.inPlace(), .confirmed = written.kept()};
 }
 
 bool readSaveFile(const std::string& path, PlayerState& state) {

@@ -73,7 +73,7 @@ int grab(const char* out, std::optional<std::pair<int, int>> pointer) {
             if (index < 0) ++strange;
             frame.set(x, y, index < 0 ? 0 : index);
         }
-    if (!writePng(frame, out, pointer)) return std::fprintf(stderr, "window_check: cannot write %s\n", out), 2;
+    if (!writePng(frame, out, pointer).kept()) return std::fprintf(stderr, "window_check: cannot write %s\n", out), 2;
     if (strange) std::fprintf(stderr, "window_check: %d pixels of no VGA colour\n", strange);
     return strange ? 1 : 0;
 }

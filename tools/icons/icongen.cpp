@@ -74,7 +74,7 @@ bool writeIcon(int px, const std::filesystem::path& file, double letter = 0.75, 
     Framebuffer f;
     drawIcon(f, px, letter, outlined);
     std::filesystem::create_directories(file.parent_path());
-    return writePngRegion(f, file.string(), 0, 0, px, px);
+    return writePngRegion(f, file.string(), 0, 0, px, px).kept();
 }
 
 // Twice as large as the surface holds (512 of a 256 drawing), each pixel
@@ -86,7 +86,7 @@ bool writeDoubled(int px, const std::filesystem::path& file, double letter, bool
     for (int y = 0; y < 2 * px; ++y)
         for (int x = 0; x < 2 * px; ++x)
             doubled[std::size_t(y * 2 * px + x)] = f.pixels()[std::size_t(y / 2 * kScreenWidth + x / 2)];
-    return writeIndexedPng(doubled.data(), 2 * px, 2 * px, 2 * px, file.string());
+    return writeIndexedPng(doubled.data(), 2 * px, 2 * px, 2 * px, file.string()).kept();
 }
 
 // The page's: 192 pixels, 512, and a maskable 512 whose letter stays in the
@@ -122,7 +122,7 @@ bool writeIco(const std::vector<std::pair<int, std::filesystem::path>>& pictures
         offset += png.size();
         body += png;
     }
-    return writeFile(path, head + body) == 0;
+    return writeFile(path, head + body).kept();
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ bool shootScene(const Scene& scene, const std::filesystem::path& dir) {
     const auto path = dir / (scene.name + ".png");
     // The file service's paths are UTF-8 (a narrow path on Windows is the ANSI code page's).
     const std::u8string utf8 = path.u8string();
-    const bool ok = writePng(framebuffer(), std::string(utf8.begin(), utf8.end()), pointer);
+    const bool ok = writePng(framebuffer(), std::string(utf8.begin(), utf8.end()), pointer).kept();
     closeGraph();
     attachBackend(nullptr);
     if (!ok) std::cerr << scene.name << ": cannot write " << path << "\n";

@@ -11,7 +11,7 @@
 namespace bytoman {
 
 // Writes w by h palette indices, rows `stride` apart, as an indexed PNG in
-// the VGA palette; on a failure the reason is left in errno.
-bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const std::string& path);
+// the VGA palette, as every file is written (files.h).
+Written writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const std::string& path);
 
 }  // namespace bytoman

@@ -7,17 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace bytoman {
 
 class Framebuffer;
 
 // Writes the frame in the VGA palette; with a pointer position, the arrow is
-// drawn over it there. On a failure the reason is left in errno.
-bool writePng(const Framebuffer& frame, const std::string& path,
-              std::optional<std::pair<int, int>> pointer = std::nullopt);
+// drawn over it there. Written as every file is (files.h).
+Written writePng(const Framebuffer& frame, const std::string& path,
+                 std::optional<std::pair<int, int>> pointer = std::nullopt);
 
 // Writes the part of the frame from (x, y), w by h pixels, the same way.
-bool writePngRegion(const Framebuffer& frame, const std::string& path, int x, int y, int w, int h);
+Written writePngRegion(const Framebuffer& frame, const std::string& path, int x, int y, int w, int h);
 
 // Reads a 640x480 PNG back into palette indices (each pixel mapped to the
 // VGA colour it shows). Empty when the file is missing or of another size.

@@ -11,7 +11,7 @@
 namespace bytoman {
 
 // An indexed picture in the VGA palette: the exact colours, and small.
-bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const std::string& path) {
+Written writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const std::string& path) {
     std::uint8_t palette[16 * 3];
     for (int i = 0; i < 16; ++i) {
         palette[3 * i] = std::uint8_t(kVgaPalette[i] >> 16);
@@ -34,12 +34,9 @@ bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const
     }
     png_image_free(&image);
     if (bytes.empty()) {
-        errno = ENOMEM;
-        return false;
+        return Written::failed(ENOMEM);
     }
-    const int error = writeFile(path, bytes);
-    errno = error;
-    return error == 0;
+    return writeFile(path, bytes);
 }
 
 std::optional<std::vector<std::uint8_t>> readPngIndices(const std::string& path) {

@@ -49,7 +49,7 @@ std::optional<std::string> deflated(std::string_view raw) {
 
 }  // namespace
 
-bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const std::string& path) {
+Written writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const std::string& path) {
     std::string header;
     put32(header, std::uint32_t(w));
     put32(header, std::uint32_t(h));
@@ -66,17 +66,14 @@ bool writeIndexedPng(const std::uint8_t* pixels, int w, int h, int stride, const
     }
     const auto data = deflated(rows);
     if (!data) {
-        errno = ENOMEM;
-        return false;
+        return Written::failed(ENOMEM);
     }
     std::string bytes(kSignature);
     putChunk(bytes, "IHDR", header);
     putChunk(bytes, "PLTE", palette);
     putChunk(bytes, "IDAT", *data);
     putChunk(bytes, "IEND", {});
-    const int error = writeFile(path, bytes);
-    errno = error;
-    return error == 0;
+    return writeFile(path, bytes);
 }
 
 namespace {
