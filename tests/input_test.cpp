@@ -34,10 +34,56 @@ enum class Key { Enter, Escape, Space, Backspace, Left, Right, Up, Down, Tab, Sh
 enum class Pad { A, B, Start, Left, Right, Up, Down, Back, Y };
 
 #ifdef _WIN32
+using SystemWindow = Win32Backend;
+#else
+using SystemWindow = SdlBackend;
+#endif
+// The system's window, with each key of play its keys and buttons made.
+class HeardWindow : public SystemWindow {
+public:
+    std::vector<std::pair<PlayKey, bool>> came;
+
+protected:
+    void playKeyCame(PlayKey key, bool down) override { came.emplace_back(key, down); }
+};
+
+#ifdef _WIN32
 class Device {
 public:
     Device() = default;
     WindowInput& input() { return window_; }
+    std::vector<std::pair<PlayKey, bool>>& came() { return window_.came; }
+    // A key, or a pad's button, by the bindings' name for it.
+    void keyNamed(KeyName k, bool down, bool shift) {
+        static constexpr WPARAM kVk[] = {VK_LEFT,   VK_RIGHT, VK_UP, VK_DOWN, VK_TAB,   VK_SPACE, VK_RETURN,
+                                         VK_ESCAPE, VK_F2,    VK_F3, VK_F4,   VK_PRIOR, VK_NEXT};
+        static_assert(std::size(kVk) == std::size_t(KeyName::PageDown) + 1, "a key for every name");
+        BYTE state[256] = {};
+        if (shift) state[VK_SHIFT] = 0x80;
+        SetKeyboardState(state);
+        window_.take(down ? WM_KEYDOWN : WM_KEYUP, kVk[int(k)], down ? 1 : LPARAM(0xC0000001));
+        state[VK_SHIFT] = 0;
+        SetKeyboardState(state);
+    }
+    void padNamed(PadButton b, bool down) {
+        static constexpr WORD kBits[] = {XINPUT_GAMEPAD_A,
+                                         XINPUT_GAMEPAD_B,
+                                         XINPUT_GAMEPAD_X,
+                                         XINPUT_GAMEPAD_Y,
+                                         XINPUT_GAMEPAD_LEFT_SHOULDER,
+                                         XINPUT_GAMEPAD_RIGHT_SHOULDER,
+                                         XINPUT_GAMEPAD_BACK,
+                                         XINPUT_GAMEPAD_START,
+                                         XINPUT_GAMEPAD_DPAD_UP,
+                                         XINPUT_GAMEPAD_DPAD_DOWN,
+                                         XINPUT_GAMEPAD_DPAD_LEFT,
+                                         XINPUT_GAMEPAD_DPAD_RIGHT};
+        static_assert(std::size(kBits) == std::size_t(PadButton::Right) + 1, "a button for every name");
+        Win32Backend::PadState now = pad_;
+        now.buttons = down ? now.buttons | kBits[int(b)] : now.buttons & ~kBits[int(b)];
+        window_.takePad(pad_, now);
+        pad_ = now;
+    }
     void move(int x, int y) { window_.take(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
     void left(bool down, int x, int y) {
         window_.take(down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0, MAKELPARAM(x, y));
@@ -82,13 +128,45 @@ public:
     }
 
 private:
-    Win32Backend window_;
+    HeardWindow window_;
     Win32Backend::PadState pad_;
 };
 #else
 class Device {
 public:
     WindowInput& input() { return window_; }
+    std::vector<std::pair<PlayKey, bool>>& came() { return window_.came; }
+    // A key, or a pad's button, by the bindings' name for it.
+    void keyNamed(KeyName k, bool down, bool shift) {
+        static constexpr SDL_Keycode kSym[] = {SDLK_LEFT,  SDLK_RIGHT,  SDLK_UP,      SDLK_DOWN, SDLK_TAB,
+                                               SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE,  SDLK_F2,   SDLK_F3,
+                                               SDLK_F4,    SDLK_PAGEUP, SDLK_PAGEDOWN};
+        static_assert(std::size(kSym) == std::size_t(KeyName::PageDown) + 1, "a key for every name");
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = kSym[int(k)];
+        e.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+        window_.take(e);
+    }
+    void padNamed(PadButton b, bool down) {
+        static constexpr Uint8 kButtons[] = {SDL_CONTROLLER_BUTTON_A,
+                                             SDL_CONTROLLER_BUTTON_B,
+                                             SDL_CONTROLLER_BUTTON_X,
+                                             SDL_CONTROLLER_BUTTON_Y,
+                                             SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                                             SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                                             SDL_CONTROLLER_BUTTON_BACK,
+                                             SDL_CONTROLLER_BUTTON_START,
+                                             SDL_CONTROLLER_BUTTON_DPAD_UP,
+                                             SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                             SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                             SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+        static_assert(std::size(kButtons) == std::size_t(PadButton::Right) + 1, "a button for every name");
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = kButtons[int(b)];
+        window_.take(e);
+    }
     void move(int x, int y) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
@@ -154,7 +232,7 @@ public:
     }
 
 private:
-    SdlBackend window_;
+    HeardWindow window_;
 };
 #endif
 
@@ -286,6 +364,73 @@ TEST_F(Input, EscWhereNothingLeavesDoesNothing) {
     const PointerReading r = read();
     EXPECT_EQ(std::tuple(r.x, r.y, r.buttons), std::tuple(kAtFirst.x, kAtFirst.y, 0u));
     EXPECT_EQ(keys(), std::vector<int>{});
+}
+
+// Every key and pad button of the bindings reaches the game through the
+// system's window as the key of play the bindings make it, down and up.
+TEST_F(Input, EveryBindingReachesTheGameThroughTheSystemsWindow) {
+    for (const KeyBinding& b : keyBindings())
+        for (const bool shift : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "key " << int(b.key) << (shift ? " with Shift" : ""));
+            device.came().clear();
+            device.keyNamed(b.key, true, shift);
+            device.keyNamed(b.key, false, shift);
+            const PlayKey play = shift ? b.withShift : b.play;
+            EXPECT_EQ(device.came(), (std::vector<std::pair<PlayKey, bool>>{{play, true}, {play, false}}));
+        }
+    for (const PadBinding& b : padBindings()) {
+        SCOPED_TRACE(testing::Message() << "pad button " << int(b.button));
+        device.came().clear();
+        device.padNamed(b.button, true);
+        device.padNamed(b.button, false);
+        EXPECT_EQ(device.came(), (std::vector<std::pair<PlayKey, bool>>{{b.play, true}, {b.play, false}}));
+    }
+}
+
+// The bindings as the players know them: the arrows and the d-pad steer,
+// Tab goes on (with Shift back), Space, Enter and A press, Esc and B
+// leave, Start is Enter, F2 to F4 and Back, Y and X read aloud, Page Up
+// and Down and the shoulders page.
+TEST(Bindings, EachKeyAndButtonDoesWhatThePlayersKnow) {
+    using K = KeyName;
+    using P = PlayKey;
+    const std::pair<std::pair<K, bool>, P> keys[] = {
+        {{K::Left, false}, P::Left},     {{K::Right, false}, P::Right},      {{K::Up, false}, P::Up},
+        {{K::Down, false}, P::Down},     {{K::Tab, false}, P::Next},         {{K::Tab, true}, P::Previous},
+        {{K::Space, false}, P::Press},   {{K::Enter, false}, P::Enter},      {{K::Escape, false}, P::Leave},
+        {{K::F2, false}, P::SayScreen},  {{K::F3, false}, P::SayPanel},      {{K::F4, false}, P::SayAgain},
+        {{K::PageUp, false}, P::PageUp}, {{K::PageDown, false}, P::PageDown}};
+    for (const auto& [key, play] : keys) EXPECT_EQ(playKeyOf(key.first, key.second), play) << int(key.first);
+    using B = PadButton;
+    const std::pair<B, P> pad[] = {{B::Left, P::Left},
+                                   {B::Right, P::Right},
+                                   {B::Up, P::Up},
+                                   {B::Down, P::Down},
+                                   {B::A, P::Press},
+                                   {B::B, P::Leave},
+                                   {B::Start, P::Enter},
+                                   {B::Back, P::SayScreen},
+                                   {B::Y, P::SayPanel},
+                                   {B::X, P::SayAgain},
+                                   {B::LeftShoulder, P::PageUp},
+                                   {B::RightShoulder, P::PageDown}};
+    for (const auto& [button, play] : pad) EXPECT_EQ(playKeyOf(button), play) << int(button);
+    // The page: the browser's names of the keys, and a standard gamepad's places.
+    const std::pair<K, std::string_view> names[] = {
+        {K::Left, "ArrowLeft"}, {K::Space, " "}, {K::Escape, "Escape"}, {K::Tab, ""}, {K::PageDown, "PageDown"}};
+    for (const auto& [key, name] : names)
+        for (const KeyBinding& b : keyBindings())
+            if (b.key == key) {
+                EXPECT_EQ(b.pageName, name) << int(key);
+            }
+    const std::pair<B, int> places[] = {{B::A, 0},   {B::B, 1},     {B::X, 2},
+                                        {B::Y, 3},   {B::Back, 8},  {B::Start, 9},
+                                        {B::Up, 12}, {B::Left, 14}, {B::RightShoulder, 5}};
+    for (const auto& [button, place] : places)
+        for (const PadBinding& b : padBindings())
+            if (b.button == button) {
+                EXPECT_EQ(b.pageIndex, place) << int(button);
+            }
 }
 
 // A gamepad steers without the comforts: the d-pad as the arrows, A

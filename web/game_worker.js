@@ -43,6 +43,7 @@ Module.compiled = new Promise((compiled) => { Module.takeCompiled = compiled; })
 const BytomanWorker = {
     options: null,  // the page's: {lang, responsive, comforts, speaking, recording}
     events: [],
+    keyNames: [],  // the browser's names of the keys, in the order of the game's bindings
     taken: 0,  // events the game has taken
     readings: 0,  // readings of the pointer the game took
     told: { readings: -1, taken: -1 },  // as last told to the page
@@ -293,8 +294,10 @@ const BytomanWorker = {
     // it keeps no copies, and the saved games can be used.
     started() {
         this.ready = true;
+        const keys = UTF8ToString(_bytoman_page_keys());
+        this.keyNames = keys.split("\n").map((line) => line.slice(line.indexOf(" ") + 1));
         tell("started", { languages: UTF8ToString(_bytoman_language_codes()).split(" "),
-                          largestSave: _bytoman_largest_save(), pathFieldChars: _bytoman_path_field_chars() });
+                          largestSave: _bytoman_largest_save(), pathFieldChars: _bytoman_path_field_chars(), keys });
         this.listSaves();
     },
 
@@ -373,6 +376,8 @@ const BytomanWorker = {
         ({ responsive: _bytoman_set_responsive, comforts: _bytoman_set_comforts, speaking: _bytoman_set_speaking })[key](on ? 1 : 0);
     },
     push(event) {
+        // A key goes to the game as its row among the game's bindings.
+        if (event[0] === "key") event = ["key", this.keyNames.indexOf(event[1]), ...event.slice(2)];
         this.events.push(event);
         if (this.sleeper && this.sleeper.untilInput) this.wakeUp(this.sleeper);
     },

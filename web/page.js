@@ -17,19 +17,6 @@ const KEYS_SENTINEL = " ";
 // The field takes the keyboard in a tap that opens a box that reads keys;
 // if the game has not asked for keys this long after, it gives it back.
 const TYPE_AHEAD_MS = 3000;
-// Play without a mouse: the keys of play in the game's own order (its
-// PlayKey), the keyboard's that steer with the comforts (Tab keeps its
-// meaning on the page), and a standard gamepad's buttons, which always do.
-const PLAY = { left: 0, right: 1, up: 2, down: 3, press: 6, leave: 7, enter: 8, sayScreen: 9, sayPanel: 10,
-               pageUp: 11, pageDown: 12, sayAgain: 13 };
-const KEYS_THAT_PLAY = { ArrowLeft: PLAY.left, ArrowRight: PLAY.right, ArrowUp: PLAY.up, ArrowDown: PLAY.down,
-                         " ": PLAY.press, Escape: PLAY.leave, Enter: PLAY.enter, PageUp: PLAY.pageUp,
-                         PageDown: PLAY.pageDown };
-const PAD_BUTTONS_THAT_PLAY = [[14, PLAY.left], [15, PLAY.right], [12, PLAY.up], [13, PLAY.down], [0, PLAY.press],
-                               [1, PLAY.leave], [9, PLAY.enter], [8, PLAY.sayScreen], [3, PLAY.sayPanel],
-                               [4, PLAY.pageUp], [5, PLAY.pageDown], [2, PLAY.sayAgain]];
-// With the reader on, F2 says the whole screen, F3 the panel and F4 the last words again.
-const KEYS_THAT_READ = { F2: PLAY.sayScreen, F3: PLAY.sayPanel, F4: PLAY.sayAgain };
 const PAD_READ_MS = 16;
 // The browser's voice, in percent of its own speed: listeners used to it take two or three times.
 const VOICE_RATES = [100, 150, 200, 250, 300];
@@ -404,14 +391,28 @@ const BytomanPage = {
     },
     // Keys go to the game from the canvas and from the text field; a page
     // control keeps its own.
+    // Play without a mouse: the keys the game binds, by the browser's names
+    // ("play": they steer with the comforts, Tab keeping its meaning on the
+    // page; "read": the reader's, while it speaks); a gamepad's buttons all
+    // go to the game, which binds them.
+    bindKeys(lines) {
+        this.keysThatPlay = new Set();
+        this.keysThatRead = new Set();
+        for (const line of lines.split("\n")) {
+            const name = line.slice(line.indexOf(" ") + 1);
+            if (name) (line.startsWith("read ") ? this.keysThatRead : this.keysThatPlay).add(name);
+        }
+    },
+    keysThatPlay: new Set(),
+    keysThatRead: new Set(),
     listenToKeys() {
         window.addEventListener("keydown", (e) => {
             if (this.endedKey(e) || this.howToPlayKey(e)) return;
             const onGame = !e.target.closest("input, select, button, a, summary") || e.target.id === "keys";
             if (e.ctrlKey || e.metaKey || e.altKey || !onGame) return;
             if (e.key === "F1" && this.options.comforts) this.push(["rules"]);
-            else if (this.wantsSpeaking() && e.key in KEYS_THAT_READ) this.push(["play", KEYS_THAT_READ[e.key], 1, 0, 0]);
-            else if (this.options.comforts && e.key in KEYS_THAT_PLAY) this.playKey(e, 1);
+            else if (this.wantsSpeaking() && this.keysThatRead.has(e.key)) this.push(["key", e.key, 1, 0]);
+            else if (this.options.comforts && this.keysThatPlay.has(e.key)) this.playKey(e, 1);
             else if (!this.toldOfKeys && (e.key.startsWith("Arrow") || (e.key === "Enter" && !this.keysWanted)))
                 this.tellOfKeys(e);
             else if (e.key === "Enter") this.push(["keyCode", 13]);
@@ -429,7 +430,7 @@ const BytomanPage = {
         window.addEventListener("focus", () => { this.inFront = true; });
         // A held Enter or Space is a held button: its release lets go.
         window.addEventListener("keyup", (e) => {
-            if (this.options.comforts && (e.key === "Enter" || e.key === " ")) this.push(["play", KEYS_THAT_PLAY[e.key], 0, 0, 0]);
+            if (this.options.comforts && this.keysThatPlay.has(e.key)) this.push(["key", e.key, 0, 0]);
         });
         // A phone's keyboard types into the field without telling which key:
         // what is new in it is typed, what is gone of the sentinel a Backspace.
@@ -465,7 +466,7 @@ const BytomanPage = {
     // A key of play, down; the game decides whether it steers, presses or
     // is typed (a Space goes as its character too, for a box that reads keys).
     playKey(e, down) {
-        this.push(["play", KEYS_THAT_PLAY[e.key], down, 0, e.repeat ? 1 : 0]);
+        this.push(["key", e.key, down, e.repeat ? 1 : 0]);
         if (e.key === " ") this.push(["character", 32]);
     },
     // Gamepads tell nothing by themselves: while one is connected it is
@@ -488,8 +489,9 @@ const BytomanPage = {
         const was = this.padsBefore[pad.index] || { buttons: [], x: 0, y: 0 };
         const now = { buttons: pad.buttons.map((b) => b.pressed), x: Math.round((pad.axes[0] || 0) * 1000),
                       y: Math.round((pad.axes[1] || 0) * 1000) };
-        for (const [button, key] of PAD_BUTTONS_THAT_PLAY)
-            if (!!now.buttons[button] !== !!was.buttons[button]) this.push(["play", key, now.buttons[button] ? 1 : 0, 1, 0]);
+        now.buttons.forEach((down, button) => {
+            if (down !== !!was.buttons[button]) this.push(["padButton", button, down ? 1 : 0]);
+        });
         if (now.x !== was.x || now.y !== was.y) this.push(["stick", now.x, now.y]);
         this.padsBefore[pad.index] = now;
     },
@@ -714,8 +716,9 @@ const BytomanPage = {
         document.addEventListener("visibilitychange", () => document.hidden || this.tell("shown"));
     },
     // The runtime runs: the saved games can be used.
-    started({ languages, largestSave, pathFieldChars }) {
+    started({ languages, largestSave, pathFieldChars, keys }) {
         this.ready = true;
+        this.bindKeys(keys);
         this.game = { largestSave, pathFieldChars };
         LANGUAGES = LANGUAGES.filter((code) => languages.includes(code));
         this.languageChoice($("option-lang"));

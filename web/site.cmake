@@ -16,7 +16,7 @@ target_link_options(bytoman_web PRIVATE
   -sASYNCIFY -sASYNCIFY_IMPORTS=[web_sleep,web_persist,web_fresh] -sASYNCIFY_STACK_SIZE=65536
   -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString]
-  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_bytoman_recording,_bytoman_largest_save,_bytoman_path_field_chars,_bytoman_language_codes,_bytoman_is_saved_game,_bytoman_set_responsive,_bytoman_set_comforts,_bytoman_set_speaking]
+  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_bytoman_recording,_bytoman_largest_save,_bytoman_path_field_chars,_bytoman_language_codes,_bytoman_page_keys,_bytoman_is_saved_game,_bytoman_set_responsive,_bytoman_set_comforts,_bytoman_set_speaking]
   -lidbfs.js -fexceptions)
 
 set(SITE_COPIES)

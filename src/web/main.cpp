@@ -15,6 +15,7 @@
 #include "backends/web/web_saves.h"
 #include "game/main_screen.h"
 #include "game/program.h"
+#include "platform/bindings.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
 #include "platform/reader.h"
@@ -115,6 +116,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bytoman_language_codes() {
 
 // Whether the bytes are a saved game, as Load Game reads one: the page
 // checks an upload with it.
+// The keys the page passes on, a line each in the bindings' order: "play"
+// or "read" (the reader's, passed on only while it speaks), a space, and
+// the browser's name of the key (none where the page keeps the key).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bytoman_page_keys() {
+    static const std::string lines = [] {
+        std::string all;
+        for (const KeyBinding& b : keyBindings())
+            all += (all.empty() ? "" : "\n") + std::string(readsAloud(b.play) ? "read " : "play ") +
+                   std::string(b.pageName);
+        return all;
+    }();
+    return lines.c_str();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_is_saved_game(const char* bytes, int size) {
     return loadSaveLines(readSaveLines(std::string_view(bytes, std::size_t(std::max(size, 0)))), PlayerState{}) ? 1 : 0;
 }

@@ -542,6 +542,54 @@ test("a gamepad plays with no option: the d-pad to a button, A presses, B leaves
     assert.deepEqual(page.errors, []);
 });
 
+// The page keeps no table of keys: the game names the keys it binds, and
+// the page passes each on by the browser's name (the reader's only while
+// it speaks, the others with the comforts; Tab stays the page's), and a
+// gamepad's every button by its place.
+test("the page passes on each key the game binds by its name, and every button of a pad", async (t) => {
+    const page = await openGame(t, "?comforts&speak");
+    await page.evaluate(() => {
+        window.sentEvents = [];
+        const push = BytomanPage.push.bind(BytomanPage);
+        BytomanPage.push = (event) => {
+            sentEvents.push(event);
+            push(event);
+        };
+    });
+    const sentFor = async (press) => {
+        await page.evaluate(() => { sentEvents.length = 0; });
+        await press();
+        return page.evaluate(() => sentEvents.filter((e) => e[0] === "key" || e[0] === "padButton"));
+    };
+    const keys = { ArrowRight: "ArrowRight", ArrowDown: "ArrowDown", ArrowLeft: "ArrowLeft", ArrowUp: "ArrowUp",
+                   PageUp: "PageUp", PageDown: "PageDown", F2: "F2", F3: "F3", F4: "F4", Escape: "Escape",
+                   Space: " ", Enter: "Enter" };
+    for (const [pressed, name] of Object.entries(keys)) {
+        const sent = await sentFor(() => page.keyboard.press(pressed));
+        const read = ["F2", "F3", "F4"].includes(name);
+        assert.deepEqual(sent, read ? [["key", name, 1, 0]] : [["key", name, 1, 0], ["key", name, 0, 0]], pressed);
+    }
+    assert.deepEqual(await sentFor(() => page.keyboard.press("Tab")), [], "Tab stays the page's");
+    await page.evaluate(() => {
+        const pad = { index: 0, connected: true, axes: [0, 0, 0, 0],
+                      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+        window.testPad = pad;
+        navigator.getGamepads = () => [pad, null, null, null];
+        window.dispatchEvent(new Event("gamepadconnected"));
+    });
+    for (const button of [0, 1, 2, 3, 4, 5, 8, 9, 12, 13, 14, 15, 16]) {
+        const sent = await sentFor(async () => {
+            for (const pressed of [true, false]) {
+                const before = await page.evaluate(() => sentEvents.length);
+                await page.evaluate((b, p) => { window.testPad.buttons[b].pressed = p; }, button, pressed);
+                await page.waitForFunction((n) => sentEvents.length > n, { polling: 5 }, before);
+            }
+        });
+        assert.deepEqual(sent, [["padButton", button, 1], ["padButton", button, 0]], `button ${button}`);
+    }
+    assert.deepEqual(page.errors, []);
+});
+
 // With ?speak the reader's words go to live regions for the player's own
 // screen reader: a screen that opens at once (assertive), the button
 // under the pointer politely; F2 says the whole screen again, and the

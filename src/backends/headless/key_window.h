@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "backends/window_input.h"
+#include "platform/window_input.h"
 
 namespace bytoman {
 

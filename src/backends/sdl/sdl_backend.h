@@ -10,8 +10,8 @@
 #include <string>
 
 #include "backends/desktop_window.h"
-#include "backends/window_input.h"
 #include "backends/window_mapping.h"
+#include "platform/window_input.h"
 
 namespace bytoman {
 

@@ -20,40 +20,41 @@ unsigned buttonBit(Uint8 button) {
     }
 }
 
-std::optional<PlayKey> playKeyOf(const SDL_Keysym& k) {
-    switch (k.sym) {
-        case SDLK_LEFT: return PlayKey::Left;
-        case SDLK_RIGHT: return PlayKey::Right;
-        case SDLK_UP: return PlayKey::Up;
-        case SDLK_DOWN: return PlayKey::Down;
-        case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? PlayKey::Previous : PlayKey::Next;
-        case SDLK_SPACE: return PlayKey::Press;
+// The system's names for the keys and buttons that play.
+std::optional<KeyName> keyNameOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT: return KeyName::Left;
+        case SDLK_RIGHT: return KeyName::Right;
+        case SDLK_UP: return KeyName::Up;
+        case SDLK_DOWN: return KeyName::Down;
+        case SDLK_TAB: return KeyName::Tab;
+        case SDLK_SPACE: return KeyName::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return PlayKey::Enter;
-        case SDLK_ESCAPE: return PlayKey::Leave;
-        case SDLK_F2: return PlayKey::SayScreen;
-        case SDLK_F3: return PlayKey::SayPanel;
-        case SDLK_F4: return PlayKey::SayAgain;
-        case SDLK_PAGEUP: return PlayKey::PageUp;
-        case SDLK_PAGEDOWN: return PlayKey::PageDown;
+        case SDLK_KP_ENTER: return KeyName::Enter;
+        case SDLK_ESCAPE: return KeyName::Escape;
+        case SDLK_F2: return KeyName::F2;
+        case SDLK_F3: return KeyName::F3;
+        case SDLK_F4: return KeyName::F4;
+        case SDLK_PAGEUP: return KeyName::PageUp;
+        case SDLK_PAGEDOWN: return KeyName::PageDown;
         default: return std::nullopt;
     }
 }
 
-std::optional<PlayKey> playKeyOf(Uint8 padButton) {
-    switch (padButton) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PlayKey::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PlayKey::Right;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PlayKey::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PlayKey::Down;
-        case SDL_CONTROLLER_BUTTON_A: return PlayKey::Press;
-        case SDL_CONTROLLER_BUTTON_B: return PlayKey::Leave;
-        case SDL_CONTROLLER_BUTTON_START: return PlayKey::Enter;
-        case SDL_CONTROLLER_BUTTON_BACK: return PlayKey::SayScreen;
-        case SDL_CONTROLLER_BUTTON_Y: return PlayKey::SayPanel;
-        case SDL_CONTROLLER_BUTTON_X: return PlayKey::SayAgain;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PlayKey::PageUp;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PlayKey::PageDown;
+std::optional<PadButton> padButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::Down;
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
         default: return std::nullopt;
     }
 }
@@ -65,10 +66,10 @@ bool SdlBackend::translateKey(const SDL_KeyboardEvent& key) {
         if (key.type == SDL_KEYDOWN) typed(kBackspaceKey);
         return true;
     }
-    const auto play = playKeyOf(key.keysym);
+    const auto name = keyNameOf(key.keysym.sym);
     // A held key repeats as a held button does: by being held.
-    if (!play || key.repeat) return true;
-    playKey(*play, key.type == SDL_KEYDOWN, false);
+    if (!name || key.repeat) return true;
+    this->key(*name, key.type == SDL_KEYDOWN, (key.keysym.mod & KMOD_SHIFT) != 0);
     return true;
 }
 
@@ -80,7 +81,7 @@ bool SdlBackend::translatePad(const SDL_Event& e) {
                   axis == SDL_CONTROLLER_AXIS_LEFTY ? e.caxis.value / 32767.0 : stickY());
         return true;
     }
-    if (const auto play = playKeyOf(e.cbutton.button)) playKey(*play, e.type == SDL_CONTROLLERBUTTONDOWN, true);
+    if (const auto pad = padButtonOf(e.cbutton.button)) padButton(*pad, e.type == SDL_CONTROLLERBUTTONDOWN);
     return true;
 }
 

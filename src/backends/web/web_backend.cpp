@@ -27,12 +27,12 @@ EM_JS(void, web_present, (const std::uint8_t* rgba, int bytes), {
 EM_JS(void, web_pointer_visible, (int visible), { BytomanWorker.pointerVisible(visible != 0); });
 // The next input event, or 0: its kind (the page names it, the numbers are
 // the backend's) and up to four numbers in `out`.
-EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode, int tap, int rules, int play, int stick,
-                            int focusLost), {
+EM_JS(int, web_take_event, (int* out, int pointer, int character, int keyCode, int tap, int rules, int key,
+                            int padButton, int stick, int focusLost), {
     const e = BytomanWorker.takeEvent();
     if (!e) return 0;
     for (let i = 1; i < e.length; ++i) HEAP32[(out >> 2) + i - 1] = e[i];
-    return { pointer, character, keyCode, tap, rules, play, stick, focusLost }[e[0]] || -1;
+    return { pointer, character, keyCode, tap, rules, key, padButton, stick, focusLost }[e[0]] || -1;
 });
 // Returns to the browser for `ms`, or until input comes when asked.
 EM_JS(void, web_sleep, (int ms, int untilInput), {
@@ -62,8 +62,10 @@ namespace {
 // A tap is a touch let go where it began: a press there, held until the
 // game has read it.
 // The rules are asked for by F1 or the page's button.
-// A key of play: its number in page.js's PLAY (the order of PlayKey), down or up, from
-// a gamepad or not, repeated or not; a stick: where it stands, in thousandths.
+// A key: its row among the bindings (the worker finds it by the browser's
+// name of the key), down or up, repeated or not; a gamepad's button: its
+// place among a standard gamepad's, down or up; a stick: where it stands,
+// in thousandths.
 // The page lost the focus: what is held is let go.
 enum EventKind {
     kPointer = 1,
@@ -71,14 +73,11 @@ enum EventKind {
     kKeyCode = 3,
     kTap = 4,
     kRules = 5,
-    kPlay = 6,
-    kStick = 7,
-    kFocusLost = 8
+    kKey = 6,
+    kPadButton = 7,
+    kStick = 8,
+    kFocusLost = 9
 };
-constexpr PlayKey kPlayKeys[] = {PlayKey::Left,     PlayKey::Right,     PlayKey::Up,       PlayKey::Down,
-                                 PlayKey::Next,     PlayKey::Previous,  PlayKey::Press,    PlayKey::Leave,
-                                 PlayKey::Enter,    PlayKey::SayScreen, PlayKey::SayPanel, PlayKey::PageUp,
-                                 PlayKey::PageDown, PlayKey::SayAgain};
 // A wait for input wakes at least this often: the page's tests see the
 // game read the pointer again.
 constexpr int kLongestSleepMs = 100;
@@ -128,10 +127,14 @@ std::uint64_t WebBackend::clockMs() { return std::uint64_t(nowMs()); }
 // window shares. Sleeping returns to the browser until input comes.
 bool WebBackend::takeEvent(int ms) {
     std::array<int, 4> e{};
-    int kind = web_take_event(e.data(), kPointer, kCharacter, kKeyCode, kTap, kRules, kPlay, kStick, kFocusLost);
+    const auto take = [&] {
+        return web_take_event(e.data(), kPointer, kCharacter, kKeyCode, kTap, kRules, kKey, kPadButton, kStick,
+                              kFocusLost);
+    };
+    int kind = take();
     if (kind == 0 && ms != 0) {
         web_sleep(ms == kUntilInput || ms > kLongestSleepMs ? kLongestSleepMs : ms, 1);
-        kind = web_take_event(e.data(), kPointer, kCharacter, kKeyCode, kTap, kRules, kPlay, kStick, kFocusLost);
+        kind = take();
     }
     switch (kind) {
         case 0: return false;
@@ -145,9 +148,13 @@ bool WebBackend::takeEvent(int ms) {
             break;
         case kKeyCode: typed(e[0]); break;
         case kRules: askForRules(); break;
-        case kPlay:
-            if (e[0] >= 0 && e[0] < int(std::size(kPlayKeys)))
-                playKey(kPlayKeys[e[0]], e[1] != 0, e[2] != 0, e[3] != 0);
+        case kKey:
+            if (e[0] >= 0 && std::size_t(e[0]) < keyBindings().size())
+                key(keyBindings()[std::size_t(e[0])].key, e[1] != 0, false, e[2] != 0);
+            break;
+        case kPadButton:
+            for (const PadBinding& b : padBindings())
+                if (b.pageIndex == e[0]) padButton(b.button, e[1] != 0);
             break;
         case kStick: stick(e[0] / 1000.0, e[1] / 1000.0); break;
         case kFocusLost: focusLost(); break;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/window_input.h"
+#include "platform/window_input.h"
 
 namespace bytoman {
 

@@ -15,42 +15,43 @@ namespace bytoman {
 
 namespace {
 
-std::optional<PlayKey> playKeyOf(WPARAM vk) {
+// The system's names for the keys and buttons that play.
+std::optional<KeyName> keyNameOf(WPARAM vk) {
     switch (vk) {
-        case VK_LEFT: return PlayKey::Left;
-        case VK_RIGHT: return PlayKey::Right;
-        case VK_UP: return PlayKey::Up;
-        case VK_DOWN: return PlayKey::Down;
-        case VK_TAB: return GetKeyState(VK_SHIFT) < 0 ? PlayKey::Previous : PlayKey::Next;
-        case VK_SPACE: return PlayKey::Press;
-        case VK_RETURN: return PlayKey::Enter;
-        case VK_ESCAPE: return PlayKey::Leave;
-        case VK_F2: return PlayKey::SayScreen;
-        case VK_F3: return PlayKey::SayPanel;
-        case VK_F4: return PlayKey::SayAgain;
-        case VK_PRIOR: return PlayKey::PageUp;
-        case VK_NEXT: return PlayKey::PageDown;
+        case VK_LEFT: return KeyName::Left;
+        case VK_RIGHT: return KeyName::Right;
+        case VK_UP: return KeyName::Up;
+        case VK_DOWN: return KeyName::Down;
+        case VK_TAB: return KeyName::Tab;
+        case VK_SPACE: return KeyName::Space;
+        case VK_RETURN: return KeyName::Enter;
+        case VK_ESCAPE: return KeyName::Escape;
+        case VK_F2: return KeyName::F2;
+        case VK_F3: return KeyName::F3;
+        case VK_F4: return KeyName::F4;
+        case VK_PRIOR: return KeyName::PageUp;
+        case VK_NEXT: return KeyName::PageDown;
         default: return std::nullopt;
     }
 }
 
-struct PadButton {
+struct PadBit {
     WORD bit;
-    PlayKey key;
+    PadButton button;
 };
-constexpr PadButton kPadButtons[] = {
-    {XINPUT_GAMEPAD_DPAD_LEFT, PlayKey::Left},
-    {XINPUT_GAMEPAD_DPAD_RIGHT, PlayKey::Right},
-    {XINPUT_GAMEPAD_DPAD_UP, PlayKey::Up},
-    {XINPUT_GAMEPAD_DPAD_DOWN, PlayKey::Down},
-    {XINPUT_GAMEPAD_A, PlayKey::Press},
-    {XINPUT_GAMEPAD_B, PlayKey::Leave},
-    {XINPUT_GAMEPAD_START, PlayKey::Enter},
-    {XINPUT_GAMEPAD_BACK, PlayKey::SayScreen},
-    {XINPUT_GAMEPAD_Y, PlayKey::SayPanel},
-    {XINPUT_GAMEPAD_LEFT_SHOULDER, PlayKey::PageUp},
-    {XINPUT_GAMEPAD_RIGHT_SHOULDER, PlayKey::PageDown},
-    {XINPUT_GAMEPAD_X, PlayKey::SayAgain},
+constexpr PadBit kPadBits[] = {
+    {XINPUT_GAMEPAD_DPAD_LEFT, PadButton::Left},
+    {XINPUT_GAMEPAD_DPAD_RIGHT, PadButton::Right},
+    {XINPUT_GAMEPAD_DPAD_UP, PadButton::Up},
+    {XINPUT_GAMEPAD_DPAD_DOWN, PadButton::Down},
+    {XINPUT_GAMEPAD_A, PadButton::A},
+    {XINPUT_GAMEPAD_B, PadButton::B},
+    {XINPUT_GAMEPAD_X, PadButton::X},
+    {XINPUT_GAMEPAD_Y, PadButton::Y},
+    {XINPUT_GAMEPAD_START, PadButton::Start},
+    {XINPUT_GAMEPAD_BACK, PadButton::Back},
+    {XINPUT_GAMEPAD_LEFT_SHOULDER, PadButton::LeftShoulder},
+    {XINPUT_GAMEPAD_RIGHT_SHOULDER, PadButton::RightShoulder},
 };
 
 }  // namespace
@@ -64,9 +65,9 @@ bool Win32Backend::translateKey(WPARAM vk, bool down, LPARAM lp) {
         if (down) typed(kBackspaceKey);
         return true;
     }
-    const auto play = playKeyOf(vk);
+    const auto name = keyNameOf(vk);
     const bool repeat = down && (lp & (1 << 30));
-    return play && playKey(*play, down, false, repeat);
+    return name && key(*name, down, GetKeyState(VK_SHIFT) < 0, repeat);
 }
 
 bool Win32Backend::take(UINT message, WPARAM wp, LPARAM lp) {
@@ -103,8 +104,8 @@ bool Win32Backend::take(UINT message, WPARAM wp, LPARAM lp) {
 // Each button that went down or up is a key of play; the left stick
 // moves the pointer.
 void Win32Backend::takePad(const PadState& before, const PadState& now) {
-    for (const PadButton& b : kPadButtons)
-        if ((now.buttons ^ before.buttons) & b.bit) playKey(b.key, now.buttons & b.bit, true);
+    for (const PadBit& b : kPadBits)
+        if ((now.buttons ^ before.buttons) & b.bit) padButton(b.button, now.buttons & b.bit);
     if (now.stickX != before.stickX || now.stickY != before.stickY)
         stick(now.stickX / 32767.0, -now.stickY / 32767.0);  // XInput's up is positive
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "backends/window_input.h"
+#include "platform/window_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,6 +136,20 @@ void WindowInput::step(PlayKey key) {
                 steerTo(*p);
                 stepped_ = true;
             }
+}
+
+bool WindowInput::key(KeyName key, bool down, bool shift, bool repeat) {
+    const auto play = playKeyOf(key, shift);
+    if (!play) return false;
+    playKeyCame(*play, down);
+    return playKey(*play, down, false, repeat);
+}
+
+void WindowInput::padButton(PadButton button, bool down) {
+    const auto play = playKeyOf(button);
+    if (!play) return;
+    playKeyCame(*play, down);
+    playKey(*play, down, true);
 }
 
 bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {

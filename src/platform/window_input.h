@@ -11,33 +11,12 @@
 #include <optional>
 #include <vector>
 
-#include "backends/steering.h"
 #include "platform/backend.h"
+#include "platform/bindings.h"
 #include "platform/key_buffer.h"
+#include "platform/steering.h"
 
 namespace bytoman {
-
-// The keys of play without a mouse, as the keyboard's and a gamepad's
-// translators name them, in the order the page numbers them. SayScreen,
-// SayPanel and SayAgain ask the reader for the whole screen, the panel
-// and its last words; PageUp and PageDown page a list (a pad's
-// shoulders, which also jump between letters, digits and signs in a name).
-enum class PlayKey {
-    Left,
-    Right,
-    Up,
-    Down,
-    Next,
-    Previous,
-    Press,
-    Leave,
-    Enter,
-    SayScreen,
-    SayPanel,
-    PageUp,
-    PageDown,
-    SayAgain
-};
 
 class WindowInput : public Backend {
 public:
@@ -82,9 +61,13 @@ protected:
     // steers and nothing reads keys (a Space that pressed a button).
     void typedText(int cp866);
     void askForRules() { rulesAsked_ = true; }
-    // A key of play, or a gamepad's button (`repeat`: the system repeats
-    // a held key); false when it means nothing now (the keyboard's,
+    // A key, by its name (`shift`: with Shift held; `repeat`: the system
+    // repeats a held key), or a gamepad's button: what the bindings make
+    // it; false when it means nothing now (no binding, or the keyboard's
     // without the comfort).
+    bool key(KeyName key, bool down, bool shift, bool repeat = false);
+    void padButton(PadButton button, bool down);
+    // A key of play, from the keyboard or a gamepad.
     bool playKey(PlayKey key, bool down, bool fromPad, bool repeat = false);
     // A gamepad's stick, each way from -1 to 1; where it stands.
     void stick(double x, double y);
@@ -113,6 +96,9 @@ protected:
     // The mouse's left button went down and up between two readings, so
     // that the game saw no press (without responsive clicks), the first time.
     virtual void clickUnseen() {}
+    // A key or a pad's button the bindings made a key of play, before it
+    // is acted on.
+    virtual void playKeyCame(PlayKey /*key*/, bool /*down*/) {}
     // Where a press opens a box that reads keys, as it changes with what is
     // shown (the page focuses a phone's keyboard in such a tap).
     virtual void typingPlacesShown(const std::vector<TypingPlace>& /*places*/) {}

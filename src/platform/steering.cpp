@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "backends/steering.h"
+#include "platform/steering.h"
 
 #include <algorithm>
 #include <cstdlib>
