@@ -372,4 +372,12 @@ int getPixel(int x, int y) {
     return state().frame.at(x, y);
 }
 
+void presentIfChanged() {
+    Framebuffer& fb = framebuffer();
+    if (fb.changed() && graphicsOpen()) {
+        backend().present(fb);
+        fb.markPresented();
+    }
+}
+
 }  // namespace bytoman

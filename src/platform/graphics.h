@@ -140,4 +140,8 @@ int getX();
 int getY();
 int getPixel(int x, int y);
 
+// Presents the frame through the backend if anything was drawn since the
+// last present.
+void presentIfChanged();
+
 }  // namespace bytoman

@@ -6,7 +6,6 @@
 
 #include "platform/graphics.h"
 #include "platform/platform.h"
-#include "platform/reader.h"
 
 namespace bytoman {
 
@@ -16,6 +15,7 @@ MouseState gMouse;
 int gHideCounter = -1;
 bool gResponsive = false;
 std::deque<PointerReading> gPresses;  // presses not yet read, oldest first
+void (*gPollWatcher)(int, int, bool) = nullptr;
 // With responsive clicks a press taken is not read again while its button
 // stays down, so that a box's "Ок" does not press the button under it once
 // the box is gone; after a second of the game's waits a button still held
@@ -89,8 +89,10 @@ void mousePoll() {
     gMouse.left = r.buttons & 1;
     gMouse.right = r.buttons & 2;
     gMouse.middle = r.buttons & 4;
-    readerLooked(gMouse.x, gMouse.y, gMouse.left);
+    if (gPollWatcher) gPollWatcher(gMouse.x, gMouse.y, gMouse.left);
 }
+
+void mouseWhenPolled(void (*watcher)(int, int, bool)) { gPollWatcher = watcher; }
 
 int mouseHideCounter() { return gHideCounter; }
 bool mousePointerShown() { return gHideCounter == 0; }

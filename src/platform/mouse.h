@@ -46,6 +46,9 @@ void mouseSetResponsive(bool on);
 // The game waited this long (with responsive clicks, a held press counts
 // again after a second of waits).
 void mouseWaited(int ms);
+// Told of every reading the game takes (where, and the left button down
+// or not): the reader, while it is on. None by default.
+void mouseWhenPolled(void (*watcher)(int x, int y, bool pressed));
 bool mouseResponsive();
 
 // Puts the service back to its state before start-up (for tests).

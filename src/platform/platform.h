@@ -28,9 +28,6 @@ bool hasBackend();
 std::ostream& console();
 void setConsole(std::ostream* stream);
 
-// Presents the frame if anything was drawn since the last present.
-void presentIfChanged();
-
 // Waits the given number of milliseconds (the game's Delay).
 void delay(int ms);
 // The DOS codes of the keys the game reads besides characters.

@@ -10,6 +10,7 @@
 #include "platform/buttons.h"
 #include "platform/cp866.h"
 #include "platform/graphics.h"
+#include "platform/mouse.h"
 
 namespace bytoman {
 
@@ -243,6 +244,7 @@ void startReader(std::function<void(const std::string&, Urgency)> sayThrough) {
     gLastSaid.clear();
     gActed = gPressed = gKeysTold = false;
     keepTextsShown(bool(gSay));
+    mouseWhenPolled(gSay ? readerLooked : nullptr);
 }
 
 bool readerOn() { return bool(gSay); }
