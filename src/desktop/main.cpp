@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -42,11 +43,41 @@ using namespace bytoman;
 
 namespace {
 
+// Every message of the program goes through here: to stderr as it comes,
+// and on Windows, where no console shows stderr (a start from the Start
+// menu or Explorer), gathered and shown in a box before the window opens
+// and once the game has ended, rather than lost.
+#ifdef _WIN32
+bool gStderrShown = true;
+std::string gUnshown;
+#endif
+
+void tell(const std::string& line) {
+    std::cerr << line << "\n" << std::flush;
+#ifdef _WIN32
+    if (!gStderrShown) gUnshown += line + "\n";
+#endif
+}
+
+// What a step wrote into a stream, told a line at a time.
+void tellLines(std::ostringstream& said) {
+    std::istringstream lines(said.str());
+    for (std::string line; std::getline(lines, line);) tell(line);
+    said.str({});
+}
+
+// The messages gathered where no console shows them, in their box.
+void showUntold() {
+#ifdef _WIN32
+    if (!gUnshown.empty()) win32::showMessage(std::exchange(gUnshown, {}));
+#endif
+}
+
 int videoInfo(const WindowSetup& setup) {
     const auto window = makeDesktopWindow(setup);
     std::string error;
     if (!window->game().openSurface(error)) {
-        std::cerr << "bytoman: " << error << "\n";
+        tell("bytoman: " + error);
         return 1;
     }
     std::cout << "bytoman: " << window->videoPath() << "\n";
@@ -54,8 +85,8 @@ int videoInfo(const WindowSetup& setup) {
     return 0;
 }
 
-// F12: the picture's path on the standard output; a failure there and in
-// the window's title, where a player started from a menu looks.
+// F12: the picture's path on the standard output; a failure told, and
+// shown in the window's title, where a player started from a menu looks.
 void takeScreenshot(const Framebuffer& frame, DesktopWindow& window) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -65,16 +96,16 @@ void takeScreenshot(const Framebuffer& frame, DesktopWindow& window) {
     localtime_r(&now, &local);
 #endif
     std::string why;
-    if (const auto path = desktop::writeScreenshot(frame, desktop::picturesFolder(), local, why))
+    if (const auto path = desktop::writeScreenshot(frame, desktop::picturesFolder(), local, why)) {
         std::cout << *path << std::endl;
-    else {
-        std::cerr << "bytoman: the screenshot could not be written: " << why << std::endl;
+    } else {
+        tell("bytoman: the screenshot could not be written: " + why);
         window.tellInTitle(cp866ToUtf8(txt::kNoScreenshot) + ": " + why);
     }
 }
 
 bool cannotWrite(const std::string& path, const Written& written) {
-    std::cerr << "bytoman: cannot write " << path << ": " << writtenText(written) << "\n";
+    tell("bytoman: cannot write " + path + ": " + writtenText(written));
     return false;
 }
 
@@ -88,38 +119,15 @@ bool writeEnd(const desktop::Options& o) {
         if (const PlayerState* game = runningGame()) {
             const Written saved = writeFile(*o.saveAtEnd, saveFileBytes(*game));
             if (saved.outcome == Written::Outcome::Unconfirmed)
-                std::cerr << "bytoman: " << *o.saveAtEnd
-                          << " was written, but the system could not confirm it is on the disk\n";
+                tell("bytoman: " + *o.saveAtEnd + " was written, but the system could not confirm it is on the disk");
             else if (!saved.kept())
                 ok = cannotWrite(*o.saveAtEnd, saved);
         } else {
-            std::cerr << "bytoman: the game had ended: no game to save\n";
+            tell("bytoman: the game had ended: no game to save");
             ok = false;
         }
     }
     return ok;
-}
-
-// What the program says before its window opens, gathered and said at
-// once: on stderr, and on Windows in a box as well where no console shows
-// stderr (a start from the Start menu or Explorer).
-std::ostringstream gTold;
-#ifdef _WIN32
-bool gStderrShown = true;
-#endif
-
-void sayNow(const std::string& text) {
-    if (text.empty()) return;
-    std::cerr << text << std::flush;
-#ifdef _WIN32
-    if (!gStderrShown) win32::showMessage(text);
-#endif
-}
-
-void sayTold() {
-    const std::string text = gTold.str();
-    gTold.str({});
-    sayNow(text);
 }
 
 // With --speak the reader says the screen: aloud, or with --replay
@@ -132,10 +140,9 @@ void startSpeaking(const desktop::Options& o, bool speak, int rate) {
         return startReader([](const std::string& words, Urgency) { std::cout << words << "\n"; });
     std::string error;
     gVoice = openVoice(languageCode(language()), rate, error);
-    if (!gVoice) return sayNow("bytoman: --speak: " + error + "; the game plays on without it\n");
-    if (!error.empty()) sayNow("bytoman: --speak: " + error + "\n");
-    gVoice->whenItCannotSpeak(
-        [](const std::string& why) { sayNow("bytoman: --speak: " + why + "; the game plays on\n"); });
+    if (!gVoice) return tell("bytoman: --speak: " + error + "; the game plays on without it");
+    if (!error.empty()) tell("bytoman: --speak: " + error);
+    gVoice->whenItCannotSpeak([](const std::string& why) { tell("bytoman: --speak: " + why + "; the game plays on"); });
     startReader([](const std::string& words, Urgency u) { gVoice->say(words, u != Urgency::Polite); });
 }
 
@@ -145,7 +152,7 @@ int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recordin
     try {
         replay.emplace(in, BYTOMAN_VERSION, o.headless ? nullptr : &window);
     } catch (const BadRecording& e) {
-        std::cerr << "bytoman: " << *o.replay << ": " << e.what() << "\n";
+        tell("bytoman: " + *o.replay + ": " + e.what());
         return 1;
     }
     // The game in the language it was played in, unless the command line
@@ -165,10 +172,10 @@ int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recordin
         return written ? code : 1;
     } catch (const ReplayRanOut& e) {
         closeGraph();  // the replay, its backend, is still here to close
-        std::cerr << "bytoman: the replay stops: " << e.what() << "\n";
+        tell(std::string("bytoman: the replay stops: ") + e.what());
     } catch (const BadRecording& e) {  // a broken line the game reached
         closeGraph();
-        std::cerr << "bytoman: " << *o.replay << ": " << e.what() << "\n";
+        tell("bytoman: " + *o.replay + ": " + e.what());
     }
     return 1;
 }
@@ -192,12 +199,12 @@ int record(const desktop::Options& o, Backend& window, const RecordedOptions& pl
     recorder.finish();
     const int closed = file.close();
     if (const int error = recorder.writeError() ? recorder.writeError() : closed) {
-        std::cerr << "bytoman: the recording could not be written: " << errorText(error) << "\n";
+        tell("bytoman: the recording could not be written: " + errorText(error));
         return 1;
     }
     if (!fileSystem().rename(part, *o.record)) {
-        std::cerr << "bytoman: the recording is in " << part << ": it could not be named " << *o.record << ": "
-                  << errorText(errno) << "\n";
+        tell("bytoman: the recording is in " + part + ": it could not be named " + *o.record + ": " +
+             errorText(errno));
         return 1;
     }
     return code;
@@ -208,7 +215,7 @@ int record(const desktop::Options& o, Backend& window, const RecordedOptions& pl
 bool windowShown(Backend& window) {
     std::string error;
     if (window.openSurface(error)) return true;
-    std::cerr << "bytoman: " << error << "\n";
+    tell("bytoman: " + error);
     return false;
 }
 
@@ -217,116 +224,176 @@ bool windowShown(Backend& window) {
 int print(const std::string& text) {
     std::cout << text << std::flush;
     if (std::cout) return 0;
-    std::cerr << "bytoman: cannot write to the standard output: " << errorText(errno) << "\n";
+    tell("bytoman: cannot write to the standard output: " + errorText(errno));
     return 1;
 }
 
-// --user-saves: the folder, made; nothing (and a line said) when there is none.
-std::optional<std::string> userSaveFolder(std::ostream& told) {
-    const std::string folder = desktop::userSavesFolder();
-    if (folder.empty()) {
-        told << "bytoman: '--user-saves' finds no data folder: " << desktop::noFolderReason() << "\n";
-        return std::nullopt;
-    }
-    if (const auto problem = desktop::userSavesProblem(folder)) {
-        told << "bytoman: " << *problem << "\n";
-        return std::nullopt;
-    }
-    return folder;
-}
+// ---- The steps of a run ----------------------------------------------------
 
-int run(int argc, char** argv, std::ostream& told) {
-    attachFileSystem(&hostFileSystem());
-    const auto parsed = desktop::parseCommandLine(argc, argv);
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        told << *error << "\n" << desktop::usageHint() << "\n";
-        return 2;
-    }
-    const desktop::Options& o = std::get<desktop::Options>(parsed);
-    if (o.help) return print(desktop::usage());
-    if (o.version) return print("bytoman " BYTOMAN_VERSION "\n");
-    // The command line over what was remembered, over the game's own window.
-    const desktop::SettingsFile settings = desktop::loadSettings(told);
-    const desktop::RememberedChoices& remembered = settings.choices;
+// The window as the command line asks, over what was remembered, over the
+// game's own: the size as last left is a later choice than a scale once given.
+WindowSetup windowSetupFor(const desktop::Options& o, const desktop::RememberedChoices& remembered) {
     WindowSetup setup;
     setup.fullscreen = o.fullscreen.value_or(remembered.fullscreen.value_or(false));
-    // The window's size as last left is a later choice than a scale once given.
     if (o.scale)
         setup.scale = *o.scale;
     else if (remembered.size)
         std::tie(setup.width, setup.height) = *remembered.size;
     else if (remembered.scale)
         setup.scale = *remembered.scale;
-    if (o.videoInfo) return videoInfo(setup);
+    return setup;
+}
 
-    // A replay gives the readings as they were taken: no comfort on top.
+// The comforts and the language, as the game is to be played (a replay
+// gives the readings as they were taken and takes its comforts from the
+// recording: none on top).
+RecordedOptions chooseHowToPlay(const desktop::Options& o, const desktop::RememberedChoices& remembered) {
     const bool responsive = !o.replay && o.responsive.value_or(remembered.responsive.value_or(false));
     if (responsive) mouseSetResponsive(true);
-    // A replay takes its comforts from the recording.
-    const bool withComforts = !o.replay && o.comforts.value_or(remembered.comforts.value_or(false));
-    setComforts(withComforts);
+    const bool comforts = !o.replay && o.comforts.value_or(remembered.comforts.value_or(false));
+    setComforts(comforts);
     setLanguage(languageByCode(o.language.value_or(remembered.language.value_or(""))).value_or(kGamesLanguage));
+    return {std::string(languageCode(language())), responsive, comforts};
+}
+
+// --user-saves: the folder, made; nothing (and a line told) when there is none.
+std::optional<std::string> userSaveFolder() {
+    const std::string folder = desktop::userSavesFolder();
+    if (folder.empty()) {
+        tell("bytoman: '--user-saves' finds no data folder: " + desktop::noFolderReason());
+        return std::nullopt;
+    }
+    if (const auto problem = desktop::userSavesProblem(folder)) {
+        tell("bytoman: " + *problem);
+        return std::nullopt;
+    }
+    return folder;
+}
+
+// --save-dir or --user-saves: where the game's own paths are taken from;
+// false (and why told) where that folder will not do.
+bool chooseSaveFolder(const desktop::Options& o) {
     if (o.saveDir) {
         if (const auto problem = desktop::saveFolderProblem(*o.saveDir)) {
-            told << "bytoman: " << *problem << "\n";
-            return 2;
+            tell("bytoman: " + *problem);
+            return false;
         }
         setRelativePathBase(*o.saveDir);
     }
     if (o.userSaves) {
-        const auto folder = userSaveFolder(told);
-        if (!folder) return 2;
+        const auto folder = userSaveFolder();
+        if (!folder) return false;
         setRelativePathBase(*folder);
-    }
-    // The recording to replay, or the file to record into, before a window opens.
-    desktop::FileIn recording;
-    if (o.replay)
-        if (const auto problem = desktop::openRecording(*o.replay, recording)) {
-            told << "bytoman: " << problem->line << "\n";
-            return 1;
-        }
-    desktop::FileOut recordInto;
-    std::string recordingPart;
-    if (o.record) {
-        if (const auto problem = desktop::recordOverProblem(*o.record)) {
-            told << "bytoman: " << *problem << "\n";
-            return 1;
-        }
-        recordingPart =
-            desktop::recordingPartFor(*o.record, [](const std::string& p) { return fileSystem().status(p).exists; });
-        if (recordingPart != *o.record + ".part")
-            told << "bytoman: " << *o.record
-                 << ".part, from a game that did not end, is kept; this game is recorded in " << recordingPart << "\n";
-        if (!recordInto.open(recordingPart)) {
-            told << "bytoman: cannot write " << recordingPart << ": " << errorText(errno) << "\n";
-            return 1;
-        }
     }
     // A save written in place in a folder that takes no new file keeps the
     // old game here until the new one is on the disk (made only then).
     if (const std::string data = desktop::userDataFolder(); !data.empty()) setSpareFolder(data + "/unfinished-saves");
-    const auto desktopWindow = makeDesktopWindow(setup);
-    DesktopWindow& window = *desktopWindow;
-    window.takeEscapeKey(withComforts);
-    window.steerWithKeys(withComforts);
-    if (!withComforts) window.titleWhenKeysNeedComforts(cp866ToUtf8(txt::kKeysNeedComforts));
-    window.game().askBeforeClosing(withComforts);
-    window.onScreenshotKey([&window](const Framebuffer& frame) { takeScreenshot(frame, window); });
-    window.onSizeRefused([&](int screenW, int screenH) {
-        std::cerr << "bytoman: ";
-        if (setup.scale > 0) {
-            if (!o.scale) std::cerr << settings.path << ":" << desktop::settingLine(settings.text, "scale") << ": ";
-            std::cerr << "a window at scale " << setup.scale << " (" << kScreenWidth * setup.scale << "x"
-                      << kScreenHeight * setup.scale << ") does not fit the screen (" << screenW << "x" << screenH
-                      << "); scale " << wholeScaleFor(screenW, screenH) << " is used\n";
-            return;
+    return true;
+}
+
+// The recording to replay, or the file to record into, opened before a
+// window opens; false (and why told) where it cannot be.
+struct RecordingFiles {
+    desktop::FileIn replayed;
+    desktop::FileOut recorded;
+    std::string part;  // the name the recording is written under until the game ends
+};
+bool openRecordingFiles(const desktop::Options& o, RecordingFiles& files) {
+    if (o.replay)
+        if (const auto problem = desktop::openRecording(*o.replay, files.replayed)) {
+            tell("bytoman: " + problem->line);
+            return false;
         }
-        std::cerr << settings.path << ":" << desktop::settingLine(settings.text, "window") << ": a window of "
-                  << setup.width << "x" << setup.height << " does not fit the screen (" << screenW << "x" << screenH
-                  << "); the game's own window is used\n";
+    if (!o.record) return true;
+    if (const auto problem = desktop::recordOverProblem(*o.record)) {
+        tell("bytoman: " + *problem);
+        return false;
+    }
+    files.part =
+        desktop::recordingPartFor(*o.record, [](const std::string& p) { return fileSystem().status(p).exists; });
+    if (files.part != *o.record + ".part")
+        tell("bytoman: " + *o.record + ".part, from a game that did not end, is kept; this game is recorded in " +
+             files.part);
+    if (!files.recorded.open(files.part)) {
+        tell("bytoman: cannot write " + files.part + ": " + errorText(errno));
+        return false;
+    }
+    return true;
+}
+
+// A window of the size asked for too large for the screen: which setting
+// asked for it, and what is used instead.
+std::string sizeRefused(const desktop::Options& o, const desktop::SettingsFile& settings, const WindowSetup& setup,
+                        int screenW, int screenH) {
+    std::ostringstream line;
+    line << "bytoman: ";
+    if (setup.scale > 0) {
+        if (!o.scale) line << settings.path << ":" << desktop::settingLine(settings.text, "scale") << ": ";
+        line << "a window at scale " << setup.scale << " (" << kScreenWidth * setup.scale << "x"
+             << kScreenHeight * setup.scale << ") does not fit the screen (" << screenW << "x" << screenH
+             << "); scale " << wholeScaleFor(screenW, screenH) << " is used";
+    } else {
+        line << settings.path << ":" << desktop::settingLine(settings.text, "window") << ": a window of "
+             << setup.width << "x" << setup.height << " does not fit the screen (" << screenW << "x" << screenH
+             << "); the game's own window is used";
+    }
+    return line.str();
+}
+
+// The window, with the comforts' keys and what F12 and a refused size do.
+std::unique_ptr<DesktopWindow> makeWindow(const desktop::Options& o, const desktop::SettingsFile& settings,
+                                          const WindowSetup& setup, bool comforts) {
+    auto made = makeDesktopWindow(setup);
+    DesktopWindow& window = *made;
+    window.takeEscapeKey(comforts);
+    window.steerWithKeys(comforts);
+    if (!comforts) window.titleWhenKeysNeedComforts(cp866ToUtf8(txt::kKeysNeedComforts));
+    window.game().askBeforeClosing(comforts);
+    window.onScreenshotKey([&window](const Framebuffer& frame) { takeScreenshot(frame, window); });
+    window.onSizeRefused([&o, &settings, setup](int screenW, int screenH) {
+        tell(sizeRefused(o, settings, setup, screenW, screenH));
     });
-    sayTold();
-    if (!(o.replay && o.headless) && !windowShown(window.game())) return 1;
+    return made;
+}
+
+// The window as it was left, remembered for the next start: its full
+// screen, and the scale it had (which a scale too large for the screen was
+// not) or, left at no whole scale, its size alone.
+void rememberWindow(const desktop::Options& o, const desktop::RememberedChoices& remembered, const WindowSetup& left) {
+    desktop::RememberedChoices now = remembered;
+    now.fullscreen = left.fullscreen;
+    if (left.scale > 0 && (o.scale || (remembered.scale && left.scale != *remembered.scale))) now.scale = left.scale;
+    if (left.width >= kScreenWidth && left.height >= kScreenHeight) now.size = std::pair{left.width, left.height};
+    std::ostringstream warnings;
+    if (!(now == remembered)) desktop::saveSettings(remembered, now, warnings);
+    tellLines(warnings);
+}
+
+int run(int argc, char** argv) {
+    attachFileSystem(&hostFileSystem());
+    const auto parsed = desktop::parseCommandLine(argc, argv);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        tell(*error);
+        tell(desktop::usageHint());
+        return 2;
+    }
+    const desktop::Options& o = std::get<desktop::Options>(parsed);
+    if (o.help) return print(desktop::usage());
+    if (o.version) return print("bytoman " BYTOMAN_VERSION "\n");
+    std::ostringstream warnings;
+    const desktop::SettingsFile settings = desktop::loadSettings(warnings);
+    tellLines(warnings);
+    const desktop::RememberedChoices& remembered = settings.choices;
+    const WindowSetup setup = windowSetupFor(o, remembered);
+    if (o.videoInfo) return videoInfo(setup);
+
+    const RecordedOptions played = chooseHowToPlay(o, remembered);
+    if (!chooseSaveFolder(o)) return 2;
+    RecordingFiles files;
+    if (!openRecordingFiles(o, files)) return 1;
+    const auto window = makeWindow(o, settings, setup, played.comforts);
+    showUntold();
+    if (!(o.replay && o.headless) && !windowShown(window->game())) return 1;
     // A player who never reads --help learns of the comforts once, the
     // first time the game opens here.
     if (settings.missing && !o.replay && !o.responsive && !o.comforts)
@@ -336,21 +403,11 @@ int run(int argc, char** argv, std::ostream& told) {
     const bool speak = o.speak.value_or(remembered.speak.value_or(false));
     const int rate = o.speakRate.value_or(remembered.speakRate.value_or(100));
     if (!o.replay) startSpeaking(o, speak, rate);
-    const int code = o.replay ? replay(o, window.game(), recording, speak, rate)
-                     : o.record
-                         ? record(o, window.game(), {std::string(languageCode(language())), responsive, withComforts},
-                                  recordInto, recordingPart)
-                         : runProgram(window.game());
-
-    const WindowSetup left = window.windowNow();
-    if ((o.replay && o.headless) || left.width == 0) return code;  // no window was shown
-    desktop::RememberedChoices now = remembered;
-    now.fullscreen = left.fullscreen;
-    // The scale the window had, which a scale too large for the screen was
-    // not; a window left at no whole scale is remembered by its size alone.
-    if (left.scale > 0 && (o.scale || (remembered.scale && left.scale != *remembered.scale))) now.scale = left.scale;
-    if (left.width >= kScreenWidth && left.height >= kScreenHeight) now.size = std::pair{left.width, left.height};
-    if (!(now == remembered)) desktop::saveSettings(remembered, now, std::cerr);
+    const int code = o.replay    ? replay(o, window->game(), files.replayed, speak, rate)
+                     : o.record ? record(o, window->game(), played, files.recorded, files.part)
+                                : runProgram(window->game());
+    const WindowSetup left = window->windowNow();
+    if (!(o.replay && o.headless) && left.width != 0) rememberWindow(o, remembered, left);  // a window was shown
     return code;
 }
 
@@ -365,14 +422,14 @@ int main() {
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int code = run(int(arguments.size()), argv.data(), gTold);
-    sayTold();
+    const int code = run(int(arguments.size()), argv.data());
+    showUntold();
     return code;
 }
 #else
 int main(int argc, char** argv) {
-    const int code = run(argc, argv, gTold);
-    sayTold();
+    const int code = run(argc, argv);
+    showUntold();
     return code;
 }
 #endif
