@@ -26,27 +26,12 @@ add_library(bytoman_win32 STATIC src/backends/win32/win32_backend.cpp src/backen
   src/backends/win32/win32_voice.cpp)
 target_link_libraries(bytoman_win32 PUBLIC bytoman_window_kit bytoman_host_files user32 gdi32 winmm shell32 ole32 sapi)
 
-add_library(bytoman_options STATIC src/desktop/option_table.cpp)
-target_include_directories(bytoman_options PUBLIC src)
-target_link_libraries(bytoman_options PUBLIC bytoman_game)  # the languages' table
-add_library(bytoman_desktop STATIC src/desktop/command_line.cpp src/desktop/screenshot.cpp src/desktop/settings.cpp
-  src/desktop/named_files.cpp
-  src/desktop/folders_windows.cpp)
-target_link_libraries(bytoman_desktop PUBLIC bytoman_png bytoman_options shell32 ole32)
-
+# What the program needs of Windows: its known folders, and a resource
+# with the manifest and the icon.
+set(DESKTOP_SYSTEM_SOURCES src/desktop/folders_windows.cpp)
+set(DESKTOP_SYSTEM_LIBRARIES shell32 ole32)
+set(DESKTOP_WINDOW bytoman_win32)
 configure_file(windows/bytoman.manifest.in ${CMAKE_BINARY_DIR}/windows/bytoman.manifest @ONLY)
 configure_file(windows/bytoman.rc.in ${CMAKE_BINARY_DIR}/windows/bytoman.rc @ONLY)
-add_executable(bytoman WIN32 src/desktop/main.cpp ${CMAKE_BINARY_DIR}/windows/bytoman.rc)
-target_link_libraries(bytoman PRIVATE bytoman_desktop bytoman_game bytoman_win32 bytoman_recording)
-target_compile_definitions(bytoman PRIVATE BYTOMAN_VERSION="${PROJECT_VERSION}")
-# A windowed program: no console window opens beside it. Shipped stripped.
-target_link_options(bytoman PRIVATE -mwindows $<$<CONFIG:Release>:-s>)
-
-add_library(bytoman_scenes STATIC tools/scenes/scenes.cpp tools/scenes/standing_settings.cpp)
-target_include_directories(bytoman_scenes PUBLIC ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR})
-target_link_libraries(bytoman_scenes PUBLIC bytoman_game bytoman_headless bytoman_png bytoman_host_files)
-
-if(BYTOMAN_TESTS)
-  enable_testing()
-  add_subdirectory(tests)
-endif()
+set(PROGRAM_KIND WIN32)
+set(PROGRAM_SOURCES ${CMAKE_BINARY_DIR}/windows/bytoman.rc)

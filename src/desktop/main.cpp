@@ -203,8 +203,7 @@ int record(const desktop::Options& o, Backend& window, const RecordedOptions& pl
         return 1;
     }
     if (!fileSystem().rename(part, *o.record)) {
-        tell("bytoman: the recording is in " + part + ": it could not be named " + *o.record + ": " +
-             errorText(errno));
+        tell("bytoman: the recording is in " + part + ": it could not be named " + *o.record + ": " + errorText(errno));
         return 1;
     }
     return code;
@@ -330,11 +329,11 @@ std::string sizeRefused(const desktop::Options& o, const desktop::SettingsFile& 
     if (setup.scale > 0) {
         if (!o.scale) line << settings.path << ":" << desktop::settingLine(settings.text, "scale") << ": ";
         line << "a window at scale " << setup.scale << " (" << kScreenWidth * setup.scale << "x"
-             << kScreenHeight * setup.scale << ") does not fit the screen (" << screenW << "x" << screenH
-             << "); scale " << wholeScaleFor(screenW, screenH) << " is used";
+             << kScreenHeight * setup.scale << ") does not fit the screen (" << screenW << "x" << screenH << "); scale "
+             << wholeScaleFor(screenW, screenH) << " is used";
     } else {
-        line << settings.path << ":" << desktop::settingLine(settings.text, "window") << ": a window of "
-             << setup.width << "x" << setup.height << " does not fit the screen (" << screenW << "x" << screenH
+        line << settings.path << ":" << desktop::settingLine(settings.text, "window") << ": a window of " << setup.width
+             << "x" << setup.height << " does not fit the screen (" << screenW << "x" << screenH
              << "); the game's own window is used";
     }
     return line.str();
@@ -350,9 +349,8 @@ std::unique_ptr<DesktopWindow> makeWindow(const desktop::Options& o, const deskt
     if (!comforts) window.titleWhenKeysNeedComforts(cp866ToUtf8(txt::kKeysNeedComforts));
     window.game().askBeforeClosing(comforts);
     window.onScreenshotKey([&window](const Framebuffer& frame) { takeScreenshot(frame, window); });
-    window.onSizeRefused([&o, &settings, setup](int screenW, int screenH) {
-        tell(sizeRefused(o, settings, setup, screenW, screenH));
-    });
+    window.onSizeRefused(
+        [&o, &settings, setup](int screenW, int screenH) { tell(sizeRefused(o, settings, setup, screenW, screenH)); });
     return made;
 }
 
@@ -403,7 +401,7 @@ int run(int argc, char** argv) {
     const bool speak = o.speak.value_or(remembered.speak.value_or(false));
     const int rate = o.speakRate.value_or(remembered.speakRate.value_or(100));
     if (!o.replay) startSpeaking(o, speak, rate);
-    const int code = o.replay    ? replay(o, window->game(), files.replayed, speak, rate)
+    const int code = o.replay   ? replay(o, window->game(), files.replayed, speak, rate)
                      : o.record ? record(o, window->game(), played, files.recorded, files.part)
                                 : runProgram(window->game());
     const WindowSetup left = window->windowNow();

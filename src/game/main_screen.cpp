@@ -155,6 +155,7 @@ void menuRule(int y) { line(480, y, getMaxX(), y); }
 
 std::span<const MenuEntry> mainMenu() { return kMenu; }
 const MenuEntry& menuEntry(MainScreenButton b) { return kMenu[int(b)]; }
+bool gameUnsaved(const PlayerState& state) { return differsFromKept(state); }
 unsigned mayChange(MainScreenButton b) {
     return b == Entry::NextDay ? kChangesCareerDays | kChangesExperience | kChangesMoney | kChangesFun
                                : menuEntry(b).mayChange;

@@ -70,6 +70,10 @@ unsigned mayChange(MainScreenButton button);
 using ScreenReturnWatcher = std::function<void(MainScreenButton, const PlayerState&)>;
 void watchScreenReturns(ScreenReturnWatcher watcher);
 
+// Whether the game differs from the one last saved, loaded or begun (the
+// comforts ask before such a game is dropped, and so does the page).
+bool gameUnsaved(const PlayerState& state);
+
 // Holds the one PlayerState for the run; returns only through "Over Game".
 void runMainScreen();
 // That PlayerState while runMainScreen runs; once it has returned, the game

@@ -46,19 +46,11 @@ EM_JS(void, web_said, (const char* words, int opened, int cuts), {
 namespace {
 
 std::ostringstream gRecording;
-// The game as a save file holds it, as it was last saved, loaded or begun:
-// the page asks before it is left with a game that differs.
-std::string gKept = saveFileBytes(PlayerState{});
 
-void watchForUnsavedGames(WebSaves& saves) {
-    saves.onKept([](const std::string& path) {
-        if (const auto bytes = readWholeFile(path, kLargestSaveFile)) gKept = *bytes;
-    });
-    watchScreenReturns([](MainScreenButton button, const PlayerState& state) {
-        std::string bytes = saveFileBytes(state);
-        if (button == MainScreenButton::NewGame || button == MainScreenButton::LoadGame) gKept = bytes;
-        web_unsaved(bytes != gKept);
-    });
+// The page asks before it is left with a game that differs from the one
+// last saved, loaded or begun.
+void watchForUnsavedGames() {
+    watchScreenReturns([](MainScreenButton, const PlayerState& state) { web_unsaved(gameUnsaved(state)); });
 }
 
 }  // namespace
@@ -138,7 +130,7 @@ int main() {
     WebSaves saves(hostFileSystem(), "/saves");
     attachFileSystem(&saves);
     setRelativePathBase("/saves");
-    watchForUnsavedGames(saves);
+    watchForUnsavedGames();
     char chosen[16] = {};
     web_language(chosen, int(sizeof chosen));
     setLanguage(languageByCode(chosen).value_or(kGamesLanguage));

@@ -843,13 +843,22 @@ test("leaving an unsaved game is asked about, and a saved one is not", async (t)
     await holdClick(page, BACK);
     await reload();
     assert.deepEqual(asked, ["beforeunload"], "a bought modem would be lost");
+    // A load that found nothing leaves the game as unsaved as it was.
+    await holdClick(page, PC);
+    await holdClick(page, MODEM);
+    await holdClick(page, BACK);
+    await holdClick(page, LOAD_GAME);
+    await typePath(page, "NONE.SAV");
+    await holdClick(page, OK_BAR);
+    await reload();
+    assert.deepEqual(asked, ["beforeunload", "beforeunload"], "a load that failed made the game no saved one");
     await holdClick(page, PC);
     await holdClick(page, MODEM);
     await holdClick(page, BACK);
     await holdClick(page, SAVE_GAME);
     await typePath(page, "LEAVE.SAV");
     await reload();
-    assert.deepEqual(asked, ["beforeunload"], "a saved game is not asked about");
+    assert.deepEqual(asked, ["beforeunload", "beforeunload"], "a saved game is not asked about");
 });
 
 // Where the browser keeps no files the game still starts, says so, and a

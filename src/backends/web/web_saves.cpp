@@ -92,7 +92,6 @@ bool WebSaves::refused(const std::string& path) const {
 
 bool WebSaves::keep(const std::string& path) {
     const bool kept = web_persist(path.c_str()) == 1;
-    if (kept && keptTold_) keptTold_(path);
     return kept;
 }
 

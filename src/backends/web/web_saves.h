@@ -8,7 +8,6 @@
 // on DOS, a name typed in any case finds the saved game of that name.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -45,8 +44,6 @@ public:
     bool close(Handle file) override;
     // The last step of a save: the new file takes the old one's name.
     bool rename(const std::string& from, const std::string& to) override;
-    // Told the path of each file the browser has kept.
-    void onKept(std::function<void(const std::string&)> told) { keptTold_ = std::move(told); }
     bool remove(const std::string& path) override { return inner_.remove(path); }
     std::vector<std::string> namesIn(const std::string& folder) override { return inner_.namesIn(folder); }
     bool syncFolder(const std::string&) override { return true; }
@@ -60,7 +57,6 @@ private:
 
     FileSystem& inner_;
     std::string kept_;
-    std::function<void(const std::string&)> keptTold_;
     // Files opened to be written in place, and whether they were written to.
     struct InPlace {
         std::string path;
