@@ -50,14 +50,14 @@ int panelValueY(PanelRow row) { return panelLabelY(row) + 10; }
 std::string_view panelLabel(PanelRow row) { return kLabels[static_cast<int>(row)]; }
 Box panelValueStrip(PanelRow row) { return {2, panelValueY(row) - 6, 161, panelValueY(row) + 6}; }
 
-std::string moneyRowText(const PlayerState& s) { return dollars(s.moneyText + std::string(txt::kDollar)); }
+std::string moneyRowText(const PlayerState& s) { return dollars(moneyText(s) + std::string(txt::kDollar)); }
 std::string acceleratorRowText(const std::string& name) {
     constexpr std::string_view kGames = "3dfx Voodo";
     if (language() != Language::English || !name.starts_with(kGames) || name.starts_with("3dfx Voodoo")) return name;
     return "3dfx Voodoo" + name.substr(kGames.size());
 }
 
-std::string funRowText(const PlayerState& s) { return s.funText + std::string(txt::kPercent); }
+std::string funRowText(const PlayerState& s) { return funText(s) + std::string(txt::kPercent); }
 
 std::string panelValue(const PlayerState& s, PanelRow row) {
     switch (row) {
