@@ -288,6 +288,60 @@ TEST(WindowMapping, TheFrameIsDrawnScaledIntoTheLetterbox) {
     }
 }
 
+// A present of what changed draws the output a whole present draws: for
+// each drawing, the frame's changed area is all that differs, at whole
+// scales and between them, in each pixel size.
+TEST(WindowMapping, APresentOfWhatChangedDrawsWhatAWholeOneDraws) {
+    struct Drawing {
+        const char* what;
+        void (*draw)(Framebuffer&);
+        SurfaceArea covered;  // what the drawing's changed area must at least be
+        bool small = true;  // a few rows or columns: far less than the window is drawn
+    };
+    const Drawing drawings[] = {
+        {"a pixel", [](Framebuffer& f) { f.set(321, 240, White); }, {321, 240, 321, 240}},
+        {"the corners", [](Framebuffer& f) { f.set(0, 0, White), f.set(639, 479, Blue); }, {0, 0, 639, 479}, false},
+        {"a span", [](Framebuffer& f) { f.fillSpan(100, 3, 600, LightGrey); }, {3, 100, 600, 100}},
+        {"a glyph's row", [](Framebuffer& f) { f.setBits(50, 200, 0b10100101, White); }, {200, 50, 207, 50}},
+        {"a bar",
+         [](Framebuffer& f) {
+             for (int y = 20; y <= 160; ++y) f.fillSpan(y, 170, 472, DarkGrey);
+         },
+         {170, 20, 472, 160},
+         false},
+    };
+    std::uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = 0x01010101u * std::uint32_t(i + 1);
+    struct Size {
+        int w, h, bpp;
+    };
+    for (const Size size : {Size{640, 480, 4}, Size{1280, 960, 4}, Size{1920, 1440, 4}, Size{1000, 700, 4},
+                            Size{1366, 768, 3}, Size{1280, 960, 2}})
+        for (const Drawing& d : drawings) {
+            SCOPED_TRACE(testing::Message() << d.what << " at " << size.w << "x" << size.h << "x" << size.bpp);
+            Framebuffer frame;
+            for (int y = 0; y < kScreenHeight; ++y) frame.fillSpan(y, 0, kScreenWidth - 1, (y / 7) % 16);
+            const int pitch = size.w * size.bpp;
+            std::vector<std::uint8_t> shown(std::size_t(pitch) * std::size_t(size.h), 0);
+            const PixelRows out{shown.data(), pitch, size.bpp, size.w, size.h};
+            drawFrameInto(frame.pixels().data(), colours, out);
+            frame.markPresented();
+            d.draw(frame);
+            const SurfaceArea changed = frame.changedArea();
+            EXPECT_TRUE(changed.x1 <= d.covered.x1 && changed.y1 <= d.covered.y1 && changed.x2 >= d.covered.x2 &&
+                        changed.y2 >= d.covered.y2);
+            const Viewport drawn = drawFrameInto(frame.pixels().data(), colours, out, changed);
+            std::vector<std::uint8_t> whole(shown.size(), 0);
+            drawFrameInto(frame.pixels().data(), colours, {whole.data(), pitch, size.bpp, size.w, size.h});
+            EXPECT_TRUE(shown == whole) << "the output differs from a whole present's";
+            EXPECT_GT(drawn.w * drawn.h, 0);
+            if (d.small) {
+                EXPECT_LT(std::int64_t(drawn.w) * drawn.h, std::int64_t(size.w) * size.h / 16)
+                    << "a small change drew much of the window";
+            }
+        }
+}
+
 // The windows' cursor is the game's arrow, each of its pixels a square of
 // the window's scale: tip black at the top left, white inside the black
 // outline, clear beside it.

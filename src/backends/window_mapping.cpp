@@ -71,38 +71,62 @@ Viewport letterbox(int outW, int outH) {
     return {0, (outH - h) / 2, outW, h};
 }
 
-void drawFrameInto(const std::uint8_t* indices, const std::uint32_t colours[16], const PixelRows& out) {
+namespace {
+
+// The output pixels [first, last] whose centres fall on frame pixels
+// `from` to `to`, of `count` output pixels over `frame` frame pixels.
+std::pair<int, int> outputSpan(int from, int to, int count, int frame) {
+    const auto at = [&](int d) { return int((2LL * d + 1) * frame / (2LL * count)); };
+    // From just below the first and just past the last, by the centres.
+    int first = std::clamp(int(1LL * from * count / frame), 0, count - 1);
+    int last = std::clamp(int(1LL * (to + 1) * count / frame), 0, count - 1);
+    while (first < count && at(first) < from) ++first;
+    while (last >= 0 && at(last) > to) --last;
+    return {first, last};
+}
+
+}  // namespace
+
+Viewport drawFrameInto(const std::uint8_t* indices, const std::uint32_t colours[16], const PixelRows& out,
+                       const SurfaceArea& area) {
     const Viewport v = letterbox(out.w, out.h);
+    if (area.empty() || v.w <= 0 || v.h <= 0) return {v.x, v.y, 0, 0};
     const int bpp = out.bytesPerPixel;
+    const auto [dx0, dx1] = outputSpan(area.x1, area.x2, v.w, kScreenWidth);
+    const auto [dy0, dy1] = outputSpan(area.y1, area.y2, v.h, kScreenHeight);
+    if (dx1 < dx0 || dy1 < dy0) return {v.x, v.y, 0, 0};
+    const int width = dx1 - dx0 + 1;
     // The frame column under the centre of each output column.
     static std::vector<int> columns;
     columns.resize(std::size_t(v.w));
     for (int dx = 0; dx < v.w; ++dx) columns[std::size_t(dx)] = (2 * dx + 1) * kScreenWidth / (2 * v.w);
+    const int scale = v.w % kScreenWidth == 0 ? v.w / kScreenWidth : 0;
     int previous = -1;
-    for (int dy = 0; dy < v.h; ++dy) {
-        std::uint8_t* row = out.pixels + std::ptrdiff_t(v.y + dy) * out.pitch + std::ptrdiff_t(v.x) * bpp;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        std::uint8_t* row = out.pixels + std::ptrdiff_t(v.y + dy) * out.pitch + std::ptrdiff_t(v.x + dx0) * bpp;
         const int sy = (2 * dy + 1) * kScreenHeight / (2 * v.h);
         if (sy == previous) {
-            std::memcpy(row, row - out.pitch, std::size_t(v.w) * std::size_t(bpp));
+            std::memcpy(row, row - out.pitch, std::size_t(width) * std::size_t(bpp));
             continue;
         }
         previous = sy;
         const std::uint8_t* src = indices + sy * kScreenWidth;
-        if (bpp == 4 && v.w % kScreenWidth == 0) {
+        if (bpp == 4 && scale) {
             // A whole scale: each frame pixel becomes `scale` output pixels.
             auto* dst = reinterpret_cast<std::uint32_t*>(row);
-            const int scale = v.w / kScreenWidth;
-            for (int sx = 0; sx < kScreenWidth; ++sx, dst += scale) std::fill_n(dst, scale, colours[src[sx] & 15]);
+            for (int sx = dx0 / scale; sx <= dx1 / scale; ++sx, dst += scale)
+                std::fill_n(dst, scale, colours[src[sx] & 15]);
         } else if (bpp == 4) {
             auto* dst = reinterpret_cast<std::uint32_t*>(row);
-            for (int dx = 0; dx < v.w; ++dx) dst[dx] = colours[src[columns[std::size_t(dx)]] & 15];
+            for (int dx = dx0; dx <= dx1; ++dx) dst[dx - dx0] = colours[src[columns[std::size_t(dx)]] & 15];
         } else {
-            for (int dx = 0; dx < v.w; ++dx) {
+            for (int dx = dx0; dx <= dx1; ++dx) {
                 const std::uint32_t c = colours[src[columns[std::size_t(dx)]] & 15];
-                std::memcpy(row + dx * bpp, &c, std::size_t(bpp));  // the low bytes: a little-endian host
+                std::memcpy(row + (dx - dx0) * bpp, &c, std::size_t(bpp));  // the low bytes: a little-endian host
             }
         }
     }
+    return {v.x + dx0, v.y + dy0, width, dy1 - dy0 + 1};
 }
 
 std::pair<int, int> windowToSurface(int px, int py, int windowW, int windowH) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics.h"
+
 namespace bytoman {
 
 // How a window starts. The default is the game's own: a window at the
@@ -71,8 +73,10 @@ struct PixelRows {
 // Draws the 640x480 frame of palette indices into the output where
 // letterbox() puts it, each output pixel the colour of the frame pixel at
 // its centre, a palette index turned into the output's own pixel value by
-// `colours`. A row that repeats the one above is copied. The bars are left
-// as they are.
-void drawFrameInto(const std::uint8_t* indices, const std::uint32_t colours[16], const PixelRows& out);
+// `colours`: the whole frame, or only the output pixels whose centres lie
+// in `area`. A row that repeats the one above is copied. The bars are left
+// as they are. Returns the part of the output drawn (none: w 0).
+Viewport drawFrameInto(const std::uint8_t* indices, const std::uint32_t colours[16], const PixelRows& out,
+                       const SurfaceArea& area = kWholeSurface);
 
 }  // namespace bytoman

@@ -89,7 +89,6 @@ bool SdlScreen::open(WindowSetup& want, const std::function<void(int, int)>& siz
     want_ = &want;
     desk_ = desk;
     sizeRefused_ = sizeRefused;
-    updateCursor();
     SDL_ShowCursor(pointerVisible_ ? SDL_ENABLE : SDL_DISABLE);
     return true;
 }
@@ -133,25 +132,29 @@ void SdlScreen::close() {
     if (wasOpen || SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
+// What changed since the last present goes to the window; the cursor is
+// made once the first frame is shown, not before it.
 void SdlScreen::present(const Framebuffer& frame) {
     shown_ = &frame;
     if (!texture_) {
-        drawIntoWindow();
-        return;
+        drawIntoWindow(frame.changedArea());
+    } else {
+        const auto& px = frame.pixels();
+        for (std::size_t i = 0; i < px.size(); ++i) argb_[i] = 0xFF000000u | kVgaPalette[px[i] & 15];
+        SDL_UpdateTexture(texture_, nullptr, argb_.data(), kScreenWidth * 4);
+        redraw();
     }
-    const auto& px = frame.pixels();
-    for (std::size_t i = 0; i < px.size(); ++i) argb_[i] = 0xFF000000u | kVgaPalette[px[i] & 15];
-    SDL_UpdateTexture(texture_, nullptr, argb_.data(), kScreenWidth * 4);
-    redraw();
+    if (cursorScale_ == 0) updateCursor();
 }
 
-// The window's own framebuffer: the palette straight into its pixels.
-void SdlScreen::drawIntoWindow() {
+// The window's own framebuffer: the palette straight into its pixels, of
+// the area asked for (all of a framebuffer new to us, its bars too).
+void SdlScreen::drawIntoWindow(SurfaceArea area) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s || !shown_) return;
-    const Viewport v = letterbox(s->w, s->h);
-    const SDL_Rect changed = s == surface_ ? SDL_Rect{v.x, v.y, v.w, v.h} : SDL_Rect{0, 0, s->w, s->h};
-    if (s != surface_) {
+    const bool fresh = s != surface_;
+    if (fresh) {
+        area = kWholeSurface;
         surface_ = s;
         for (int i = 0; i < 16; ++i)
             colours_[i] =
@@ -159,10 +162,12 @@ void SdlScreen::drawIntoWindow() {
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));  // the bars
     }
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
-    drawFrameInto(shown_->pixels().data(), colours_,
-                  {static_cast<std::uint8_t*>(s->pixels), s->pitch, s->format->BytesPerPixel, s->w, s->h});
+    const Viewport drawn =
+        drawFrameInto(shown_->pixels().data(), colours_,
+                      {static_cast<std::uint8_t*>(s->pixels), s->pitch, s->format->BytesPerPixel, s->w, s->h}, area);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    const SDL_Rect changed = fresh ? SDL_Rect{0, 0, s->w, s->h} : SDL_Rect{drawn.x, drawn.y, drawn.w, drawn.h};
+    if (changed.w > 0) SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
 }
 
 void SdlScreen::redraw() {

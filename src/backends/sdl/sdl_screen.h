@@ -47,7 +47,7 @@ public:
     std::string videoPath() const;
 
 private:
-    void drawIntoWindow();
+    void drawIntoWindow(SurfaceArea area = kWholeSurface);
     void redraw();
     void updateCursor();
     void fitFrame(WindowSetup& want, const SDL_Rect& desk);
