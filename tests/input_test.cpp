@@ -4,7 +4,11 @@
 // Win32 messages and XInput states on Windows, end in the same readings
 // and keys for the game. (The page's are in tests/web.)
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -365,6 +369,49 @@ TEST_F(Input, EscWhereNothingLeavesDoesNothing) {
     EXPECT_EQ(std::tuple(r.x, r.y, r.buttons), std::tuple(kAtFirst.x, kAtFirst.y, 0u));
     EXPECT_EQ(keys(), std::vector<int>{});
 }
+
+#ifndef _WIN32
+// The window starts SDL, and so X's input method, with no Compose table
+// where the player has none of their own (the locale's costs the start
+// milliseconds and gives the path box almost nothing); a player's own,
+// named or in the home folder, is kept.
+TEST(SdlWindowStart, TheLocalesComposeTableIsReadOnlyForAPlayerWhoHasOne) {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("bytoman_compose_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home);
+    struct Case {
+        const char* what;
+        const char* named;  // XCOMPOSEFILE, or none
+        bool inHome;  // ~/.XCompose
+        const char* given;  // what SDL is started with
+    } const cases[] = {
+        {"none of the player's", nullptr, false, "/dev/null"},
+        {"the player's named", "/home/ivan/compose", false, "/home/ivan/compose"},
+        {"the player's in the home folder", nullptr, true, nullptr},
+    };
+    const char* homeBefore = std::getenv("HOME");
+    const std::string keptHome = homeBefore ? homeBefore : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(home / ".XCompose");
+        if (c.inHome) std::ofstream(home / ".XCompose") << "include \"%L\"\n";
+        c.named ? ::setenv("XCOMPOSEFILE", c.named, 1) : ::unsetenv("XCOMPOSEFILE");
+        ::setenv("HOME", home.c_str(), 1);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // no window is shown: SDL starts all the same
+        {
+            SdlBackend window;
+            std::string error;
+            window.openSurface(error);
+            window.closeSurface();
+        }
+        const char* given = std::getenv("XCOMPOSEFILE");
+        EXPECT_EQ(given ? std::string(given) : "(none)", c.given ? std::string(c.given) : "(none)");
+    }
+    ::unsetenv("XCOMPOSEFILE");
+    ::unsetenv("SDL_VIDEODRIVER");
+    homeBefore ? ::setenv("HOME", keptHome.c_str(), 1) : ::unsetenv("HOME");
+    std::filesystem::remove_all(home);
+}
+#endif
 
 // Every key and pad button of the bindings reaches the game through the
 // system's window as the key of play the bindings make it, down and up.

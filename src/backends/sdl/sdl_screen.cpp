@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/sdl_screen.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "backends/sdl/sdl_backend.h"
 #include "backends/window_mapping.h"
@@ -37,9 +40,21 @@ bool noDisplayNamed() {
 
 std::string windowError() { return std::string("cannot open the game window: ") + SDL_GetError(); }
 
+// The path box takes CP866, which has no accented Latin letters: dead keys
+// and Compose sequences give it nothing but a few signs, while reading the
+// locale's Compose table takes the start several milliseconds. Where the
+// player has no table of their own, SDL starts X's input method with none.
+void noComposeTableUnlessThePlayersOwn() {
+    if (SDL_getenv("XCOMPOSEFILE")) return;
+    const char* home = SDL_getenv("HOME");
+    if (home && *home && access((std::string(home) + "/.XCompose").c_str(), F_OK) == 0) return;
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 }  // namespace
 
 bool SdlScreen::open(WindowSetup& want, const std::function<void(int, int)>& sizeRefused, std::string& error) {
+    noComposeTableUnlessThePlayersOwn();
     if (noDisplayNamed()) {
         error = kNoDisplay;
         return false;
