@@ -14,7 +14,7 @@ source "$root/scripts/setup.sh"
 mapfile -t browser_packages < <(bytoman_packages browser)
 bytoman_install_missing "${browser_packages[@]}"
 "$root/scripts/build-web" >/dev/null
-[ -d "$root/tests/web/node_modules" ] || npm ci --prefix "$root/tests/web" --no-audit --no-fund >/dev/null
+[ -d "$root/tests/web/node_modules" ] || npm ci --prefix "$root/tests/web" --no-audit --no-fund --prefer-offline >/dev/null
 site=$root/build-web/site
 raw=$(cat "$site"/* | wc -c)
 gz=$(for f in "$site"/*; do gzip -9 -c "$f"; done | wc -c)

@@ -3,10 +3,12 @@
 # Measures the SDL window side by side, in one run under one Xvfb, from the
 # X server's own events (bench/probe/x_probe.cpp): exec to the window
 # mapped, exec to the first frame, threads, peak memory at scale 1 and 2,
-# and 20 presses on a message box's Ok to the box's disappearance. Beside
-# the game stand a minimal SDL2 window with SDL's default renderer, another
-# build of the game if one is given (for before and after), and DOSBox if
-# it is installed. Prints medians of 5 runs and the game's ratios to them.
+# 20 presses on a message box's Ok to the box's disappearance, and 11
+# such presses with every click counted at once at scales 1 to 3. Beside
+# the game stand a minimal SDL2 window with SDL's default renderer (and its
+# answer to a press), another build of the game if one is given (for
+# before and after), and DOSBox if it is installed. Prints medians of 5
+# runs, the game's ratios to them, and the goals.
 #   bench/window.sh [OTHER_BYTOMAN]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -67,8 +69,28 @@ row bytoman-scale2 -- "$game"
 start_x 1024x768
 echo "20 presses: on \"About\" to its box shown, on the box's Ok to the box gone"
 "$out/x_probe" --presses 20 -- "$game" | awk '$1 ~ /^press_/ {print "  bytoman " $0}'
-"$out/x_probe" --presses 20 -- "$game" --responsive | awk '$1 ~ /^press_/ {print "  bytoman --responsive " $0}'
 [ -n "$other" ] && "$out/x_probe" --presses 20 -- "$other" | awk '$1 ~ /^press_/ {print "  other-bytoman " $0}'
+
+# A press answered with every click counted at once, by the scale: the
+# game's box gone after a press on its Ok, the minimal program's white.
+echo "11 presses with --responsive, medians: on the box's Ok to the box gone"
+: >"$out/presses.txt"
+for scale in 1 2 3; do
+    start_x "$(( 640 * scale + 200 ))x$(( 480 * scale + 160 ))"
+    for who in bytoman ${other:+other-bytoman}; do
+        program=$game
+        [ "$who" = other-bytoman ] && program=$other
+        ms=$("$out/x_probe" --presses 11 -- "$program" --responsive --scale "$scale" | awk '$1 == "press_box_median_ms" {print $2}')
+        printf '  %-14s scale %d  %6s ms\n' "$who" "$scale" "${ms:-n/a}"
+        echo "$who $scale ${ms:-0}" >>"$out/presses.txt"
+    done
+    if [ "$scale" = 1 ]; then
+        ms=$("$out/x_probe" --flashes 11 -- "$out/sdl_window" | awk '$1 == "press_flash_median_ms" {print $2}')
+        printf '  %-14s scale 1  %6s ms\n' minimal-sdl "${ms:-n/a}"
+        echo "minimal-sdl 1 ${ms:-0}" >>"$out/presses.txt"
+    fi
+done
+start_x 1024x768
 
 echo "ratios (bytoman / the other):"
 awk '{name[NR] = $1; f[$1] = $3; r[$1] = $5}
@@ -79,3 +101,13 @@ awk '{name[NR] = $1; f[$1] = $3; r[$1] = $5}
          if (f[n] > 0 && r[n] > 0) printf "  to %s: first frame %.2f, peak RSS %.2f\n", n, f["bytoman"] / f[n], r["bytoman"] / r[n]
        }
      }' "$out/table.txt"
+echo "goals:"
+awk 'FNR == NR { f[$1] = $3; next } { p[$1 " " $2] = $3 }
+     END {
+       if (f["minimal-sdl-window"] > 0)
+         printf "  first frame to the minimal SDL2 program: %.2f (at most 1)\n", f["bytoman"] / f["minimal-sdl-window"]
+       if (f["dosbox"] > 0) printf "  first frame to DOSBox: %.2f (at most 0.8)\n", f["bytoman"] / f["dosbox"]
+       if (p["bytoman 1"] > 0) printf "  a press at scale 3 to scale 1: %.2f (at most 1.2)\n", p["bytoman 3"] / p["bytoman 1"]
+       if (p["minimal-sdl 1"] > 0)
+         printf "  a press at scale 1 to the minimal SDL2 program: %.2f (at most 1.3)\n", p["bytoman 1"] / p["minimal-sdl 1"]
+     }' "$out/table.txt" "$out/presses.txt"

@@ -4,9 +4,11 @@
 // middle pixel turns from black to the colour given), then peak memory and
 // threads; with --presses N, presses the left button N times on a message
 // menu's "About" and on its box's Ok, and times each press to the box shown
-// and to the box gone.
+// and to the box gone; with --flashes N, presses N times in the middle of
+// a window that turns white while the button is down (the minimal SDL2
+// program's), and times each press to the white shown.
 //
-//   x_probe [--frame RRGGBB] [--presses N] -- PROGRAM [ARGS...]
+//   x_probe [--frame RRGGBB] [--presses N | --flashes N] -- PROGRAM [ARGS...]
 //
 // Prints "key value" lines. Uses only Xlib and XTest.
 #include <X11/Xlib.h>
@@ -106,16 +108,19 @@ void click(Display* dpy, int rx, int ry, bool down) {
 int main(int argc, char** argv) {
     unsigned long frameColour = 0x555555;
     bool anyColour = false;  // --frame any: the first pixel that is not black
-    int presses = 0;
+    int presses = 0, flashes = 0;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (!std::strcmp(argv[i], "--frame") && i + 1 < argc) {
             anyColour = !std::strcmp(argv[++i], "any");
             frameColour = anyColour ? 0 : std::strtoul(argv[i], nullptr, 16);
-        } else if (!std::strcmp(argv[i], "--presses") && i + 1 < argc)
+        } else if (!std::strcmp(argv[i], "--presses") && i + 1 < argc) {
             presses = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--flashes") && i + 1 < argc) {
+            flashes = std::atoi(argv[++i]);
+        }
     }
-    if (i + 1 >= argc) die("usage: x_probe [--frame RRGGBB] [--presses N] -- PROGRAM [ARGS...]");
+    if (i + 1 >= argc) die("usage: x_probe [--frame RRGGBB] [--presses N | --flashes N] -- PROGRAM [ARGS...]");
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) die("no X display");
     XSetErrorHandler(ignoreXErrors);
@@ -182,6 +187,18 @@ int main(int argc, char** argv) {
         std::sort(t.begin(), t.end());
         std::printf("%s_median_ms %.1f\n%s_worst_ms %.1f\n", name, t[t.size() / 2], name, t.back());
     };
+    std::vector<double> flashTimes;
+    for (int n = 0; n < flashes; ++n) {
+        int rx, ry;
+        w.surfaceToRoot(320, 240, rx, ry);
+        click(dpy, rx, ry, true);
+        flashTimes.push_back(waitForPixel(w, 320, 300, 0xFFFFFF, true, 3000));
+        usleep(50 * 1000);
+        click(dpy, rx, ry, false);
+        waitForPixel(w, 320, 300, 0xFFFFFF, false, 3000);
+        usleep(100 * 1000);
+    }
+    report("press_flash", flashTimes);
     report("press_menu", openTimes);
     report("press_box", times);
     std::printf("peak_rss_kib %s\n", statusField(pid, "VmHWM:").c_str());
