@@ -7,7 +7,7 @@
 # such presses with every click counted at once at scales 1 to 3. Beside
 # the game stand a minimal SDL2 window with SDL's default renderer (and its
 # answer to a press), another build of the game if one is given (for
-# before and after), and DOSBox if it is installed. Prints medians of 5
+# before and after), and DOSBox if it is installed. Prints medians of 11
 # runs, the game's ratios to them, and the goals.
 #   bench/window.sh [OTHER_BYTOMAN]
 set -euo pipefail
@@ -40,7 +40,7 @@ row() {  # row NAME PROBE-ARGS...: one line of the table
     shift
     local log=$out/probe-$name.txt
     : >"$log"
-    for _ in 1 2 3 4 5; do "$out/x_probe" "$@" >>"$log" 2>/dev/null || true; done
+    for _ in $(seq 11); do "$out/x_probe" "$@" >>"$log" 2>/dev/null || true; done
     local m f t r
     m=$(awk '$1 == "mapped_ms" {print $2}' "$log" | sort -n | awk '{v[NR]=$1} END {print NR ? v[int((NR+1)/2)] : "n/a"}')
     f=$(awk '$1 == "first_frame_ms" {print $2}' "$log" | sort -n | awk '{v[NR]=$1} END {print NR ? v[int((NR+1)/2)] : "n/a"}')
@@ -52,7 +52,7 @@ row() {  # row NAME PROBE-ARGS...: one line of the table
 
 : >"$out/table.txt"
 start_x 1024x768
-echo "scale 1 (Xvfb 1024x768), medians of 5 runs"
+echo "scale 1 (Xvfb 1024x768), medians of 11 runs"
 printf '%-22s %10s %14s %8s %14s\n' "" "mapped ms" "1st frame ms" threads "peak RSS"
 row bytoman -- "$game"
 [ -n "$other" ] && row other-bytoman -- "$other"

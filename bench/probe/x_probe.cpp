@@ -82,7 +82,7 @@ double waitForPixel(const Window640& w, int sx, int sy, unsigned long colour, bo
     const auto t = Clock::now();
     while (msSince(t) < limitMs) {
         if ((w.pixelAt(sx, sy) == colour) == is) return msSince(t);
-        usleep(1000);
+        usleep(100);  // a tenth of a millisecond: the presses answered take one or two
     }
     return -1;
 }
