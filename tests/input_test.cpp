@@ -376,7 +376,8 @@ TEST_F(Input, EscWhereNothingLeavesDoesNothing) {
 // milliseconds and gives the path box almost nothing); a player's own,
 // named or in the home folder, is kept.
 TEST(SdlWindowStart, TheLocalesComposeTableIsReadOnlyForAPlayerWhoHasOne) {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("bytoman_compose_" + std::to_string(::getpid()));
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("bytoman_compose_" + std::to_string(::getpid()));
     std::filesystem::create_directories(home);
     struct Case {
         const char* what;

@@ -8,10 +8,12 @@
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 #ifndef _WIN32
 #include "backends/sdl/sdl_backend.h"
@@ -289,13 +291,14 @@ TEST(WindowMapping, TheFrameIsDrawnScaledIntoTheLetterbox) {
 }
 
 // A present of what changed draws the output a whole present draws: for
-// each drawing, the frame's changed area is all that differs, at whole
-// scales and between them, in each pixel size.
+// each drawing, the area where the frame differs from the one shown before
+// holds the drawing, and drawing that area alone leaves the output as a
+// whole present does, at whole scales and between them, in each pixel size.
 TEST(WindowMapping, APresentOfWhatChangedDrawsWhatAWholeOneDraws) {
     struct Drawing {
         const char* what;
         void (*draw)(Framebuffer&);
-        SurfaceArea covered;  // what the drawing's changed area must at least be
+        SurfaceArea changed;  // where the frame differs after it
         bool small = true;  // a few rows or columns: far less than the window is drawn
     };
     const Drawing drawings[] = {
@@ -305,10 +308,11 @@ TEST(WindowMapping, APresentOfWhatChangedDrawsWhatAWholeOneDraws) {
         {"a glyph's row", [](Framebuffer& f) { f.setBits(50, 200, 0b10100101, White); }, {200, 50, 207, 50}},
         {"a bar",
          [](Framebuffer& f) {
-             for (int y = 20; y <= 160; ++y) f.fillSpan(y, 170, 472, DarkGrey);
+             for (int y = 20; y <= 160; ++y) f.fillSpan(y, 170, 472, Blue);
          },
          {170, 20, 472, 160},
          false},
+        {"nothing new", [](Framebuffer& f) { f.fillSpan(30, 10, 20, f.at(10, 30)); }, {}},
     };
     std::uint32_t colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = 0x01010101u * std::uint32_t(i + 1);
@@ -320,22 +324,24 @@ TEST(WindowMapping, APresentOfWhatChangedDrawsWhatAWholeOneDraws) {
         for (const Drawing& d : drawings) {
             SCOPED_TRACE(testing::Message() << d.what << " at " << size.w << "x" << size.h << "x" << size.bpp);
             Framebuffer frame;
-            for (int y = 0; y < kScreenHeight; ++y) frame.fillSpan(y, 0, kScreenWidth - 1, (y / 7) % 16);
+            for (int y = 0; y < kScreenHeight; ++y) frame.fillSpan(y, 0, kScreenWidth - 1, (y / 7) % 14 + 2);
             const int pitch = size.w * size.bpp;
             std::vector<std::uint8_t> shown(std::size_t(pitch) * std::size_t(size.h), 0);
             const PixelRows out{shown.data(), pitch, size.bpp, size.w, size.h};
             drawFrameInto(frame.pixels().data(), colours, out);
-            frame.markPresented();
+            const std::vector<std::uint8_t> before = frame.pixels();
             d.draw(frame);
-            const SurfaceArea changed = frame.changedArea();
-            EXPECT_TRUE(changed.x1 <= d.covered.x1 && changed.y1 <= d.covered.y1 && changed.x2 >= d.covered.x2 &&
-                        changed.y2 >= d.covered.y2);
+            const SurfaceArea changed = changedBetween(before.data(), frame.pixels().data());
+            EXPECT_TRUE(std::tie(changed.x1, changed.y1, changed.x2, changed.y2) ==
+                        std::tie(d.changed.x1, d.changed.y1, d.changed.x2, d.changed.y2))
+                << changed.x1 << "," << changed.y1 << " to " << changed.x2 << "," << changed.y2;
             const Viewport drawn = drawFrameInto(frame.pixels().data(), colours, out, changed);
             std::vector<std::uint8_t> whole(shown.size(), 0);
             drawFrameInto(frame.pixels().data(), colours, {whole.data(), pitch, size.bpp, size.w, size.h});
             EXPECT_TRUE(shown == whole) << "the output differs from a whole present's";
-            EXPECT_GT(drawn.w * drawn.h, 0);
-            if (d.small) {
+            if (changed.empty()) {
+                EXPECT_EQ(drawn.w, 0) << "nothing changed, and something was drawn";
+            } else if (d.small) {
                 EXPECT_LT(std::int64_t(drawn.w) * drawn.h, std::int64_t(size.w) * size.h / 16)
                     << "a small change drew much of the window";
             }

@@ -87,6 +87,20 @@ std::pair<int, int> outputSpan(int from, int to, int count, int frame) {
 
 }  // namespace
 
+SurfaceArea changedBetween(const std::uint8_t* before, const std::uint8_t* now) {
+    SurfaceArea area;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const std::uint8_t *a = before + y * kScreenWidth, *b = now + y * kScreenWidth;
+        if (std::memcmp(a, b, kScreenWidth) == 0) continue;
+        int left = 0, right = kScreenWidth - 1;
+        while (a[left] == b[left]) ++left;
+        while (a[right] == b[right]) --right;
+        area.x1 = std::min(area.x1, left), area.x2 = std::max(area.x2, right);
+        area.y1 = std::min(area.y1, y), area.y2 = y;
+    }
+    return area;
+}
+
 Viewport drawFrameInto(const std::uint8_t* indices, const std::uint32_t colours[16], const PixelRows& out,
                        const SurfaceArea& area) {
     const Viewport v = letterbox(out.w, out.h);

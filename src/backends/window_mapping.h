@@ -64,6 +64,17 @@ std::pair<int, int> surfaceToWindow(int sx, int sy, int windowW, int windowH);
 // around it; for a system cursor of the arrow.
 std::vector<std::uint32_t> arrowPixels(int scale);
 
+// A part of the surface, both corners included; empty where x2 < x1.
+struct SurfaceArea {
+    int x1 = kScreenWidth, y1 = kScreenHeight, x2 = -1, y2 = -1;
+    bool empty() const { return x2 < x1 || y2 < y1; }
+};
+inline constexpr SurfaceArea kWholeSurface{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+
+// The smallest part of the surface that holds every pixel that differs
+// between two 640x480 frames of palette indices (empty: none differs).
+SurfaceArea changedBetween(const std::uint8_t* before, const std::uint8_t* now);
+
 // Pixels of an output image: `bytesPerPixel` 2, 3 or 4, rows `pitch` bytes apart.
 struct PixelRows {
     std::uint8_t* pixels;

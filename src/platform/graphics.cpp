@@ -27,16 +27,13 @@ void Framebuffer::fillSpan(int y, int x1, int x2, int colour) {
     // Most spans are a few pixels of a glyph, where a loop beats the calls;
     // a bar's rows are long.
     if (n <= 16) {
-        bool differs = false;
         for (int i = 0; i < n; ++i) {
-            differs = differs || first[i] != c;
+            changed_ = changed_ || first[i] != c;
             first[i] = c;
         }
-        if (differs) changed_.grow(y, x1, x2);
         return;
     }
-    if (!changed_.covers(y, x1, x2) && std::any_of(first, first + n, [c](std::uint8_t p) { return p != c; }))
-        changed_.grow(y, x1, x2);
+    if (!changed_ && std::any_of(first, first + n, [c](std::uint8_t p) { return p != c; })) changed_ = true;
     std::fill(first, first + n, c);
 }
 
@@ -61,7 +58,7 @@ void Framebuffer::setBits(int y, int x, std::uint8_t bits, int colour) {
     std::uint64_t row;
     std::memcpy(&row, first, 8);
     const std::uint64_t now = (row & ~mask) | (ink & mask);
-    if (now != row) changed_.grow(y, x, std::min(x + 7, kScreenWidth - 1));
+    changed_ = changed_ || now != row;
     std::memcpy(first, &now, 8);
 }
 
@@ -70,13 +67,13 @@ void Framebuffer::set(int x, int y, int colour) {
     auto& p = pixels_[y * kScreenWidth + x];
     if (p != colour) {
         p = static_cast<std::uint8_t>(colour & 15);
-        changed_.grow(y, x, x);
+        changed_ = true;
     }
 }
 
 void Framebuffer::clear(int colour) {
     std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(colour & 15));
-    changed_ = kWholeSurface;
+    changed_ = true;
 }
 
 namespace {

@@ -42,18 +42,6 @@ enum class TextDirection { Horizontal };
 enum class HorizJustify { Left, Centre, Right };
 enum class VertJustify { Bottom, Centre, Top };
 
-// A part of the surface, both corners included; empty where x2 < x1.
-struct SurfaceArea {
-    int x1 = kScreenWidth, y1 = kScreenHeight, x2 = -1, y2 = -1;
-    bool empty() const { return x2 < x1 || y2 < y1; }
-    bool covers(int y, int left, int right) const { return y >= y1 && y <= y2 && left >= x1 && right <= x2; }
-    void grow(int y, int left, int right) {
-        x1 = left < x1 ? left : x1, x2 = right > x2 ? right : x2;
-        y1 = y < y1 ? y : y1, y2 = y > y2 ? y : y2;
-    }
-};
-inline constexpr SurfaceArea kWholeSurface{0, 0, kScreenWidth - 1, kScreenHeight - 1};
-
 class Framebuffer {
 public:
     Framebuffer();
@@ -65,15 +53,12 @@ public:
     void setBits(int y, int x, std::uint8_t bits, int colour);
     void clear(int colour);
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    bool changed() const { return !changed_.empty(); }
-    // What was drawn over since the last present: every pixel that changed
-    // lies in it (and some that did not, perhaps).
-    const SurfaceArea& changedArea() const { return changed_; }
-    void markPresented() { changed_ = SurfaceArea{}; }
+    bool changed() const { return changed_; }
+    void markPresented() { changed_ = false; }
 
 private:
     std::vector<std::uint8_t> pixels_;
-    SurfaceArea changed_ = kWholeSurface;
+    bool changed_ = true;
 };
 
 struct TextSettings {

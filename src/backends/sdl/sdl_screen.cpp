@@ -143,16 +143,23 @@ void SdlScreen::close() {
     window_ = nullptr;
     surface_ = nullptr;
     shown_ = nullptr;
+    lastShown_.clear();
     cursorScale_ = 0;
     if (wasOpen || SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
-// What changed since the last present goes to the window; the cursor is
-// made once the first frame is shown, not before it.
+// What changed since the last present goes to the window (found by the
+// frame as last shown); the cursor is made once the first frame is shown.
 void SdlScreen::present(const Framebuffer& frame) {
     shown_ = &frame;
     if (!texture_) {
-        drawIntoWindow(frame.changedArea());
+        const auto& now = frame.pixels();
+        const SurfaceArea changed =
+            lastShown_.size() == now.size() ? changedBetween(lastShown_.data(), now.data()) : kWholeSurface;
+        if (drawIntoWindow(changed))
+            lastShown_ = now;
+        else
+            lastShown_.clear();
     } else {
         const auto& px = frame.pixels();
         for (std::size_t i = 0; i < px.size(); ++i) argb_[i] = 0xFF000000u | kVgaPalette[px[i] & 15];
@@ -164,9 +171,9 @@ void SdlScreen::present(const Framebuffer& frame) {
 
 // The window's own framebuffer: the palette straight into its pixels, of
 // the area asked for (all of a framebuffer new to us, its bars too).
-void SdlScreen::drawIntoWindow(SurfaceArea area) {
+bool SdlScreen::drawIntoWindow(SurfaceArea area) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
-    if (!s || !shown_) return;
+    if (!s || !shown_) return false;
     const bool fresh = s != surface_;
     if (fresh) {
         area = kWholeSurface;
@@ -176,13 +183,14 @@ void SdlScreen::drawIntoWindow(SurfaceArea area) {
                 SDL_MapRGB(s->format, Uint8(kVgaPalette[i] >> 16), Uint8(kVgaPalette[i] >> 8), Uint8(kVgaPalette[i]));
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));  // the bars
     }
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
     const Viewport drawn =
         drawFrameInto(shown_->pixels().data(), colours_,
                       {static_cast<std::uint8_t*>(s->pixels), s->pitch, s->format->BytesPerPixel, s->w, s->h}, area);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     const SDL_Rect changed = fresh ? SDL_Rect{0, 0, s->w, s->h} : SDL_Rect{drawn.x, drawn.y, drawn.w, drawn.h};
     if (changed.w > 0) SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    return true;
 }
 
 void SdlScreen::redraw() {

@@ -47,7 +47,7 @@ public:
     std::string videoPath() const;
 
 private:
-    void drawIntoWindow(SurfaceArea area = kWholeSurface);
+    bool drawIntoWindow(SurfaceArea area = kWholeSurface);
     void redraw();
     void updateCursor();
     void fitFrame(WindowSetup& want, const SDL_Rect& desk);
@@ -57,6 +57,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::vector<Uint32> argb_;
+    // The frame as the window's own framebuffer last took it: what changed
+    // since is all a present sends.
+    std::vector<std::uint8_t> lastShown_;
     // The frame last shown, drawn again when the window's framebuffer is new.
     const Framebuffer* shown_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the window framebuffer the palette was mapped for
