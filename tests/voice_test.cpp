@@ -60,8 +60,8 @@ TEST(Voice, TheReadersWordsReachSapiAsTheyAreMeantAndARefusalIsSaidOnce) {
 // A voice that will not speak (Wine's SAPI answers E_NOTIMPL) says so once,
 // however often it is asked; one not of the language says so as it opens.
 TEST(Voice, SapiSpeaksInEachLanguageOrSaysWhyNotOnce) {
-    for (const char* language : {"ru", "en"}) {
-        SCOPED_TRACE(language);
+    for (const bytoman::VoiceLanguage language : {bytoman::VoiceLanguage{"ru", 0x419}, {"en", 0x409}}) {
+        SCOPED_TRACE(language.speechDispatcher);
         std::string error;
         const auto voice = bytoman::openVoice(language, 200, error);
         if (!voice) {
@@ -78,7 +78,7 @@ TEST(Voice, SapiSpeaksInEachLanguageOrSaysWhyNotOnce) {
         if (!told.empty()) {
             EXPECT_TRUE(told[0].starts_with("SAPI's voice cannot speak: ")) << told[0];
         }
-        RecordProperty(std::string("told, ") + language, told.empty() ? "nothing" : told[0]);
+        RecordProperty("told, " + std::string(language.speechDispatcher), told.empty() ? "nothing" : told[0]);
     }
 }
 #endif

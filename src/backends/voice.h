@@ -29,9 +29,16 @@ private:
     std::function<void(const std::string&)> cannotSpeak_;
 };
 
-// A voice of the language (its code), `ratePercent` as fast as its own, or
-// none and why in `error` (no speech service answers). A voice that is
-// not the language's own comes with a line that says so in `error`.
-std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent, std::string& error);
+// A language as the voices name it: speech-dispatcher's code, and SAPI's
+// Windows language id.
+struct VoiceLanguage {
+    std::string_view speechDispatcher;
+    unsigned sapi;
+};
+
+// A voice of the language, `ratePercent` as fast as its own, or none and
+// why in `error` (no speech service answers). A voice that is not the
+// language's own comes with a line that says so in `error`.
+std::unique_ptr<Voice> openVoice(const VoiceLanguage& language, int ratePercent, std::string& error);
 
 }  // namespace bytoman

@@ -139,7 +139,8 @@ void startSpeaking(const desktop::Options& o, bool speak, int rate) {
     if (o.replay && o.headless)
         return startReader([](const std::string& words, Urgency) { std::cout << words << "\n"; });
     std::string error;
-    gVoice = openVoice(languageCode(language()), rate, error);
+    const LanguageRow& row = languageRow(language());
+    gVoice = openVoice({row.speechDispatcher, row.sapi}, rate, error);
     if (!gVoice) return tell("bytoman: --speak: " + error + "; the game plays on without it");
     if (!error.empty()) tell("bytoman: --speak: " + error);
     gVoice->whenItCannotSpeak([](const std::string& why) { tell("bytoman: --speak: " + why + "; the game plays on"); });

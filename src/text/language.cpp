@@ -13,7 +13,8 @@ std::optional<Language> languageByCode(std::string_view code) {
     return std::nullopt;
 }
 
-std::string_view languageCode(Language language) { return kLanguageTable[std::size_t(language)].code; }
+const LanguageRow& languageRow(Language language) { return kLanguageTable[std::size_t(language)]; }
+std::string_view languageCode(Language language) { return languageRow(language).code; }
 
 std::string languageCodes() {
     std::string codes;
@@ -27,7 +28,7 @@ std::string languageCodes() {
 
 void setLanguage(Language language) { gLanguage = language; }
 std::string dollars(std::string_view price) {
-    if (language() != Language::English || !price.ends_with('$')) return std::string(price);
+    if (!languageRow(language()).dollarFirst || !price.ends_with('$')) return std::string(price);
     price.remove_suffix(1);
     const bool minus = price.starts_with('-');
     if (minus) price.remove_prefix(1);

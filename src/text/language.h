@@ -16,14 +16,23 @@ namespace bytoman {
 enum class Language { Russian, English };
 
 // Each language's row: its code (for --lang, the settings, recordings and
-// the page) and its own name for itself (UTF-8, for the page's choice).
+// the page), its own name for itself (UTF-8, for the page's choice), how
+// it writes a price, whether its texts are the game's own as the game laid
+// them out (a notice's lines touching, the weak-hardware line a pixel over
+// the offer area's edge, the accelerator "Voodo"; a translation is laid
+// out as it reads best), and the voices' names for it: speech-dispatcher's
+// and SAPI's (a Windows language id).
 struct LanguageRow {
     Language language;
     std::string_view code, name;
+    bool dollarFirst;  // "$200", "-$15"; else the game's "200$"
+    bool gamesOwnLayout;
+    std::string_view speechDispatcher;
+    unsigned sapi;
 };
 inline constexpr LanguageRow kLanguageTable[] = {
-    {Language::Russian, "ru", "Русский"},
-    {Language::English, "en", "English"},
+    {Language::Russian, "ru", "Русский", false, true, "ru", 0x419},
+    {Language::English, "en", "English", true, false, "en", 0x409},
 };
 inline constexpr std::size_t kLanguageCount = std::size(kLanguageTable);
 constexpr bool languageRowsInOrder() {
@@ -37,6 +46,7 @@ inline constexpr Language kGamesLanguage = Language::Russian;
 
 std::optional<Language> languageByCode(std::string_view code);
 std::string_view languageCode(Language language);
+const LanguageRow& languageRow(Language language);
 // The codes, as "ru or en", for a line that says which are taken.
 std::string languageCodes();
 

@@ -45,6 +45,10 @@ constexpr Rule kEnglish[] = {
     {"", " bit/s", {"bits a second", "bits a second", "bits a second"}},
 };
 
+// Each language's, in the order of Language.
+constexpr std::span<const Rule> kRulesOf[] = {kRussian, kEnglish};
+static_assert(std::size(kRulesOf) == kLanguageCount, "the reader's rules for every language");
+
 bool digit(char c) { return c >= '0' && c <= '9'; }
 bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
@@ -82,8 +86,6 @@ std::string said(std::string_view text, std::span<const Rule> rules) {
 
 }  // namespace
 
-std::string speakable(std::string_view utf8) {
-    return said(utf8, language() == Language::English ? std::span<const Rule>(kEnglish) : kRussian);
-}
+std::string speakable(std::string_view utf8) { return said(utf8, kRulesOf[std::size_t(language())]); }
 
 }  // namespace bytoman

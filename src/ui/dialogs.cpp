@@ -140,13 +140,13 @@ int askOneOf(std::string_view question, const std::string_view (&answers)[3]) {
 void drawNoticeBox(std::initializer_list<std::string_view> lines) {
     outlineBox(kNoticeFrame);
     outlineBox(kNoticeOk);
-    // The game's lines stand 8 pixels apart and touch; the English, its
-    // own text, leaves a row between them.
-    const bool english = language() == Language::English;
-    int y = english && lines.size() > 3 ? 66 : 70;
+    // The game's lines stand 8 pixels apart and touch; a translation
+    // leaves a row between them.
+    const bool spaced = !languageRow(language()).gamesOwnLayout;
+    int y = spaced && lines.size() > 3 ? 66 : 70;
     for (std::string_view line : lines) {
         outTextXY(kCentreX, y, line);
-        y += english ? 9 : 8;
+        y += spaced ? 9 : 8;
     }
     outTextXY(kCentreX, 108, txt::kOkButton);
 }

@@ -53,7 +53,8 @@ Box panelValueStrip(PanelRow row) { return {2, panelValueY(row) - 6, 161, panelV
 std::string moneyRowText(const PlayerState& s) { return dollars(moneyText(s) + std::string(txt::kDollar)); }
 std::string acceleratorRowText(const std::string& name) {
     constexpr std::string_view kGames = "3dfx Voodo";
-    if (language() != Language::English || !name.starts_with(kGames) || name.starts_with("3dfx Voodoo")) return name;
+    if (languageRow(language()).gamesOwnLayout || !name.starts_with(kGames) || name.starts_with("3dfx Voodoo"))
+        return name;
     return "3dfx Voodoo" + name.substr(kGames.size());
 }
 

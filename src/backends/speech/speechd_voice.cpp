@@ -32,7 +32,7 @@ int speechdRate(int percent) { return std::clamp((percent - 100) / 2, -100, 100)
 
 }  // namespace
 
-std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent, std::string& error) {
+std::unique_ptr<Voice> openVoice(const VoiceLanguage& language, int ratePercent, std::string& error) {
     char* why = nullptr;
     SPDConnection* c = spd_open2("bytoman", "main", nullptr, SPD_MODE_THREADED, nullptr, 0, &why);
     if (!c) {
@@ -40,7 +40,7 @@ std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent,
         free(why);
         return nullptr;
     }
-    spd_set_language(c, std::string(languageCode).c_str());
+    spd_set_language(c, std::string(language.speechDispatcher).c_str());
     if (ratePercent != 100) spd_set_voice_rate(c, speechdRate(ratePercent));
     return std::make_unique<SpeechdVoice>(c);
 }

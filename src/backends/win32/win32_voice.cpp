@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,22 +55,23 @@ struct OpenedSapi {
 };
 
 // SAPI names a voice's language by its LCID in hexadecimal.
-const wchar_t* sapiLanguage(std::string_view code) {
-    if (code == "ru") return L"Language=419";
-    if (code == "en") return L"Language=409";
-    return nullptr;
+std::wstring sapiLanguage(unsigned id) {
+    wchar_t hex[16];
+    std::swprintf(hex, std::size(hex), L"%X", id);
+    return L"Language=" + std::wstring(hex);
 }
 
 // The first voice the system has for the language; false when it has none.
-bool chooseVoice(ISpVoice* voice, std::string_view code) {
-    const wchar_t* wanted = sapiLanguage(code);
+bool chooseVoice(ISpVoice* voice, unsigned languageId) {
+    const std::wstring wanted = sapiLanguage(languageId);
     Held<ISpObjectTokenCategory> voices;
     Held<IEnumSpObjectTokens> found;
     Held<ISpObjectToken> first;
-    if (!wanted ||
+    if (languageId == 0 ||
         FAILED(CoCreateInstance(CLSID_SpObjectTokenCategory, nullptr, CLSCTX_ALL, IID_ISpObjectTokenCategory,
                                 reinterpret_cast<void**>(voices.out()))) ||
-        FAILED(voices.p->SetId(SPCAT_VOICES, FALSE)) || FAILED(voices.p->EnumTokens(wanted, nullptr, found.out())) ||
+        FAILED(voices.p->SetId(SPCAT_VOICES, FALSE)) ||
+        FAILED(voices.p->EnumTokens(wanted.c_str(), nullptr, found.out())) ||
         found.p->Next(1, first.out(), nullptr) != S_OK)
         return false;
     return SUCCEEDED(voice->SetVoice(first.p));
@@ -78,7 +81,7 @@ bool chooseVoice(ISpVoice* voice, std::string_view code) {
 
 std::unique_ptr<Voice> win32::sapiVoice(SapiSpeak speak) { return std::make_unique<SapiVoice>(std::move(speak)); }
 
-std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent, std::string& error) {
+std::unique_ptr<Voice> openVoice(const VoiceLanguage& language, int ratePercent, std::string& error) {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(com)) {
         error = "no SAPI voice answers: " + win32::systemMessage(static_cast<unsigned long>(com));
@@ -92,8 +95,9 @@ std::unique_ptr<Voice> openVoice(std::string_view languageCode, int ratePercent,
         CoUninitialize();
         return nullptr;
     }
-    if (!chooseVoice(voice, languageCode))
-        error = "Windows has no voice of the language '" + std::string(languageCode) + "': its default voice reads it";
+    if (!chooseVoice(voice, language.sapi))
+        error = "Windows has no voice of the language '" + std::string(language.speechDispatcher) +
+                "': its default voice reads it";
     // SAPI's rate runs from -10 to 10, each step some 1.12 times the last: 10 is three times as fast.
     if (ratePercent != 100)
         voice->SetRate(std::clamp(int(std::lround(10 * std::log(ratePercent / 100.0) / std::log(3.0))), -10, 10));

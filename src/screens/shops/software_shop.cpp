@@ -44,9 +44,9 @@ void buyOperatingSystem(PlayerState& s) {
     const SoftwareStep* step = rowFor<SoftwareStep>(kOperatingSystems, s.osName);
     if (!step) return;
     if (hardwareRefuses(s, *step)) {
-        // The game's third line lies a pixel above the area's edge; the
-        // English says it on the middle line.
-        outTextXY(kCentreX, language() == Language::English ? 171 : 180, txt::kWeakHardware);
+        // The game's third line lies a pixel above the area's edge; a
+        // translation says it on the middle line.
+        outTextXY(kCentreX, languageRow(language()).gamesOwnLayout ? 180 : 171, txt::kWeakHardware);
         return;
     }
     s.osName = std::string(step->next);
