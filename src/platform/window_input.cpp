@@ -153,7 +153,7 @@ void WindowInput::padButton(PadButton button, bool down) {
 }
 
 bool WindowInput::playKey(PlayKey key, bool down, bool fromPad, bool repeat) {
-    if (key == PlayKey::SayScreen || key == PlayKey::SayPanel || key == PlayKey::SayAgain) {
+    if (readsAloud(key)) {
         if (!readerOn()) return false;
         if (down && !repeat)
             key == PlayKey::SayScreen  ? readerSayScreen()
