@@ -598,13 +598,13 @@ TEST_F(ReaderOnEveryScreen, EachSaysItselfFirstAndEachButtonItsLabel) {
         std::string ru, en;  // what the first utterance after the press begins with
     } const cases[] = {
         {MainScreenButton::OverGame, "Сохранить игру перед выходом? Да. Нет. Назад",
-         "Save the game before you leave? Yes. No. Back"},
+         "Save this game before you leave? Yes. No. Back"},
         {MainScreenButton::SaveGame, "Save. Введите путь сохранения файла:", "Save. Enter the path to save to:"},
         // The Russian Load box, titled "Save", is said by its name.
         {MainScreenButton::LoadGame,
          "Загрузка игры. Введите путь загрузки файла:", "Load. Enter the path to load from:"},
         {MainScreenButton::GameClub, "Game Club. Сколько часов вы хотите поиграть? (1 час - пять долларов). 1.",
-         "Game Club. How many hours will you play? (5 dollars an hour). 1."},
+         "Game club. How many hours will you play? (5 dollars an hour). 1."},
         {MainScreenButton::PC, "PC. Процессор. Винчестер.", "PC. Processor. Hard disk."},
         {MainScreenButton::Soft, "Soft", "Soft"},
         {MainScreenButton::Study, "Study", "Study"},

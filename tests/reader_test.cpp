@@ -329,7 +329,7 @@ TEST_F(Reader, ItsKeysSayTheWholeScreenOrThePanelAlone) {
          "ЖЕЛЕЗО, СОФТ, СТАТУС. Процессор: 286. Винчестер: 40 mb. Память: 2 mb. Видео память: 1 mb. "
          "3dfx Ускоритель: Нет. Модем: Нет. Монитор: CGI. Оп. система: MS-DOS. Опыт: 0. Программирование: 0. "
          "Кол-во денег: 8000$. Зарплата: 200\\системщик. Веселость: 100%"},
-        {Language::English, "Bytoman. New Game. Save Game.", "PC, SOFT, STATUS. Processor: 286. "},
+        {Language::English, "Bytoman. New Game. Save Game.", "PC, SOFTWARE, STATUS. Processor: 286. "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(languageCode(c.language)));

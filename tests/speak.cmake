@@ -59,8 +59,8 @@ if(NOT en MATCHES "^Bytoman\\. New Game\\. .*Money: 8000 dollars\\. .*Keys: the 
   message(FATAL_ERROR "the English game does not begin with its main screen, once named, and the keys:\n${en}")
 endif()
 foreach(heard "\nPC, 6 of 12\n" "\nProcessor: 386\\. Money: 5000 dollars\n" "\nMoney: 5200 dollars\\. Fun: 95%\n"
-              "\nThe game is saved: GAME1\\.SAV\\. Ok\n" "\nGame loaded: GAME1\\.SAV\n"
-              "\nSave the game before you leave\\? Yes\\. No\\. Back\\. Yes, 1 of 3\n")
+              "\nSaved as: GAME1\\.SAV\\. Ok\n" "\nGame loaded: GAME1\\.SAV\n"
+              "\nSave this game before you leave\\? Yes\\. No\\. Back\\. Yes, 1 of 3\n")
   if(NOT en MATCHES "${heard}")
     message(FATAL_ERROR "the English game did not say \"${heard}\":\n${en}")
   endif()

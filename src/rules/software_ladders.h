@@ -64,7 +64,7 @@ inline constexpr SoftwareStep kOperatingSystems[] = {
 // clang-format off
 // A bought tool raises the skill by one; its course sets the next milestone.
 inline constexpr SoftwareStep kLanguages[] = {
-    {"0", {{"Обновить до QBasic"_cp, "Upgrade to QBasic"}, {"Требуется:286, 40mb HDD"_cp, "Needs: 286, 40 mb HDD"}, {"200$", "$200"}}, {}, "1", 200},
+    {"0", {{"Обновить до QBasic"_cp, "Buy QBasic"}, {"Требуется:286, 40mb HDD"_cp, "Needs: 286, 40 mb HDD"}, {"200$", "$200"}}, {}, "1", 200},
     {"5", {{"Обновить до Assembler"_cp, "Upgrade to Assembler"}, {"Требуется:386, 100mb HDD"_cp, "Needs: 386, 100 mb HDD"}, {"250$", "$250"}},
      {{&P::hddText, {"40 mb"}}, {&P::cpuName, {"286"}}}, "6", 250},
     {"10", {{"Обновить до Pascal"_cp, "Upgrade to Pascal"}, {"Требуется:486, 500mb HDD"_cp, "Needs: 486, 500 mb HDD"}, {"300$", "$300"}},

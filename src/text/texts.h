@@ -20,7 +20,7 @@ namespace bytoman::txt {
 // Main screen
 inline constexpr Text kTitle{"Байтоман"_cp, "Bytoman"};
 inline constexpr Text kLogo{"Bytoman"};
-inline constexpr Text kPanelHeading{"ЖЕЛЕЗО, СОФТ, СТАТУС"_cp, "PC, SOFT, STATUS"};
+inline constexpr Text kPanelHeading{"ЖЕЛЕЗО, СОФТ, СТАТУС"_cp, "PC, SOFTWARE, STATUS"};
 inline constexpr Text kNextDay{"Следующий день"_cp, "Next day"};
 inline constexpr Text kNone{"Нет"_cp, "None"};
 // A modem's speed is in bits a second; the Russian says "kb".
@@ -82,7 +82,7 @@ inline constexpr Text kAtMicrosoft{"в Microsoft"_cp, "at Microsoft."};
 
 // Hardware shop
 inline constexpr Text kPcTitle{"PC"};
-inline constexpr Text kHint{"Подсказка"_cp, "Get a hint"};
+inline constexpr Text kHint{"Подсказка"_cp, "Hint"};
 inline constexpr Text kProcessorButton{"Процессор"_cp, "Processor"};
 inline constexpr Text kHardDiskButton{"Винчестер"_cp, "Hard disk"};
 inline constexpr Text kMemoryButton{"Память"_cp, "Memory"};
@@ -99,10 +99,10 @@ inline constexpr Text kLanguageButton{"Язык программирования
 inline constexpr Text kWeakHardware{"Железо хилое"_cp, "Your hardware is too weak."};
 
 // Game club
-inline constexpr Text kGameClubTitle{"Game Club"};
+inline constexpr Text kGameClubTitle{"Game Club", "Game club"};
 inline constexpr Text kHowManyHours{"Сколько часов вы хотите поиграть?"_cp, "How many hours will you play?"};
 inline constexpr Text kHourPrice{"(1 час - пять долларов)"_cp, "($5 an hour)"};
-inline constexpr Text kReady{"Готово!"_cp, "Done!"};
+inline constexpr Text kReady{"Готово!"_cp, "Play"};
 inline constexpr Text kReallyPlay{"Вы действительно хотите проиграть"_cp, "Do you really want to play for"};
 inline constexpr Text kHoursQuestion{" час?"_cp, " hours?"};
 // The Russian says " час?" whatever the count.
@@ -112,11 +112,11 @@ inline constexpr Text kNo{"Нет"_cp, "No"};
 // The comforts' questions (--comforts).
 inline constexpr Text kFileThere{"Такой файл уже есть."_cp, "A file with that name already exists."};
 inline constexpr Text kReplaceIt{"Заменить его?"_cp, "Replace it?"};
-inline constexpr Text kSaveFirst{"Сохранить игру"_cp, "Save the game"};
+inline constexpr Text kSaveFirst{"Сохранить игру"_cp, "Save this game"};
 inline constexpr Text kBeforeLeaving{"перед выходом?"_cp, "before you leave?"};
-inline constexpr Text kBeforeNewGame{"перед новой игрой?"_cp, "before a new one?"};
+inline constexpr Text kBeforeNewGame{"перед новой игрой?"_cp, "before a new game?"};
 // The comforts' word of what happened, where the game did it silently.
-inline constexpr Text kSaved{"Игра сохранена:"_cp, "The game is saved:"};
+inline constexpr Text kSaved{"Игра сохранена:"_cp, "Saved as:"};
 inline constexpr Text kHired{"Вас взяли на работу!"_cp, "You are hired!"};
 inline constexpr Text kMailboxMade1{"Почтовый ящик заведён!"_cp, "Your mailbox is registered."};
 inline constexpr Text kMailboxMade2{"Теперь можно знакомиться."_cp, "Now you can meet people."};
@@ -140,15 +140,15 @@ inline constexpr Text kRulesPages[4][kRulesLines] = {
      {"щелчок засчитывается сразу)."_cp, "--responsive a click counts at once)."},
      {""},
      {"Следующий день платит зарплату"_cp, "The next day pays the salary ($200"},
-     {"(без работы 200$), отнимает 5"_cp, "without a job), takes 5 of fun and,"},
+     {"(без работы 200$), отнимает 5"_cp, "without a job), costs 5 fun and,"},
      {"веселости и, на работе, дает опыт."_cp, "at work, adds a day of experience."},
      {""},
      {"Игра проиграна, когда долг дошел"_cp, "You lose at a debt of $50000, or"},
-     {"до 50000$ или веселость ровно -5."_cp, "when fun stands at exactly -5."},
+     {"до 50000$ или веселость ровно -5."_cp, "when fun is exactly -5."},
      {""}},
     {{"Работа (сайт www.bytojob.su):"_cp, "Jobs (www.bytojob.su):"},
      {"NewSoft, Buka, Fargus, Zelkosoft"_cp, "NewSoft, Buka, Fargus, Zelkosoft"},
-     {"берут с программированием 5, 10,"_cp, "hire at programming 5, 10, 18"},
+     {"берут с программированием 5, 10,"_cp, "hire you at programming 5, 10, 18"},
      {"18 и 40. Nikita - по знакомству:"_cp, "and 40. Nikita hires a friend:"},
      {"с Grumbix знакомит сайт знакомств,"_cp, "the dating site brings you Grumbix"},
      {"пока вы в Zelkosoft (нужен ящик"_cp, "while you are at Zelkosoft (it"},
@@ -165,9 +165,9 @@ inline constexpr Text kRulesPages[4][kRulesLines] = {
      {"программированию, а его курс -"_cp, "adds 1 to programming, and its"},
      {"следующую ступень."_cp, "course the next step."},
      {"Game club: 5$ и 5 веселости в час."_cp, "Game club: $5 and 5 fun an hour."},
-     {"Dance club: 50$, веселость 100."_cp, "Dance club: $50, and fun is 100."},
+     {"Dance club: 50$, веселость 100."_cp, "Dance club: $50, fun back to 100."},
      {"Денег никто не спрашивает: долг"_cp, "Nobody asks whether you can pay:"},
-     {"судит только следующий день."_cp, "only the next day judges a debt."},
+     {"судит только следующий день."_cp, "a debt counts only the next day."},
      {""},
      {""}},
     {{"Клавиши: стрелки и Tab ведут"_cp, "Keys: the arrows and Tab take"},
@@ -225,7 +225,7 @@ inline constexpr Text kGrumbix4{"утроить Вас в \"Nikita\""_cp, "a job
 inline constexpr Text kSpam1{"Вы познокомились с Бримом,"_cp, "You met Brim and swapped"};
 inline constexpr Text kSpam2{"обменялись почтовыми ящиками"_cp, "mail addresses, and now"};
 inline constexpr Text kSpam3{"и твой ящик заспамили"_cp, "your mailbox is all spam."};
-inline constexpr Text kSpam4{"У Вас упало настроение"_cp, "Your fun dropped."};
+inline constexpr Text kSpam4{"У Вас упало настроение"_cp, "Your mood sank."};
 inline constexpr Text kRefused{"вам откзали!"_cp, "You were turned down!"};
 inline constexpr Text kNoQBasic{"Вы не знаете QBasic!"_cp, "You don't know QBasic!"};
 inline constexpr Text kNoAssembler{"Вы не знаете Assembler!"_cp, "You don't know Assembler!"};
@@ -246,8 +246,8 @@ inline constexpr Text kNotSaved2{"Файл не удалось записать.
 // A save whose folder the system would not sync after the rename.
 inline constexpr Text kSavedUnconfirmed1{"Игра сохранена, но система"_cp, "The game was saved, but the system"};
 inline constexpr Text kSavedUnconfirmed2{"не подтвердила запись на диск."_cp, "could not confirm it is on the disk."};
-inline constexpr Text kNotLoaded1{"Игра не загружена!"_cp, "The game was not loaded!"};
-inline constexpr Text kNotLoaded2{"Файла нет или он испорчен."_cp, "No such file, or it is broken."};
+inline constexpr Text kNotLoaded1{"Игра не загружена!"_cp, "Could not load the game!"};
+inline constexpr Text kNotLoaded2{"Файла нет или он испорчен."_cp, "The file is missing or damaged."};
 // The comforts' list of the saved games here, under the path box.
 inline constexpr Text kSavedGamesHere{"Сохраненные игры:"_cp, "Saved games here:"};
 inline constexpr Text kNoSavedGames{"Сохраненных игр здесь нет"_cp, "No saved games here"};
