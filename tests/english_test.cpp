@@ -258,12 +258,14 @@ TEST_F(InEnglish, AGameSavedInRussianLoadsInEnglish) {
 TEST_F(InEnglish, MoneyUnitsAndNamesAreWrittenAsEnglishWritesThem) {
     EXPECT_TRUE(textAt("Quit Game", 510, 170, Anchor::TopLeft, LightGrey, Font::Simplex)) << "a menu word";
     const auto panelOf = [&](PlayerState& s) {
-        s.acceleratorName = "3dfx Voodo 2", s.money = -15, s.modemText = "9600";
+        s.acceleratorName = "3dfx Voodo 2", s.money = -15, s.modemText = "9600", s.hddText = "1,5 gb";
     };
     play(restingOn({319, 300}), panelOf, [](PlayerState& s) { drawFullPanel(s); });
-    for (const char* t : {"3dfx Voodoo 2", "-$15", "9600 bit/s", "$200 as a sysadmin", "Salary:", "Fun:"})
+    for (const char* t :
+         {"3dfx Voodoo 2", "-$15", "9600 bit/s", "$200 as a sysadmin", "Salary:", "Fun:", "1.5 GB", "2 MB", "1 MB"})
         EXPECT_TRUE(drawn(t)) << t;
     EXPECT_EQ(state.acceleratorName, "3dfx Voodo 2") << "the game's own text stays in the game";
+    EXPECT_EQ(state.hddText, "1,5 gb") << "and its sizes";
 
     play(
         restingOn({319, 140}), [](PlayerState&) {}, runHardwareShop);  // over the card
@@ -271,6 +273,9 @@ TEST_F(InEnglish, MoneyUnitsAndNamesAreWrittenAsEnglishWritesThem) {
     play(
         restingOn({319, 160}), [](PlayerState& s) { s.modemText = "2400"; }, runHardwareShop);
     EXPECT_TRUE(drawn("Upgrade to 9600 bit/s") && drawn("$250"));
+    play(
+        restingOn({319, 80}), [](PlayerState&) {}, runHardwareShop);  // over the hard disk
+    EXPECT_TRUE(drawn("Upgrade to 100 MB") && drawn("$200"));
     play(
         restingOn({319, 300}), [](PlayerState&) {}, runJobSite);
     for (const char* t : {"$500", "$1000", "$3000", "$4000", "$5000", "$6500", "$7000", "$9600"})

@@ -66,7 +66,7 @@ TEST_F(Reader, SaysTheScreenWhenItOpensAndTheButtonThePointerComesTo) {
         {Language::Russian, "Байтоман. Bytoman", "Следующий день", "Кол-во денег: 8000$", "Процессор", "Процессор",
          "Винчестер", "Обновить до 100 mb. 200$"},
         {Language::English, "Bytoman", "Next day", "Money: $8000", "Processor", "Processor", "Hard disk",
-         "Upgrade to 100 mb. $200"},
+         "Upgrade to 100 MB. $200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(languageCode(c.language)));
@@ -310,7 +310,8 @@ TEST(Speakable, TheDrawnWordsAsAVoiceSaysThem) {
         {Language::Russian, "3dfx Voodo", "3dfx Voodo"},
         {Language::English, "Money: $8000. Upgrade to 486. $1", "Money: 8000 dollars. Upgrade to 486. 1 dollar"},
         {Language::English, "Salary: $500 at NewSoft", "Salary: 500 dollars at NewSoft"},
-        {Language::English, "Hard disk: 40 mb, 1 mb", "Hard disk: 40 megabytes, 1 megabyte"},
+        {Language::English, "Hard disk: 40 MB, 1 MB", "Hard disk: 40 megabytes, 1 megabyte"},
+        {Language::English, "Hard disk: 1.5 GB", "Hard disk: 1.5 gigabytes"},
         {Language::English, "Modem: 2400 bit/s", "Modem: 2400 bits a second"},
     };
     for (const Case& c : cases) {

@@ -41,23 +41,23 @@ constexpr UpgradeStep kProcessor[] = {
 };
 // The last disk step costs 1400, less than the one before it: the shop's own price.
 constexpr UpgradeStep kHardDisk[] = {
-    {"40 mb", {"Обновить до 100 mb"_cp, "Upgrade to 100 mb"}, 200, "100 mb"},
-    {"100 mb", {"Обновить до 500 mb"_cp, "Upgrade to 500 mb"}, 800, "500 mb"},
-    {"500 mb", {"Обновить до 1,5 gb"_cp, "Upgrade to 1.5 gb"}, 1200, "1,5 gb"},
-    {"1,5 gb", {"Обновить до 5 gb"_cp, "Upgrade to 5 gb"}, 6000, "5 gb"},
-    {"5 gb", {"Обновить до 8 gb"_cp, "Upgrade to 8 gb"}, 1400, "8 gb"},
+    {"40 mb", {"Обновить до 100 mb"_cp, "Upgrade to 100 MB"}, 200, "100 mb"},
+    {"100 mb", {"Обновить до 500 mb"_cp, "Upgrade to 500 MB"}, 800, "500 mb"},
+    {"500 mb", {"Обновить до 1,5 gb"_cp, "Upgrade to 1.5 GB"}, 1200, "1,5 gb"},
+    {"1,5 gb", {"Обновить до 5 gb"_cp, "Upgrade to 5 GB"}, 6000, "5 gb"},
+    {"5 gb", {"Обновить до 8 gb"_cp, "Upgrade to 8 GB"}, 1400, "8 gb"},
 };
 constexpr UpgradeStep kMemory[] = {
-    {"2 mb", {"Обновить до 4 mb"_cp, "Upgrade to 4 mb"}, 250, "4 mb"},
-    {"4 mb", {"Обновить до 8 mb"_cp, "Upgrade to 8 mb"}, 500, "8 mb"},
-    {"8 mb", {"Обновить до 16 mb"_cp, "Upgrade to 16 mb"}, 1000, "16 mb"},
-    {"16 mb", {"Обновить до 32 mb"_cp, "Upgrade to 32 mb"}, 2000, "32 mb"},
-    {"32 mb", {"Обновить до 64 mb"_cp, "Upgrade to 64 mb"}, 4000, "64 mb"},
-    {"64 mb", {"Обновить до 128 mb"_cp, "Upgrade to 128 mb"}, 8000, "128 mb"},
+    {"2 mb", {"Обновить до 4 mb"_cp, "Upgrade to 4 MB"}, 250, "4 mb"},
+    {"4 mb", {"Обновить до 8 mb"_cp, "Upgrade to 8 MB"}, 500, "8 mb"},
+    {"8 mb", {"Обновить до 16 mb"_cp, "Upgrade to 16 MB"}, 1000, "16 mb"},
+    {"16 mb", {"Обновить до 32 mb"_cp, "Upgrade to 32 MB"}, 2000, "32 mb"},
+    {"32 mb", {"Обновить до 64 mb"_cp, "Upgrade to 64 MB"}, 4000, "64 mb"},
+    {"64 mb", {"Обновить до 128 mb"_cp, "Upgrade to 128 MB"}, 8000, "128 mb"},
 };
 constexpr UpgradeStep kVideoMemory[] = {
-    {"1 mb", {"Обновить до 2 mb"_cp, "Upgrade to 2 mb"}, 2000, "2 mb"},
-    {"2 mb", {"Обновить до 4 mb"_cp, "Upgrade to 4 mb"}, 4000, "4 mb"},
+    {"1 mb", {"Обновить до 2 mb"_cp, "Upgrade to 2 MB"}, 2000, "2 mb"},
+    {"2 mb", {"Обновить до 4 mb"_cp, "Upgrade to 4 MB"}, 4000, "4 mb"},
 };
 constexpr UpgradeStep kAccelerator[] = {
     {"", {"Обновить до 3dfx Voodo"_cp, "Upgrade to 3dfx Voodoo"}, 2000, "3dfx Voodo"},

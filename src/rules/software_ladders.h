@@ -44,19 +44,19 @@ using P = PlayerState;
 // clang-format off
 // A bought system waits as "<name> st" until the study screen teaches it.
 inline constexpr SoftwareStep kOperatingSystems[] = {
-    {"MS-DOS", {{"Обновить до Win3.1"_cp, "Upgrade to Win3.1"}, {"Требуется:386,40mb HDD"_cp, "Needs: 386, 40 mb HDD"}, {"200$", "$200"}},
+    {"MS-DOS", {{"Обновить до Win3.1"_cp, "Upgrade to Win3.1"}, {"Требуется:386,40mb HDD"_cp, "Needs: 386, 40 MB HDD"}, {"200$", "$200"}},
      {{&P::cpuName, {"286"}}}, "Win3.1 st", 200},
-    {"Win3.1", {{"Обновить до Win95"_cp, "Upgrade to Win95"}, {"Требуется:486,100mb HDD,4mb RAM,"_cp, "Needs: 486, 100 mb HDD,"}, {"1mb VRAM, 250$", "4 mb RAM, 1 mb VRAM, $250"}},
+    {"Win3.1", {{"Обновить до Win95"_cp, "Upgrade to Win95"}, {"Требуется:486,100mb HDD,4mb RAM,"_cp, "Needs: 486, 100 MB HDD,"}, {"1mb VRAM, 250$", "4 MB RAM, 1 MB VRAM, $250"}},
      {{&P::cpuName, {"386"}}, {&P::hddText, {"40 mb"}}, {&P::ramText, {"2 mb"}}}, "Win95 st", 250},
-    {"Win95", {{"Обновить до Win98"_cp, "Upgrade to Win98"}, {"Требуется:P-133,500mb HDD,8mb RAM,"_cp, "Needs: P-133, 500 mb HDD,"}, {"2mb VRAM, 300$", "8 mb RAM, 2 mb VRAM, $300"}},
+    {"Win95", {{"Обновить до Win98"_cp, "Upgrade to Win98"}, {"Требуется:P-133,500mb HDD,8mb RAM,"_cp, "Needs: P-133, 500 MB HDD,"}, {"2mb VRAM, 300$", "8 MB RAM, 2 MB VRAM, $300"}},
      {{&P::cpuName, {"386", "486", "P-100"}}, {&P::hddText, {"100 mb"}}, {&P::ramText, {"4 mb"}},
       {&P::videoRamText, {"1 mb"}}}, "Win98 st", 300},
-    {"Win98", {{"Обновить до Os/2"_cp, "Upgrade to Os/2"}, {"Требуется:P-180,1.5gb HDD,16mb RAM,"_cp, "Needs: P-180, 1.5 gb HDD,"}, {"4mb VRAM, 350$", "16 mb RAM, 4 mb VRAM, $350"}},
+    {"Win98", {{"Обновить до Os/2"_cp, "Upgrade to Os/2"}, {"Требуется:P-180,1.5gb HDD,16mb RAM,"_cp, "Needs: P-180, 1.5 GB HDD,"}, {"4mb VRAM, 350$", "16 MB RAM, 4 MB VRAM, $350"}},
      {{&P::cpuName, {"P-133", "P-166"}}, {&P::hddText, {"500 mb"}}, {&P::ramText, {"8 mb"}},
       {&P::videoRamText, {"2 mb"}}}, "Os/2 st", 350},
-    {"Os/2", {{"Обновить до WIN2000"_cp, "Upgrade to WIN2000"}, {"Требуется:P-200,5gb HDD,32mb RAM,"_cp, "Needs: P-200, 5 gb HDD,"}, {"4mb VRAM, 400$", "32 mb RAM, 4 mb VRAM, $400"}},
+    {"Os/2", {{"Обновить до WIN2000"_cp, "Upgrade to WIN2000"}, {"Требуется:P-200,5gb HDD,32mb RAM,"_cp, "Needs: P-200, 5 GB HDD,"}, {"4mb VRAM, 400$", "32 MB RAM, 4 MB VRAM, $400"}},
      {{&P::cpuName, {"P-180"}}, {&P::hddText, {"1,5 gb"}}, {&P::ramText, {"16 mb"}}}, "WIN2000 st", 400},
-    {"WIN2000", {{"Обновить до WIN ME"_cp, "Upgrade to WIN ME"}, {"Требуется:P-266,8gb HDD,64mb RAM"_cp, "Needs: P-266, 8 gb HDD,"}, {"4mb VRAM, 450$", "64 mb RAM, 4 mb VRAM, $450"}},
+    {"WIN2000", {{"Обновить до WIN ME"_cp, "Upgrade to WIN ME"}, {"Требуется:P-266,8gb HDD,64mb RAM"_cp, "Needs: P-266, 8 GB HDD,"}, {"4mb VRAM, 450$", "64 MB RAM, 4 MB VRAM, $450"}},
      {{&P::cpuName, {"P-200", "P-233"}}, {&P::hddText, {"5 gb"}}, {&P::ramText, {"32 mb"}}}, "WIN ME st", 450},
 };
 // clang-format on
@@ -64,14 +64,14 @@ inline constexpr SoftwareStep kOperatingSystems[] = {
 // clang-format off
 // A bought tool raises the skill by one; its course sets the next milestone.
 inline constexpr SoftwareStep kLanguages[] = {
-    {"0", {{"Обновить до QBasic"_cp, "Buy QBasic"}, {"Требуется:286, 40mb HDD"_cp, "Needs: 286, 40 mb HDD"}, {"200$", "$200"}}, {}, "1", 200},
-    {"5", {{"Обновить до Assembler"_cp, "Upgrade to Assembler"}, {"Требуется:386, 100mb HDD"_cp, "Needs: 386, 100 mb HDD"}, {"250$", "$250"}},
+    {"0", {{"Обновить до QBasic"_cp, "Buy QBasic"}, {"Требуется:286, 40mb HDD"_cp, "Needs: 286, 40 MB HDD"}, {"200$", "$200"}}, {}, "1", 200},
+    {"5", {{"Обновить до Assembler"_cp, "Upgrade to Assembler"}, {"Требуется:386, 100mb HDD"_cp, "Needs: 386, 100 MB HDD"}, {"250$", "$250"}},
      {{&P::hddText, {"40 mb"}}, {&P::cpuName, {"286"}}}, "6", 250},
-    {"10", {{"Обновить до Pascal"_cp, "Upgrade to Pascal"}, {"Требуется:486, 500mb HDD"_cp, "Needs: 486, 500 mb HDD"}, {"300$", "$300"}},
+    {"10", {{"Обновить до Pascal"_cp, "Upgrade to Pascal"}, {"Требуется:486, 500mb HDD"_cp, "Needs: 486, 500 MB HDD"}, {"300$", "$300"}},
      {{&P::hddText, {"100 mb"}}, {&P::cpuName, {"386"}}}, "11", 300},
-    {"18", {{"Обновить до Delphi"_cp, "Upgrade to Delphi"}, {"Требуется:P-100, 1,5gb HDD"_cp, "Needs: P-100, 1.5 gb HDD"}, {"350$", "$350"}},
+    {"18", {{"Обновить до Delphi"_cp, "Upgrade to Delphi"}, {"Требуется:P-100, 1,5gb HDD"_cp, "Needs: P-100, 1.5 GB HDD"}, {"350$", "$350"}},
      {{&P::hddText, {"500 mb"}}, {&P::cpuName, {"486"}}}, "19", 350},
-    {"27", {{"Обновить до C++"_cp, "Upgrade to C++"}, {"Требуется:P-133, 5gb HDD"_cp, "Needs: P-133, 5 gb HDD"}, {"400$", "$400"}},
+    {"27", {{"Обновить до C++"_cp, "Upgrade to C++"}, {"Требуется:P-133, 5gb HDD"_cp, "Needs: P-133, 5 GB HDD"}, {"400$", "$400"}},
      {{&P::hddText, {"1,5 gb"}}, {&P::cpuName, {"P-100"}}}, "28", 400},
 };
 // clang-format on

@@ -42,6 +42,8 @@ constexpr Rule kRussian[] = {
 constexpr Rule kEnglish[] = {
     {"$", "", {"dollar", "dollars", "dollars"}},
     {"", " mb", {"megabyte", "megabytes", "megabytes"}},
+    {"", " MB", {"megabyte", "megabytes", "megabytes"}},
+    {"", " GB", {"gigabyte", "gigabytes", "gigabytes"}},
     {"", " bit/s", {"bits a second", "bits a second", "bits a second"}},
 };
 

@@ -60,12 +60,21 @@ std::string acceleratorRowText(const std::string& name) {
 
 std::string funRowText(const PlayerState& s) { return funText(s) + std::string(txt::kPercent); }
 
+std::string sizeRowText(const std::string& size) {
+    if (languageRow(language()).gamesOwnLayout) return size;
+    std::string shown = size;
+    for (const auto& [game, written] : {std::pair{" mb", " MB"}, std::pair{" gb", " GB"}})
+        if (shown.ends_with(game)) shown.replace(shown.size() - 3, 3, written);
+    if (shown.ends_with(" GB")) std::replace(shown.begin(), shown.end(), ',', '.');  // "1,5 gb": 1.5 GB
+    return shown;
+}
+
 std::string panelValue(const PlayerState& s, PanelRow row) {
     switch (row) {
         case PanelRow::Processor: return s.cpuName;
-        case PanelRow::HardDisk: return s.hddText;
-        case PanelRow::Memory: return s.ramText;
-        case PanelRow::VideoMemory: return s.videoRamText;
+        case PanelRow::HardDisk: return sizeRowText(s.hddText);
+        case PanelRow::Memory: return sizeRowText(s.ramText);
+        case PanelRow::VideoMemory: return sizeRowText(s.videoRamText);
         case PanelRow::Accelerator: return orNone(acceleratorRowText(s.acceleratorName));
         case PanelRow::Modem:
             return s.modemText.empty() ? std::string(txt::kNone) : s.modemText + std::string(txt::kModemSpeedSuffix);

@@ -51,6 +51,9 @@ std::string moneyRowText(const PlayerState& state);
 // The card as the panel names it: the English spells "Voodoo", where the
 // game and its save files keep "Voodo".
 std::string acceleratorRowText(const std::string& name);
+// A size as the panel shows it: the game's "40 mb" and "1,5 gb"; in
+// English "40 MB" and "1.5 GB".
+std::string sizeRowText(const std::string& size);
 std::string funRowText(const PlayerState& state);
 
 // All thirteen rows, the two pointer shows and the next-day button.

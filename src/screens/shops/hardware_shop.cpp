@@ -79,7 +79,7 @@ std::string rowText(const PlayerState& s, const PartButton& p) {
     // The shop writes the short " kb" after the modem speed, not the panel's " kb в с".
     if (p.part == HardwarePart::Modem) return s.modemText + std::string(txt::kModemSpeedShort);
     if (p.part == HardwarePart::Accelerator) return acceleratorRowText(s.*p.field);
-    return s.*p.field;
+    return sizeRowText(s.*p.field);
 }
 
 void buy(PlayerState& s, const PartButton& p) {
