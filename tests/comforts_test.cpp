@@ -260,7 +260,7 @@ TEST_F(Comforts, WhatHappenedIsSaid) {
 TEST_F(Comforts, AfterALossThePlayerChoosesWhatFollows) {
     const fs::path file = dir / "BEFORE.SAV";
     PlayerState before;
-    before.money = 1234;
+    before.money = 1234, before.moneyText = "1234";
     ASSERT_TRUE(writeSaveFile(file.string(), before));
     constexpr Point kNewGameBar{319, 45}, kLoadBar{319, 63}, kQuitBar{319, 81};
     enum class Then { Ends, NewGame, Loaded };
@@ -272,7 +272,7 @@ TEST_F(Comforts, AfterALossThePlayerChoosesWhatFollows) {
     for (const Case& c : {Case{false, {}, Then::Ends}, Case{true, kQuitBar, Then::Ends},
                           Case{true, kNewGameBar, Then::NewGame}, Case{true, kLoadBar, Then::Loaded}}) {
         fresh(c.on);
-        state.money = -50000;
+        state.money = -50000, state.moneyText = "-50000";
         script.clickAt(0, kNextDay.x, kNextDay.y, 500).clickAt(1000, 319, 80, 100);  // the loss box's Ok
         if (c.on) script.clickAt(2000, c.choice.x, c.choice.y, 100);
         if (c.then == Then::Loaded) script.typeAt(3000, file.string() + "\r");
@@ -289,7 +289,7 @@ TEST_F(Comforts, AfterALossThePlayerChoosesWhatFollows) {
     }
     // The choice, as it is asked.
     fresh(true);
-    state.money = -50000;
+    state.money = -50000, state.moneyText = "-50000";
     script.clickAt(0, kNextDay.x, kNextDay.y, 500).clickAt(1000, 319, 80, 100).endAt(2000);
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     for (const auto& [text, y] : {std::pair{"Что дальше?"_cp, 29}, std::pair{"Новая игра"_cp, 45},
@@ -330,7 +330,7 @@ TEST_F(Comforts, NewGameAndClosingTheWindowAskBeforeAGameIsDropped) {
             fs::remove(file);
             startNewGame(state);
             if (c.changed) {
-                state.money = 7000;
+                state.money = 7000, state.moneyText = "7000";
                 refreshFunAndMoneyRows(state);
             }
             if (closing)
@@ -361,7 +361,7 @@ TEST_F(Comforts, NewGameAndClosingTheWindowAskBeforeAGameIsDropped) {
 TEST_F(Comforts, TheQuestionBeforeANewGameReadsInItsBox) {
     fresh(true);
     startNewGame(state);
-    state.money = 7000;
+    state.money = 7000, state.moneyText = "7000";
     script.clickAt(0, kNewGame.x, kNewGame.y, 500).endAt(1500);
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
     for (const auto& [text, x, y] :
@@ -375,7 +375,7 @@ TEST_F(Comforts, AWindowClosedInAShopAsksOnTheMainScreen) {
     fresh(true);
     script.askBeforeClosing(true);
     startNewGame(state);
-    state.money = 7000;
+    state.money = 7000, state.moneyText = "7000";
     refreshFunAndMoneyRows(state);
     script.clickAt(0, kPC.x, kPC.y, 500).closeAt(1500).endAt(3000);
     EXPECT_THROW(runDispatchLoop(state), ScriptExhausted);
@@ -447,7 +447,7 @@ TEST_F(Comforts, F1ShowsTheRulesPageByPage) {
 TEST_F(Comforts, ThePathBoxListsTheSavedGamesHereNewestFirst) {
     const auto save = [&](const fs::path& name, int money, int hoursAgo) {
         PlayerState game;
-        game.money = money;
+        game.money = money, game.moneyText = std::to_string(money);
         std::ofstream(dir / name, std::ios::binary) << saveFileBytes(game);
         fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
     };

@@ -258,7 +258,8 @@ TEST_F(InEnglish, AGameSavedInRussianLoadsInEnglish) {
 TEST_F(InEnglish, MoneyUnitsAndNamesAreWrittenAsEnglishWritesThem) {
     EXPECT_TRUE(textAt("Quit Game", 510, 170, Anchor::TopLeft, LightGrey, Font::Simplex)) << "a menu word";
     const auto panelOf = [&](PlayerState& s) {
-        s.acceleratorName = "3dfx Voodo 2", s.money = -15, s.modemText = "9600", s.hddText = "1,5 gb";
+        s.acceleratorName = "3dfx Voodo 2", s.money = -15, s.moneyText = "-15", s.modemText = "9600",
+        s.hddText = "1,5 gb";
     };
     play(restingOn({319, 300}), panelOf, [](PlayerState& s) { drawFullPanel(s); });
     for (const char* t :

@@ -110,7 +110,7 @@ TEST_F(Internet, TheSpamEncounterCosts35FunAndZelkosoftMeetsGrumbix) {
     runDatingSite(state);
     EXPECT_EQ(state.fun, -15);
     EXPECT_TRUE(textAt("-15%"_cp, kFunValue));
-    EXPECT_EQ(funText(state), "-15");
+    EXPECT_EQ(state.funText, "-15");
     EXPECT_FALSE(state.contactMet);
 
     freshScript();

@@ -399,7 +399,7 @@ TEST_F(KeyboardPlay, ASavedGameIsPickedFromTheListByKeysOrAPad) {
         disk.files.clear();
         for (int i = 1; i <= 15; ++i) {
             PlayerState saved;
-            saved.money = 1000 + i;
+            saved.money = 1000 + i, saved.moneyText = std::to_string(1000 + i);
             disk.files[(i < 10 ? "game0" : "game") + std::to_string(i) + ".sav"] = {saveFileBytes(saved)};
         }
         mouseForget();

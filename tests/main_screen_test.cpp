@@ -153,7 +153,7 @@ TEST_F(MainScreen, TheGameClubFollowUpCapsFunAndRedrawsBothRows) {
         state.money = c.money;
         gameClubFollowUp(state);
         EXPECT_EQ(state.fun, c.funAfter);
-        EXPECT_EQ(funText(state), std::to_string(c.funAfter));
+        EXPECT_EQ(state.funText, std::to_string(c.funAfter));
         EXPECT_TRUE(textAt(c.funRow, kFunValue));
         EXPECT_TRUE(textAt(c.moneyRow, kMoneyValue));
         EXPECT_TRUE(standingSettingsHold());

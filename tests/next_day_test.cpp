@@ -40,12 +40,12 @@ TEST_F(NextDay, PaysTheSalaryCountsExperienceAndTakesFun) {
         state.experienceText = c.experience;
         runNextDay(state);
         EXPECT_EQ(state.money, c.moneyAfter) << c.salary;
-        EXPECT_EQ(moneyText(state), std::to_string(c.moneyAfter));
+        EXPECT_EQ(state.moneyText, std::to_string(c.moneyAfter));
         EXPECT_EQ(state.fun, c.funAfter);
-        EXPECT_EQ(funText(state), std::to_string(c.funAfter));
+        EXPECT_EQ(state.funText, std::to_string(c.funAfter));
         EXPECT_EQ(state.experienceText, c.experienceAfter);
-        EXPECT_TRUE(textAt(funText(state) + "%", kFunValue));
-        EXPECT_TRUE(textAt(moneyText(state) + "$", kMoneyValue));
+        EXPECT_TRUE(textAt(state.funText + "%", kFunValue));
+        EXPECT_TRUE(textAt(state.moneyText + "$", kMoneyValue));
         EXPECT_TRUE(standingSettingsHold());
     }
 }
@@ -112,7 +112,7 @@ TEST_F(NextDay, FunReachingMinusFiveLosesAfterTheDaysPay) {
     }
     EXPECT_EQ(state.money, 8500);
     EXPECT_EQ(state.experienceText, "1");
-    EXPECT_EQ(funText(state), "-5");
+    EXPECT_EQ(state.funText, "-5");
 }
 
 TEST_F(NextDay, ALossEndsTheWholeProgramWithCode0) {

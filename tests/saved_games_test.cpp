@@ -92,6 +92,8 @@ TEST_F(SavedGames, AGameRoundTripsThroughItsFile) {
     s.experienceText = "40000";
     s.osName = "WIN Me";
     s.skillText = "40";
+    s.moneyText = "-12345";
+    s.funText = "-30";
     const auto loaded = loadSaveLines(readSaveLines(saveFileBytes(s)), PlayerState{});
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, s);
@@ -106,8 +108,8 @@ TEST_F(SavedGames, TheReadingRulesOfEachLine) {
     const std::string long300(300, 'x');
     // clang-format off
     const Case cases[] = {
-        {1, "   -77 dollars", [](const PlayerState& s) { EXPECT_EQ(s.money, -77); EXPECT_EQ(moneyText(s), "-77"); }},
-        {2, "\t42", [](const PlayerState& s) { EXPECT_EQ(s.fun, 42); EXPECT_EQ(funText(s), "42"); }},
+        {1, "   -77 dollars", [](const PlayerState& s) { EXPECT_EQ(s.money, -77); EXPECT_EQ(s.moneyText, "-77"); }},
+        {2, "\t42", [](const PlayerState& s) { EXPECT_EQ(s.fun, 42); EXPECT_EQ(s.funText, "42"); }},
         {12, "+7 days", [](const PlayerState& s) { EXPECT_EQ(s.careerDays, 7); }},
         {3, long300, [&](const PlayerState& s) { EXPECT_EQ(s.cpuName, std::string(255, 'x')); }},
         {4, "  9 gb ", [](const PlayerState& s) { EXPECT_EQ(s.hddText, "  9 gb "); }},
@@ -376,6 +378,7 @@ TEST_F(SavedGames, FailuresChangeNothingAndSaySo) {
     // clang-format on
     PlayerState changed;
     changed.money = 31337;
+    changed.moneyText = "31337";
     for (const Case& c : cases) {
         freshScript();
         state = changed;

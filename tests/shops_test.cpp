@@ -205,8 +205,8 @@ TEST_F(Shops, EveryHardwareStepOffersChargesAndShowsItsUpgrade) {
             clickThenBack({319, p.buttonY}, kBackPC, runHardwareShop);
             EXPECT_EQ(state.*p.field, step.next) << p.name;
             EXPECT_EQ(state.money, 100000 - step.charged) << p.name << " " << step.next;
-            EXPECT_EQ(moneyText(state), std::to_string(100000 - step.charged));
-            EXPECT_TRUE(textAt(moneyText(state) + "$", kMoneyValue));
+            EXPECT_EQ(state.moneyText, std::to_string(100000 - step.charged));
+            EXPECT_TRUE(textAt(state.moneyText + "$", kMoneyValue));
             // The shop writes " kb" after the modem speed, not the full panel's " kb в с".
             const std::string shown = std::string(step.next) + (p.field == &PlayerState::modemText ? " kb" : "");
             EXPECT_TRUE(textAt(shown, p.row)) << shown;
@@ -287,7 +287,7 @@ TEST_F(Shops, EverySoftwareStepSellsOnTheHardwareItNeeds) {
             clickThenBack(l.button, kBackSoft, runSoftwareShop);
             EXPECT_EQ(state.*l.field, step.next) << step.current << ": the least hardware passes";
             EXPECT_EQ(state.money, 8000 - step.charged) << step.current;
-            EXPECT_TRUE(textAt(moneyText(state) + "$", kMoneyValue));
+            EXPECT_TRUE(textAt(state.moneyText + "$", kMoneyValue));
 
             for (const Refusal& r : step.refusals) {
                 onLeastHardware();

@@ -13,14 +13,14 @@ namespace bytoman {
 // The salary of a player with no job, and the salary text a new game has.
 inline constexpr std::string_view kJoblessSalary = "200";
 
-// Texts are CP866 bytes. Money and fun are numbers, which the panel shows
-// as their texts (moneyText, funText).
+// Texts are CP866 bytes; the panel shows the texts, never the numbers.
 struct PlayerState {
     std::int32_t money = 8000;
     std::int32_t fun = 100;
     std::int32_t careerDays = 0;  // 0: the career has not started
     bool mailboxRegistered = false;
     bool contactMet = false;
+    std::string moneyText = decimalText(money);
     std::string cpuName = "286";
     std::string hddText = "40 mb";
     std::string ramText = "2 mb";
@@ -32,15 +32,20 @@ struct PlayerState {
     std::string skillText = "0";
     std::string osName = "MS-DOS";
     std::string salaryText{kJoblessSalary};
+    std::string funText = decimalText(fun);
 
     bool operator==(const PlayerState&) const = default;
 };
 
-// The money and the fun as the panel shows them.
-inline std::string moneyText(const PlayerState& s) { return decimalText(s.money); }
-inline std::string funText(const PlayerState& s) { return decimalText(s.fun); }
-inline void setMoney(PlayerState& s, std::int32_t money) { s.money = money; }
-inline void setFun(PlayerState& s, std::int32_t fun) { s.fun = fun; }
+// Money and fun change together with the texts the panel shows for them.
+inline void setMoney(PlayerState& s, std::int32_t money) {
+    s.money = money;
+    s.moneyText = decimalText(money);
+}
+inline void setFun(PlayerState& s, std::int32_t fun) {
+    s.fun = fun;
+    s.funText = decimalText(fun);
+}
 // By a difference, held at the limits of a 32-bit number.
 inline void addMoney(PlayerState& s, std::int64_t delta) { setMoney(s, saturatingAdd(s.money, delta)); }
 inline void addFun(PlayerState& s, std::int64_t delta) { setFun(s, saturatingAdd(s.fun, delta)); }

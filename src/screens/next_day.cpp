@@ -41,7 +41,7 @@ void runNextDay(PlayerState& s) {
 
     addFun(s, -kDailyFunLoss);
     // Only exactly -5 loses: fun that jumps past it (the dating site takes 35) never does.
-    if (s.fun == -5) lose(txt::kLossByFun);
+    if (s.funText == "-5") lose(txt::kLossByFun);
 
     refreshFunAndMoneyRows(s);
 

@@ -50,7 +50,7 @@ int panelValueY(PanelRow row) { return panelLabelY(row) + 10; }
 std::string_view panelLabel(PanelRow row) { return kLabels[static_cast<int>(row)]; }
 Box panelValueStrip(PanelRow row) { return {2, panelValueY(row) - 6, 161, panelValueY(row) + 6}; }
 
-std::string moneyRowText(const PlayerState& s) { return dollars(moneyText(s) + std::string(txt::kDollar)); }
+std::string moneyRowText(const PlayerState& s) { return dollars(s.moneyText + std::string(txt::kDollar)); }
 std::string acceleratorRowText(const std::string& name) {
     constexpr std::string_view kGames = "3dfx Voodo";
     if (languageRow(language()).gamesOwnLayout || !name.starts_with(kGames) || name.starts_with("3dfx Voodoo"))
@@ -58,7 +58,7 @@ std::string acceleratorRowText(const std::string& name) {
     return "3dfx Voodoo" + name.substr(kGames.size());
 }
 
-std::string funRowText(const PlayerState& s) { return funText(s) + std::string(txt::kPercent); }
+std::string funRowText(const PlayerState& s) { return s.funText + std::string(txt::kPercent); }
 
 std::string sizeRowText(const std::string& size) {
     if (languageRow(language()).gamesOwnLayout) return size;

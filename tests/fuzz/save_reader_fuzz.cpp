@@ -23,7 +23,9 @@ using bytoman::PlayerState;
 PlayerState gameUnderWay() {
     PlayerState s;
     s.money = -1234;
+    s.moneyText = "-1234";
     s.fun = 35;
+    s.funText = "35";
     s.careerDays = 77;
     s.mailboxRegistered = true;
     s.cpuName = "Pentium";
@@ -63,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(state == before, "a refused file changed the game");
         return 0;
     }
+    require(state.moneyText == bytoman::decimalText(state.money), "moneyText is not the loaded money");
+    require(state.funText == bytoman::decimalText(state.fun), "funText is not the loaded fun");
 
     const std::string saved = bytoman::saveFileBytes(state);
     require(bytoman::readSaveLines(saved) == bytoman::saveLines(state), "the saved lines do not read back");

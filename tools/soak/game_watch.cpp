@@ -78,7 +78,9 @@ const std::vector<Aspect>& aspects() {
         {"careerDays", [](const PlayerState& s) { return decimalText(s.careerDays); }, changedBy(kChangesCareerDays)},
         {"experienceText", text(&PlayerState::experienceText), changedBy(kChangesExperience)},
         {"money", [](const PlayerState& s) { return decimalText(s.money); }, money},
+        {"moneyText", text(&PlayerState::moneyText), money},
         {"fun", [](const PlayerState& s) { return decimalText(s.fun); }, fun},
+        {"funText", text(&PlayerState::funText), fun},
     };
     // clang-format on
     return all;
@@ -169,6 +171,7 @@ void GameWatch::screenReturned(B button, const PlayerState& state, std::int64_t 
         if (button == B::NextDay) ++counts_.days;
         checkOwnership(button, state);
         checkLadders(state);
+        checkTwins(state);
         if (button == B::GameClub && state.fun > 100) fail("fun " + decimalText(state.fun) + " over 100");
         checkPanel(state);
         checkScreenAroundThePanel();
@@ -193,6 +196,14 @@ void GameWatch::checkLadders(const PlayerState& state) const {
     }
     if (!isDecimalText(state.experienceText) && !loadedExperience_.contains(state.experienceText))
         fail("experienceText holds " + shown(state.experienceText));
+}
+
+// Every screen that changes money or fun writes its twin before it returns.
+void GameWatch::checkTwins(const PlayerState& state) const {
+    if (state.moneyText != decimalText(state.money))
+        fail("moneyText " + shown(state.moneyText) + " for money " + decimalText(state.money));
+    if (state.funText != decimalText(state.fun))
+        fail("funText " + shown(state.funText) + " for fun " + decimalText(state.fun));
 }
 
 // The rows whose text follows from the state alone show it: drawing the

@@ -2,9 +2,10 @@
 // What the soak checks each time the game comes back to its main screen:
 // the standing drawing settings, that only the screen that owns a field
 // changed it, that every text field holds a value of its chain or ladder
-// (or one a loaded file put there), the game club's cap, that the status
-// panel shows the state and the rest of the screen is as a new game draws
-// it, and that saves and loads did exactly what the file system allowed.
+// (or one a loaded file put there), the display twins, the game club's cap,
+// that the status panel shows the state and the rest of the screen is as a
+// new game draws it, and that saves and loads did
+// exactly what the file system allowed.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,7 @@ public:
 private:
     void checkOwnership(MainScreenButton button, const PlayerState& state) const;
     void checkLadders(const PlayerState& state) const;
+    void checkTwins(const PlayerState& state) const;
     void checkPanel(const PlayerState& state) const;
     void checkScreenAroundThePanel() const;
     void checkSave(const PlayerState& state);

@@ -23,6 +23,7 @@ void runDatingSite(PlayerState& s) {
         s.contactMet = true;
     } else {
         drawNoticeBox({txt::kSpam1, txt::kSpam2, txt::kSpam3, txt::kSpam4});
+        // Its text too: the panel drawn again after a cancelled load shows funText.
         changeFunAndShow(s, -kSpamFunLoss);
     }
     mouseShow();

@@ -115,7 +115,7 @@ void runGameClub(PlayerState& s) {
         drawCount(hours);
         if (chooseHours(hours) == HoursChoice::Cancel) break;
         if (confirm(hours)) {
-            // The main loop shows them after the club, the fun capped at 100.
+            // The numbers alone: the main loop writes their texts after the club.
             s.money = saturatingAdd(s.money, -std::int64_t{kPricePerHour} * hours);
             s.fun = saturatingAdd(s.fun, std::int64_t{kFunPerHour} * hours);
             break;
