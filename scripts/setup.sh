@@ -137,13 +137,14 @@ bytoman_unfetched() {
     awk '/^Err:/ { from = $2; getline; sub(/^ +/, ""); print "the package lists could not be fetched from " from " (" $0 ")"; exit }' "$1"
 }
 
-# bytoman_ctest DIR: runs the tests built in DIR, the whole output in
+# bytoman_ctest DIR [CTEST_ARGS...]: runs the tests built in DIR, the whole output in
 # DIR/logs/ctest.log. Says ctest's summary; when a test fails, each failing
 # test's name and the first lines it wrote, and where the log is.
 bytoman_ctest() {
     local dir=$1 log=$1/logs/ctest.log
+    shift
     mkdir -p "$dir/logs"
-    if (cd "$dir" && ctest --output-on-failure -j"$(nproc)") >"$log" 2>&1; then
+    if (cd "$dir" && ctest --output-on-failure -j"$(nproc)" "$@") >"$log" 2>&1; then
         grep -E '^[0-9]+% tests passed' "$log"
         return 0
     fi
