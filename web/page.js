@@ -389,8 +389,6 @@ const BytomanPage = {
             e.pointerType === "touch" ? this.touched(e) : this.push(["pointer", ...this.surfacePoint(e), 0]));
         c.addEventListener("contextmenu", (e) => e.preventDefault());
     },
-    // Keys go to the game from the canvas and from the text field; a page
-    // control keeps its own.
     // Play without a mouse: the keys the game binds, by the browser's names
     // ("play": they steer with the comforts, Tab keeping its meaning on the
     // page; "read": the reader's, while it speaks); a gamepad's buttons all
@@ -405,6 +403,8 @@ const BytomanPage = {
     },
     keysThatPlay: new Set(),
     keysThatRead: new Set(),
+    // Keys go to the game from the canvas and from the text field; a page
+    // control keeps its own.
     listenToKeys() {
         window.addEventListener("keydown", (e) => {
             if (this.endedKey(e) || this.howToPlayKey(e)) return;
