@@ -33,9 +33,9 @@ using namespace bytoman;
 
 namespace {
 
-// The keys and pad buttons the cases use, named apart from any system.
+// The keys the cases use, named apart from any system (pad buttons go by
+// the bindings' own names).
 enum class Key { Enter, Escape, Space, Backspace, Left, Right, Up, Down, Tab, ShiftTab, F2, F3 };
-enum class Pad { A, B, Start, Left, Right, Up, Down, Back, Y };
 
 #ifdef _WIN32
 using SystemWindow = Win32Backend;
@@ -69,7 +69,7 @@ public:
         state[VK_SHIFT] = 0;
         SetKeyboardState(state);
     }
-    void padNamed(PadButton b, bool down) {
+    void pad(PadButton b, bool down) {
         static constexpr WORD kBits[] = {XINPUT_GAMEPAD_A,
                                          XINPUT_GAMEPAD_B,
                                          XINPUT_GAMEPAD_X,
@@ -113,15 +113,6 @@ public:
         window_.take(WM_ACTIVATEAPP, FALSE, 0);
         window_.take(WM_KILLFOCUS, 0, 0);
     }
-    void pad(Pad p, bool down) {
-        static constexpr WORD kBits[] = {XINPUT_GAMEPAD_A,         XINPUT_GAMEPAD_B,          XINPUT_GAMEPAD_START,
-                                         XINPUT_GAMEPAD_DPAD_LEFT, XINPUT_GAMEPAD_DPAD_RIGHT, XINPUT_GAMEPAD_DPAD_UP,
-                                         XINPUT_GAMEPAD_DPAD_DOWN, XINPUT_GAMEPAD_BACK,       XINPUT_GAMEPAD_Y};
-        Win32Backend::PadState now = pad_;
-        now.buttons = down ? now.buttons | kBits[int(p)] : now.buttons & ~kBits[int(p)];
-        window_.takePad(pad_, now);
-        pad_ = now;
-    }
     // Pushed from -1 to 1 each way, y down; XInput's y is up.
     void stick(double x, double y) {
         Win32Backend::PadState now = pad_;
@@ -152,7 +143,7 @@ public:
         e.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
         window_.take(e);
     }
-    void padNamed(PadButton b, bool down) {
+    void pad(PadButton b, bool down) {
         static constexpr Uint8 kButtons[] = {SDL_CONTROLLER_BUTTON_A,
                                              SDL_CONTROLLER_BUTTON_B,
                                              SDL_CONTROLLER_BUTTON_X,
@@ -213,16 +204,6 @@ public:
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-        window_.take(e);
-    }
-    void pad(Pad p, bool down) {
-        static constexpr Uint8 kButtons[] = {
-            SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_START,
-            SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_UP,
-            SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_BACK,       SDL_CONTROLLER_BUTTON_Y};
-        SDL_Event e{};
-        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-        e.cbutton.button = kButtons[int(p)];
         window_.take(e);
     }
     void stick(double x, double y) {
@@ -423,14 +404,14 @@ TEST_F(Input, EveryBindingReachesTheGameThroughTheSystemsWindow) {
             device.came().clear();
             device.keyNamed(b.key, true, shift);
             device.keyNamed(b.key, false, shift);
-            const PlayKey play = shift ? b.withShift : b.play;
+            const PlayKey play = shift && b.withShift ? *b.withShift : b.play;
             EXPECT_EQ(device.came(), (std::vector<std::pair<PlayKey, bool>>{{play, true}, {play, false}}));
         }
     for (const PadBinding& b : padBindings()) {
         SCOPED_TRACE(testing::Message() << "pad button " << int(b.button));
         device.came().clear();
-        device.padNamed(b.button, true);
-        device.padNamed(b.button, false);
+        device.pad(b.button, true);
+        device.pad(b.button, false);
         EXPECT_EQ(device.came(), (std::vector<std::pair<PlayKey, bool>>{{b.play, true}, {b.play, false}}));
     }
 }
@@ -486,12 +467,13 @@ TEST(Bindings, EachKeyAndButtonDoesWhatThePlayersKnow) {
 TEST_F(Input, AGamepadSteersAndPressesWithoutAnyOption) {
     struct Case {
         const char* what;
-        Pad pad;
+        PadButton pad;
         Point to;
         unsigned buttons;
     } const cases[] = {
-        {"right", Pad::Right, kAtSecond, 0}, {"down", Pad::Down, kAtLeave, 0}, {"A", Pad::A, kAtFirst, 1},
-        {"Start", Pad::Start, kAtFirst, 1},  {"B", Pad::B, kAtLeave, 1},
+        {"right", PadButton::Right, kAtSecond, 0}, {"down", PadButton::Down, kAtLeave, 0},
+        {"A", PadButton::A, kAtFirst, 1},          {"Start", PadButton::Start, kAtFirst, 1},
+        {"B", PadButton::B, kAtLeave, 1},
     };
     for (const Case& c : cases) {
         pointerOnFirst();
@@ -508,7 +490,8 @@ TEST_F(Input, AGamepadSteersAndPressesWithoutAnyOption) {
 TEST_F(Input, APadTypesANameInTheBoxThatReadsKeys) {
     device.input().wantKeys(true);
     read();
-    for (Pad p : {Pad::A, Pad::Up, Pad::Up, Pad::A, Pad::Down, Pad::Left, Pad::Start})
+    for (PadButton p :
+         {PadButton::A, PadButton::Up, PadButton::Up, PadButton::A, PadButton::Down, PadButton::Left, PadButton::Start})
         device.pad(p, true), device.pad(p, false);
     // a; then b, c in its place; a second c, then b in its place; taken back; Enter.
     EXPECT_EQ(keys(), (std::vector<int>{'a', 8, 'b', 8, 'c', 'c', 8, 'b', 8, 13}));
@@ -533,11 +516,11 @@ TEST_F(Input, WhatIsHeldIsLetGoWhenTheFocusLeaves) {
     // The pad's up held in a name: a letter, changed once, and no more.
     device.input().wantKeys(true);
     read();
-    device.pad(Pad::A, true), device.pad(Pad::A, false);
-    device.pad(Pad::Up, true);
+    device.pad(PadButton::A, true), device.pad(PadButton::A, false);
+    device.pad(PadButton::Up, true);
     device.focusLeaves();
     device.input().waitMs(700);
-    device.pad(Pad::Up, false);
+    device.pad(PadButton::Up, false);
     EXPECT_EQ(keys(), (std::vector<int>{'a', 8, 'b'}));
 }
 
@@ -546,10 +529,10 @@ TEST_F(Input, WhatIsHeldIsLetGoWhenTheFocusLeaves) {
 TEST_F(Input, APadsHeldUpRepeats) {
     device.input().wantKeys(true);
     read();
-    device.pad(Pad::A, true), device.pad(Pad::A, false);
-    device.pad(Pad::Up, true);
+    device.pad(PadButton::A, true), device.pad(PadButton::A, false);
+    device.pad(PadButton::Up, true);
     device.input().waitMs(650);
-    device.pad(Pad::Up, false);
+    device.pad(PadButton::Up, false);
     const std::vector<int> held = keys();
     ASSERT_GE(held.size(), 5u) << "no repeat";
     EXPECT_EQ(std::vector<int>(held.begin(), held.begin() + 5), (std::vector<int>{'a', 8, 'b', 8, 'c'}));
@@ -604,10 +587,10 @@ TEST_F(Input, TheReadersKeysSayTheScreenAndThePanel) {
     outTextXY(120, 20, "Title");
     press(Key::F2);
     press(Key::F3);
-    device.pad(Pad::Back, true);
-    device.pad(Pad::Back, false);
-    device.pad(Pad::Y, true);
-    device.pad(Pad::Y, false);
+    device.pad(PadButton::Back, true);
+    device.pad(PadButton::Back, false);
+    device.pad(PadButton::Y, true);
+    device.pad(PadButton::Y, false);
     startReader({});
     closeGraph();
     attachBackend(nullptr);

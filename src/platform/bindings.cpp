@@ -13,19 +13,19 @@ using B = PadButton;
 
 // clang-format off
 constexpr KeyBinding kKeys[] = {
-    {K::Left, "ArrowLeft", P::Left, P::Left},
-    {K::Right, "ArrowRight", P::Right, P::Right},
-    {K::Up, "ArrowUp", P::Up, P::Up},
-    {K::Down, "ArrowDown", P::Down, P::Down},
+    {K::Left, "ArrowLeft", P::Left},
+    {K::Right, "ArrowRight", P::Right},
+    {K::Up, "ArrowUp", P::Up},
+    {K::Down, "ArrowDown", P::Down},
     {K::Tab, "", P::Next, P::Previous},
-    {K::Space, " ", P::Press, P::Press},
-    {K::Enter, "Enter", P::Enter, P::Enter},
-    {K::Escape, "Escape", P::Leave, P::Leave},
-    {K::F2, "F2", P::SayScreen, P::SayScreen},
-    {K::F3, "F3", P::SayPanel, P::SayPanel},
-    {K::F4, "F4", P::SayAgain, P::SayAgain},
-    {K::PageUp, "PageUp", P::PageUp, P::PageUp},
-    {K::PageDown, "PageDown", P::PageDown, P::PageDown},
+    {K::Space, " ", P::Press},
+    {K::Enter, "Enter", P::Enter},
+    {K::Escape, "Escape", P::Leave},
+    {K::F2, "F2", P::SayScreen},
+    {K::F3, "F3", P::SayPanel},
+    {K::F4, "F4", P::SayAgain},
+    {K::PageUp, "PageUp", P::PageUp},
+    {K::PageDown, "PageDown", P::PageDown},
 };
 constexpr PadBinding kPad[] = {
     {B::Left, 14, P::Left},
@@ -52,7 +52,7 @@ std::span<const PadBinding> padBindings() { return kPad; }
 
 std::optional<PlayKey> playKeyOf(KeyName key, bool shift) {
     for (const KeyBinding& b : kKeys)
-        if (b.key == key) return shift ? b.withShift : b.play;
+        if (b.key == key) return shift && b.withShift ? *b.withShift : b.play;
     return std::nullopt;
 }
 

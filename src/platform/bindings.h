@@ -45,7 +45,8 @@ struct KeyBinding {
     // As the browser names it (KeyboardEvent.key); none where the page
     // keeps the key for itself (Tab goes from control to control there).
     std::string_view pageName;
-    PlayKey play, withShift;
+    PlayKey play;
+    std::optional<PlayKey> withShift = std::nullopt;  // with Shift held, where it differs
 };
 struct PadBinding {
     PadButton button;

@@ -207,6 +207,24 @@ async function holdClick(page, point, until = (n) => BytomanPage.frames > n, set
     if (settle) await settled(page);
 }
 
+// A standard gamepad of the test's own, connected: its buttons are
+// window.testPad.buttons[i].pressed, which the page reads as a pad's.
+async function connectTestPad(page) {
+    await page.evaluate(() => {
+        const pad = { index: 0, connected: true, axes: [0, 0, 0, 0],
+                      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+        window.testPad = pad;
+        navigator.getGamepads = () => [pad, null, null, null];
+        window.dispatchEvent(new Event("gamepadconnected"));
+    });
+}
+// Presses or lets go one of its buttons, and waits for the page to send it on.
+async function setTestPadButton(page, button, pressed) {
+    const sent = await page.evaluate(() => BytomanPage.sent);
+    await page.evaluate((b, p) => { window.testPad.buttons[b].pressed = p; }, button, pressed);
+    await page.waitForFunction((n) => BytomanPage.sent > n, { polling: 5 }, sent);
+}
+
 async function typePath(page, path) {
     // The field takes keys with the pointer hidden, and reads no pointer
     // until Enter.
@@ -514,19 +532,10 @@ test("a key held as the page loses the focus presses nothing more", async (t) =>
 test("a gamepad plays with no option: the d-pad to a button, A presses, B leaves", async (t) => {
     const page = await openGame(t);
     const mainScreen = await digest(page, WHOLE);
-    await page.evaluate(() => {
-        const pad = { index: 0, connected: true, axes: [0, 0, 0, 0],
-                      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
-        window.testPad = pad;
-        navigator.getGamepads = () => [pad, null, null, null];
-        window.dispatchEvent(new Event("gamepadconnected"));
-    });
+    await connectTestPad(page);
     const padButtons = { right: 15, down: 13, press: 0, leave: 1 };
     const push = async (k) => {
-        for (const pressed of [true, false]) {
-            await page.evaluate((b, p) => { window.testPad.buttons[b].pressed = p; }, padButtons[k], pressed);
-            await new Promise((r) => setTimeout(r, 60));  // the page reads the pad every 16 ms
-        }
+        for (const pressed of [true, false]) await setTestPadButton(page, padButtons[k], pressed);
         await settled(page);
     };
     await stepsAndPress(page, push);
@@ -570,20 +579,10 @@ test("the page passes on each key the game binds by its name, and every button o
         assert.deepEqual(sent, read ? [["key", name, 1, 0]] : [["key", name, 1, 0], ["key", name, 0, 0]], pressed);
     }
     assert.deepEqual(await sentFor(() => page.keyboard.press("Tab")), [], "Tab stays the page's");
-    await page.evaluate(() => {
-        const pad = { index: 0, connected: true, axes: [0, 0, 0, 0],
-                      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
-        window.testPad = pad;
-        navigator.getGamepads = () => [pad, null, null, null];
-        window.dispatchEvent(new Event("gamepadconnected"));
-    });
+    await connectTestPad(page);
     for (const button of [0, 1, 2, 3, 4, 5, 8, 9, 12, 13, 14, 15, 16]) {
         const sent = await sentFor(async () => {
-            for (const pressed of [true, false]) {
-                const before = await page.evaluate(() => sentEvents.length);
-                await page.evaluate((b, p) => { window.testPad.buttons[b].pressed = p; }, button, pressed);
-                await page.waitForFunction((n) => sentEvents.length > n, { polling: 5 }, before);
-            }
+            for (const pressed of [true, false]) await setTestPadButton(page, button, pressed);
         });
         assert.deepEqual(sent, [["padButton", button, 1], ["padButton", button, 0]], `button ${button}`);
     }
