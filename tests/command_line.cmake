@@ -32,10 +32,14 @@ run_shell(2 "^bytoman: '--user-saves' finds no data folder: set HOME or XDG_DATA
 # No display, or one named that does not answer: one line says so, and
 # the game is not started (it would add that its graphics never opened).
 run(1 "^$" "^bytoman: no display: start it from a desktop session, or set DISPLAY\n$")
-# (A desktop session names its runtime folder, where Wayland's library looks.)
-file(MAKE_DIRECTORY ${WORK}/runtime)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY DISPLAY=:9873 XDG_RUNTIME_DIR=${WORK}/runtime ${GAME}
+# (A desktop session names its runtime folder, where Wayland's library looks
+# for its socket. A socket's path has a limit a deep build folder passes, and
+# the library then says so itself: the folder is a short one of its own.)
+execute_process(COMMAND mktemp -d /tmp/bytoman-run.XXXXXX OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY DISPLAY=:9873 XDG_RUNTIME_DIR=${runtime} ${GAME}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 30)
+file(REMOVE_RECURSE ${runtime})
 if(NOT rc EQUAL 1 OR NOT out STREQUAL "" OR NOT err MATCHES "^bytoman: no display answers at DISPLAY=:9873: is its server running\\?\n$")
   message(FATAL_ERROR "a display that does not answer: exit ${rc}\nstdout:\n${out}\nstderr:\n${err}")
 endif()
