@@ -53,14 +53,18 @@ function encodingFor(request, file) {
 
 export function serve(folder, port = 0) {
     const root = normalize(folder + sep);
-    const compressed = new Map();  // "encoding path" -> {at, bytes}, each file compressed once
-    const body = async (file, encoding) => {
-        const bytes = await readFile(file);
-        if (!encoding) return bytes;
-        const key = `${encoding} ${file}`, at = (await stat(file)).mtimeMs, kept = compressed.get(key);
-        if (kept?.at === at) return kept.bytes;
-        const made = ENCODERS[encoding](bytes);
-        compressed.set(key, { at, bytes: made });
+    // Each file read, stamped, compressed and tagged once for each change
+    // of it ("encoding path" -> what its answer needs), not at each request:
+    // the server answers the page's files one at a time.
+    const answers = new Map();
+    const answerOf = async (file, encoding) => {
+        const st = await stat(file), key = `${encoding} ${file}`, kept = answers.get(key);
+        const at = `${st.ino} ${st.size} ${st.mtimeMs}`;
+        if (kept?.at === at) return kept;
+        const raw = await readFile(file), bytes = encoding ? ENCODERS[encoding](raw) : raw;
+        const made = { at, bytes, stamp: stampOf(raw), policy: extname(file) === ".html" ? policyOf(raw) : null,
+                       tag: `"${createHash("sha256").update(bytes).digest("base64url").slice(0, 27)}"` };
+        answers.set(key, made);
         return made;
     };
     const server = createServer(async (request, response) => {
@@ -86,15 +90,13 @@ export function serve(folder, port = 0) {
         }
         try {
             const encoding = encodingFor(request, file);
-            const bytes = await body(file, encoding);
-            const tag = `"${createHash("sha256").update(bytes).digest("base64url").slice(0, 27)}"`;
+            const { bytes, tag, stamp: fileStamp, policy } = await answerOf(file, encoding);
             const headers = { ...ALWAYS, "Content-Type": TYPES[extname(file)] || "application/octet-stream",
                               "Vary": "Accept-Encoding", "ETag": tag,
-                              "Cache-Control": stamp && stamp === stampOf(await readFile(file))
+                              "Cache-Control": stamp && stamp === fileStamp
                                   ? "public, max-age=31536000, immutable" : "no-cache" };
             if (extname(file) === ".html") {
                 // A page's own policy is its meta tag's (a page with none, the benchmark's hello world, gets none).
-                const policy = policyOf(encoding ? await readFile(file) : bytes);
                 if (policy) headers["Content-Security-Policy"] = policy;
                 else delete headers["Content-Security-Policy"];
             }
