@@ -402,7 +402,7 @@ TEST_F(Comforts, AClosedWindowAndWhatFollowedReplayAsPlayed) {
     EXPECT_NE(text.str().find(" 256\n"), std::string::npos) << text.str();
 
     std::istringstream in(text.str());
-    ReplayBackend replay(in, "1.1.0");
+    ReplayBackend replay(in, "1.1.0", {"ru", "en"});
     setComforts(replay.played().comforts);
     EXPECT_EQ(runProgram(replay), 0);
     EXPECT_EQ(saveFileBytes(*runningGame()), played);

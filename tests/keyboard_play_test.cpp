@@ -204,7 +204,7 @@ TEST_F(KeyboardPlay, AGameSavedWithKeysIsRecordedAndReplaysToTheSameSave) {
     disk.files.clear();
     closeGraph();
     mouseForget();
-    ReplayBackend replay(recording, "9.9");
+    ReplayBackend replay(recording, "9.9", {"ru", "en"});
     try {
         runProgram(replay);
     } catch (const ProgramExit&) {

@@ -19,12 +19,14 @@ using namespace bytoman;
 namespace {
 
 const std::string kHeader = "bytoman-recording 1 9.9\n";
+// The languages the game in these tests has.
+const std::vector<std::string> kLanguages = {"ru", "en"};
 
 // The message a recording is refused with, at its start or at the line
 // where the game reaches it; empty when every line is taken.
 std::string refusal(std::istream& in) {
     try {
-        ReplayBackend replay(in, "9.9");
+        ReplayBackend replay(in, "9.9", kLanguages);
         for (;;) {
             try {
                 replay.readPointer();
@@ -101,7 +103,7 @@ TEST(Recordings, CrLfLinesGiveTheSameReadings) {
     std::string crlf;
     for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     std::istringstream a(lf), b(crlf);
-    ReplayBackend fromLf(a, "9.9"), fromCrLf(b, "9.9");
+    ReplayBackend fromLf(a, "9.9", kLanguages), fromCrLf(b, "9.9", kLanguages);
     for (int i = 0; i < 2; ++i) {
         const PointerReading x = fromLf.readPointer(), y = fromCrLf.readPointer();
         EXPECT_EQ(std::tuple(x.x, x.y, x.buttons), std::tuple(y.x, y.y, y.buttons));
@@ -151,7 +153,7 @@ TEST(Recordings, TheHeaderCarriesTheOptionsThatChangeTheGame) {
         recorder.finish();
         EXPECT_EQ(out.str(), c.header + "end 0\n");
         std::istringstream in(out.str());
-        EXPECT_EQ(ReplayBackend(in, "9.9").played(), played) << c.header;
+        EXPECT_EQ(ReplayBackend(in, "9.9", kLanguages).played(), played) << c.header;
     }
     for (const char* header : {"bytoman-recording 1 9.9 lang=de\n", "bytoman-recording 1 9.9 lang=en lang=ru\n",
                                "bytoman-recording 1 9.9  lang=en\n", "bytoman-recording 1 9.9 responsive responsive\n",
@@ -159,6 +161,11 @@ TEST(Recordings, TheHeaderCarriesTheOptionsThatChangeTheGame) {
                                "bytoman-recording 1 9.9 fast\n", "bytoman-recording 1 9.9 comforts comforts\n"})
         EXPECT_NE(refusal(std::string(header) + "end 0\n").find("it is no recording of bytoman 9.9"), std::string::npos)
             << header;
+    // A language is read by its code, any the game has: one with a third
+    // language takes its recordings, which a game without it refuses.
+    std::istringstream inThird("bytoman-recording 1 9.9 lang=uk\nend 0\n");
+    EXPECT_EQ(ReplayBackend(inThird, "9.9", {"ru", "en", "uk"}).played().language, "uk");
+    EXPECT_NE(refusal("bytoman-recording 1 9.9 lang=uk\nend 0\n").find("it is no recording"), std::string::npos);
 }
 
 // A recording outlives the release that made it: another version of the
@@ -167,7 +174,7 @@ TEST(Recordings, AnotherVersionOfTheSameFormatReplays) {
     for (const char* header : {"bytoman-recording 1 9.99 lang=en\n", "bytoman-recording 1 1.1.0\n",
                                "bytoman-recording 1 2.0.0-rc1 comforts\n"}) {
         std::istringstream in(std::string(header) + "p 0 10 20 0\nend 10\n");
-        ReplayBackend replay(in, "9.9");
+        ReplayBackend replay(in, "9.9", kLanguages);
         EXPECT_EQ(replay.readPointer().x, 10) << header;
     }
     EXPECT_EQ(refusal("bytoman-recording 2 9.9\nend 0\n"),

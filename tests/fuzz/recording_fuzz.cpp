@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "backends/headless/fake_files.h"
 #include "backends/recording/recording.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     attachFileSystem(&disk);
     std::optional<ReplayBackend> replay;
     try {
-        replay.emplace(in, "fuzz");
+        replay.emplace(in, "fuzz", std::vector<std::string>{"ru", "en"});
         mouseForget();
         runProgram(*replay);
     } catch (const BadRecording&) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/printable.h"
@@ -55,7 +56,7 @@ std::optional<HeaderStart> headerStart(std::string_view line) {
 }
 
 // The options after the format and the version, each once; none unknown.
-std::optional<RecordedOptions> parseHeaderOptions(std::string_view rest) {
+std::optional<RecordedOptions> parseHeaderOptions(std::string_view rest, const std::vector<std::string>& languages) {
     RecordedOptions o;
     bool responsiveSaid = false, comfortsSaid = false;
     while (!rest.empty()) {
@@ -63,7 +64,9 @@ std::optional<RecordedOptions> parseHeaderOptions(std::string_view rest) {
         rest.remove_prefix(1);
         const std::string_view word = rest.substr(0, rest.find(' '));
         rest.remove_prefix(word.size());
-        if ((word == "lang=ru" || word == "lang=en") && !o.language)
+        const bool known = word.starts_with("lang=") &&
+                           std::find(languages.begin(), languages.end(), word.substr(5)) != languages.end();
+        if (known && !o.language)
             o.language = std::string(word.substr(5));
         else if (word == "responsive" && !responsiveSaid)
             o.responsive = responsiveSaid = true;
@@ -218,7 +221,9 @@ std::optional<ReplayBackend::Entry> entryOf(std::string_view line, std::int64_t 
 
 }  // namespace
 
-ReplayBackend::ReplayBackend(std::istream& in, const std::string& version, Backend* window) : in_(in), window_(window) {
+ReplayBackend::ReplayBackend(std::istream& in, const std::string& version, const std::vector<std::string>& languages,
+                             Backend* window)
+    : in_(in), window_(window) {
     std::string line;
     bool whole = true;
     const bool read = nextLine(in, line, whole) && whole;
@@ -226,7 +231,8 @@ ReplayBackend::ReplayBackend(std::istream& in, const std::string& version, Backe
     if (start && start->format != kFormat && std::all_of(start->format.begin(), start->format.end(), isDigit))
         throw BadRecording("it was recorded by a bytoman that reads its recordings otherwise (format " +
                            std::string(start->format) + "; this one replays format " + std::string(kFormat) + ")");
-    const auto played = start && start->format == kFormat ? parseHeaderOptions(start->options) : std::nullopt;
+    const auto played =
+        start && start->format == kFormat ? parseHeaderOptions(start->options, languages) : std::nullopt;
     if (!played)
         throw BadRecording("it is no recording of bytoman " + version + " (its first line: \"" + printable(line) +
                            "\")");

@@ -4,7 +4,7 @@
 // text. A replay gives a game the same readings again, so it plays the same
 // screens to the same state: it does not depend on when events came.
 //
-//   bytoman-recording 1 <version> [lang=en|lang=ru] [responsive] [comforts]
+//   bytoman-recording 1 <version> [lang=<code>] [responsive] [comforts]
 //                                the format (bumped only when the game would
 //                                read the same lines otherwise), the version
 //                                that recorded it (any replays it), and the
@@ -31,7 +31,7 @@ namespace bytoman {
 // shows or reads. A replay shows the game in its language; the readings
 // are those responsive clicks gave, so a replay needs nothing more for them.
 struct RecordedOptions {
-    std::optional<std::string> language;  // "ru" or "en"; none: not said
+    std::optional<std::string> language;  // its code ("ru"); none: not said
     bool responsive = false;
     bool comforts = false;  // the game is played with its comforts (they change what it shows)
     bool operator==(const RecordedOptions&) const = default;
@@ -106,8 +106,10 @@ public:
     // must outlive the replay). Throws BadRecording when the text is no
     // recording of this version, here, or, as the game reaches it, a line
     // is broken: no line of ours, too long, or a time that goes back or lies
-    // past a week. Lines may end in LF or CR LF.
-    ReplayBackend(std::istream& in, const std::string& version, Backend* window = nullptr);
+    // past a week. Lines may end in LF or CR LF. `languages`: the codes of
+    // the languages the game has, those a header may name.
+    ReplayBackend(std::istream& in, const std::string& version, const std::vector<std::string>& languages,
+                  Backend* window = nullptr);
     // What the header said the game was played with.
     const RecordedOptions& played() const { return played_; }
     void atEnd(std::function<void()> call) { atEnd_ = std::move(call); }
