@@ -247,11 +247,12 @@ TEST_F(InEnglish, AGameSavedInRussianLoadsInEnglish) {
     EXPECT_TRUE(textAt("2400 bit/s", kModemValue));
     EXPECT_TRUE(textAt("None", kAcceleratorValue));
     EXPECT_TRUE(textAt("$200 as a sysadmin", kSalaryValue));
-    EXPECT_TRUE(textAt("$1234", kMoneyValue));
+    EXPECT_TRUE(textAt("$1,234", kMoneyValue));
     EXPECT_TRUE(textAt("Modem:", kModemValue.x, kModemValue.y - 10));
 }
 
-// The English writes money with the sign before it, a modem's speed in
+// The English writes money with the sign before it and a comma between
+// thousands, a modem's speed in
 // bits a second, the card as "Voodoo" (its save file keeps the game's
 // "Voodo"), a job's row as a salary at a company, and the labels with the
 // colons the other rows have; the mail site's button only goes back.
@@ -270,7 +271,7 @@ TEST_F(InEnglish, MoneyUnitsAndNamesAreWrittenAsEnglishWritesThem) {
 
     play(
         restingOn({319, 140}), [](PlayerState&) {}, runHardwareShop);  // over the card
-    EXPECT_TRUE(drawn("Upgrade to 3dfx Voodoo") && drawn("$2000"));
+    EXPECT_TRUE(drawn("Upgrade to 3dfx Voodoo") && drawn("$2,000"));
     play(
         restingOn({319, 160}), [](PlayerState& s) { s.modemText = "2400"; }, runHardwareShop);
     EXPECT_TRUE(drawn("Upgrade to 9600 bit/s") && drawn("$250"));
@@ -279,7 +280,7 @@ TEST_F(InEnglish, MoneyUnitsAndNamesAreWrittenAsEnglishWritesThem) {
     EXPECT_TRUE(drawn("Upgrade to 100 MB") && drawn("$200"));
     play(
         restingOn({319, 300}), [](PlayerState&) {}, runJobSite);
-    for (const char* t : {"$500", "$1000", "$3000", "$4000", "$5000", "$6500", "$7000", "$9600"})
+    for (const char* t : {"$500", "$1,000", "$3,000", "$4,000", "$5,000", "$6,500", "$7,000", "$9,600"})
         EXPECT_TRUE(drawn(t)) << t;
     play(
         clickOn(employer(0)), [](PlayerState& s) { s.skillText = "5"; }, runJobSite);

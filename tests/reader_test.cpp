@@ -65,7 +65,7 @@ TEST_F(Reader, SaysTheScreenWhenItOpensAndTheButtonThePointerComesTo) {
     } const cases[] = {
         {Language::Russian, "Байтоман. Bytoman", "Следующий день", "Кол-во денег: 8000$", "Процессор", "Процессор",
          "Винчестер", "Обновить до 100 mb. 200$"},
-        {Language::English, "Bytoman", "Next day", "Money: $8000", "Processor", "Processor", "Hard disk",
+        {Language::English, "Bytoman", "Next day", "Money: $8,000", "Processor", "Processor", "Hard disk",
          "Upgrade to 100 MB. $200"},
     };
     for (const Case& c : cases) {
@@ -96,7 +96,7 @@ TEST_F(Reader, APurchaseSaysThePanelRowsItChanged) {
         std::string money, processor, nextOffer;
     } const cases[] = {
         {Language::Russian, "Кол-во денег: 5000$", "Процессор: 386", "Обновить до 486"},
-        {Language::English, "Money: $5000", "Processor: 386", "Upgrade to 486"},
+        {Language::English, "Money: $5,000", "Processor: 386", "Upgrade to 486"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(languageCode(c.language)));
@@ -125,7 +125,7 @@ TEST_F(Reader, TheNextDaySaysTheRowsItChanged) {
         std::string changed;
     } const cases[] = {
         {Language::Russian, "Кол-во денег: 8200$. Веселость: 95%"},
-        {Language::English, "Money: $8200. Fun: 95%"},
+        {Language::English, "Money: $8,200. Fun: 95%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(languageCode(c.language)));
@@ -308,7 +308,11 @@ TEST(Speakable, TheDrawnWordsAsAVoiceSaysThem) {
         {Language::Russian, "Модем: 2400 kb в с", "Модем: 2400 килобит в секунду"},
         {Language::Russian, "Скорость : 18000 kb", "Скорость : 18000 килобит"},
         {Language::Russian, "3dfx Voodo", "3dfx Voodo"},
-        {Language::English, "Money: $8000. Upgrade to 486. $1", "Money: 8000 dollars. Upgrade to 486. 1 dollar"},
+        {Language::English, "Money: $8,000. Upgrade to 486. $1", "Money: 8,000 dollars. Upgrade to 486. 1 dollar"},
+        {Language::English, "Money: $2,155,000 and -$1,001", "Money: 2,155,000 dollars and -1,001 dollars"},
+        {Language::English, "$21 and 21 MB, 1 MB", "21 dollars and 21 megabytes, 1 megabyte"},
+        // A comma that does not group three digits is the text's own.
+        {Language::English, "$12,00 and 5,1234 and $1,", "12 dollars,00 and 5,1234 and 1 dollar,"},
         {Language::English, "Salary: $500 at NewSoft", "Salary: 500 dollars at NewSoft"},
         {Language::English, "Hard disk: 40 MB, 1 MB", "Hard disk: 40 megabytes, 1 megabyte"},
         {Language::English, "Hard disk: 1.5 GB", "Hard disk: 1.5 gigabytes"},

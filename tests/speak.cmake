@@ -55,10 +55,10 @@ execute_process(COMMAND ${GAME} --replay ${DATA}/keys-en.recording --headless --
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
   message(FATAL_ERROR "the English replay: exit ${rc}\n${err}")
 endif()
-if(NOT en MATCHES "^Bytoman\\. New Game\\. .*Money: 8000 dollars\\. .*Keys: the arrows or Tab, Enter, Esc, F1 the rules")
+if(NOT en MATCHES "^Bytoman\\. New Game\\. .*Money: 8,000 dollars\\. .*Keys: the arrows or Tab, Enter, Esc, F1 the rules")
   message(FATAL_ERROR "the English game does not begin with its main screen, once named, and the keys:\n${en}")
 endif()
-foreach(heard "\nPC, 6 of 12\n" "\nProcessor: 386\\. Money: 5000 dollars\n" "\nMoney: 5200 dollars\\. Fun: 95%\n"
+foreach(heard "\nPC, 6 of 12\n" "\nProcessor: 386\\. Money: 5,000 dollars\n" "\nMoney: 5,200 dollars\\. Fun: 95%\n"
               "\nSaved as: GAME1\\.SAV\\. Ok\n" "\nGame loaded: GAME1\\.SAV\n"
               "\nSave this game before you leave\\? Yes\\. No\\. Back\\. Yes, 1 of 3\n")
   if(NOT en MATCHES "${heard}")

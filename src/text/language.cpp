@@ -27,12 +27,26 @@ std::string languageCodes() {
 }
 
 void setLanguage(Language language) { gLanguage = language; }
+namespace {
+// The digits with the separator between groups of three, from the right.
+std::string grouped(std::string_view digits, char separator) {
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (separator && i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+        out += digits[i];
+    }
+    return out;
+}
+}  // namespace
+
 std::string dollars(std::string_view price) {
-    if (!languageRow(language()).dollarFirst || !price.ends_with('$')) return std::string(price);
+    const LanguageRow& row = languageRow(language());
+    if (!row.dollarFirst || !price.ends_with('$')) return std::string(price);
     price.remove_suffix(1);
     const bool minus = price.starts_with('-');
     if (minus) price.remove_prefix(1);
-    return (minus ? "-$" : "$") + std::string(price);
+    const bool digits = !price.empty() && price.find_first_not_of("0123456789") == std::string_view::npos;
+    return (minus ? "-$" : "$") + (digits ? grouped(price, row.thousands) : std::string(price));
 }
 
 Language language() { return gLanguage; }

@@ -26,13 +26,14 @@ struct LanguageRow {
     Language language;
     std::string_view code, name;
     bool dollarFirst;  // "$200", "-$15"; else the game's "200$"
+    char thousands;  // between groups of three digits of a price ("$12,000"); 0: none, as the game writes it
     bool gamesOwnLayout;
     std::string_view speechDispatcher;
     unsigned sapi;
 };
 inline constexpr LanguageRow kLanguageTable[] = {
-    {Language::Russian, "ru", "Русский", false, true, "ru", 0x419},
-    {Language::English, "en", "English", true, false, "en", 0x409},
+    {Language::Russian, "ru", "Русский", false, 0, true, "ru", 0x419},
+    {Language::English, "en", "English", true, ',', false, "en", 0x409},
 };
 inline constexpr std::size_t kLanguageCount = std::size(kLanguageTable);
 constexpr bool languageRowsInOrder() {
@@ -53,8 +54,8 @@ std::string languageCodes();
 void setLanguage(Language language);
 Language language();
 
-// A price as the game's tables write it ("200$", "-15$"), as the language
-// writes it: so in Russian, "$200" and "-$15" in English.
+// A price as the game's tables write it ("200$", "-15$", "12000$"), as the
+// language writes it: so in Russian, "$200", "-$15" and "$12,000" in English.
 std::string dollars(std::string_view price);
 
 // A text of the game in every language, a column each side by side in the

@@ -12,17 +12,19 @@ namespace bytoman {
 namespace {
 
 // A number's words: the form a count takes, by the count. Russian's three:
-// 1, 21 доллар; 2-4, 22 доллара; 5-20, 25 долларов. English's two.
+// 1, 21 доллар; 2-4, 22 доллара; 5-20, 25 долларов. English's two: 1
+// dollar, 21 dollars.
 struct Forms {
     const char *one, *few, *many;
 };
 
-const char* formFor(std::string_view digits, const Forms& f) {
+const char* russianForm(std::string_view digits, const Forms& f) {
     const std::string_view last2 = digits.substr(digits.size() > 2 ? digits.size() - 2 : 0);
     const int n = last2.size() == 2 ? (last2[0] - '0') * 10 + (last2[1] - '0') : last2[0] - '0';
     if (n % 100 >= 11 && n % 100 <= 14) return f.many;
     return n % 10 == 1 ? f.one : n % 10 >= 2 && n % 10 <= 4 ? f.few : f.many;
 }
+const char* englishForm(std::string_view digits, const Forms& f) { return digits == "1" ? f.one : f.many; }
 
 // A number drawn with a sign before or after it ("8000$", "$8000", "40 mb"),
 // said as the number and its words; `then` follows them (a salary's job).
@@ -47,8 +49,12 @@ constexpr Rule kEnglish[] = {
     {"", " bit/s", {"bits a second", "bits a second", "bits a second"}},
 };
 
-// Each language's, in the order of Language.
-constexpr std::span<const Rule> kRulesOf[] = {kRussian, kEnglish};
+// Each language's rules and the form of its counts, in the order of Language.
+struct Speech {
+    std::span<const Rule> rules;
+    const char* (*form)(std::string_view digits, const Forms& f);
+};
+constexpr Speech kRulesOf[] = {{kRussian, russianForm}, {kEnglish, englishForm}};
 static_assert(std::size(kRulesOf) == kLanguageCount, "the reader's rules for every language");
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
@@ -67,12 +73,25 @@ const Rule* ruleFor(std::string_view text, std::size_t from, std::size_t to, std
     return nullptr;
 }
 
-std::string said(std::string_view text, std::span<const Rule> rules) {
+// The end of the number at `from`: its digits, and the language's thousands
+// separator where three digits follow it ("8,000").
+std::size_t numberEnd(std::string_view text, std::size_t from, char thousands) {
+    std::size_t end = from;
+    for (;;) {
+        while (end < text.size() && digit(text[end])) ++end;
+        const std::string_view next = text.substr(end, 5);
+        const bool group = thousands && end > from && next.size() >= 4 && next[0] == thousands && digit(next[1]) &&
+                           digit(next[2]) && digit(next[3]) && (next.size() == 4 || !digit(next[4]));
+        if (!group) return end;
+        ++end;
+    }
+}
+
+std::string said(std::string_view text, const Speech& speech, char thousands) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t end = i;
-        while (end < text.size() && digit(text[end])) ++end;
-        const Rule* r = end > i && (i == 0 || !digit(text[i - 1])) ? ruleFor(text, i, end, rules) : nullptr;
+        const std::size_t end = numberEnd(text, i, thousands);
+        const Rule* r = end > i && (i == 0 || !digit(text[i - 1])) ? ruleFor(text, i, end, speech.rules) : nullptr;
         if (r && !out.ends_with(r->before)) r = nullptr;  // its sign went into the words before
         if (!r) {
             out += text[i++];
@@ -80,7 +99,7 @@ std::string said(std::string_view text, std::span<const Rule> rules) {
         }
         out.resize(out.size() - r->before.size());
         const std::string_view digits = text.substr(i, end - i);
-        out.append(digits).append(" ").append(formFor(digits, r->words)).append(r->then);
+        out.append(digits).append(" ").append(speech.form(digits, r->words)).append(r->then);
         i = end + r->after.size();
     }
     return out;
@@ -88,6 +107,8 @@ std::string said(std::string_view text, std::span<const Rule> rules) {
 
 }  // namespace
 
-std::string speakable(std::string_view utf8) { return said(utf8, kRulesOf[std::size_t(language())]); }
+std::string speakable(std::string_view utf8) {
+    return said(utf8, kRulesOf[std::size_t(language())], languageRow(language()).thousands);
+}
 
 }  // namespace bytoman
