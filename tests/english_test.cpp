@@ -7,9 +7,11 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -164,6 +166,25 @@ TEST_P(InEveryOtherLanguage, EverySoftwareOfferCourseAndRefusalFits) {
     for (const auto& courses :
          {std::span<const Course>(ladders::kOsCourses), std::span<const Course>(ladders::kLanguageCourses)})
         for (const Course& c : courses) EXPECT_TRUE(drawn(shown(c.offer))) << shown(c.offer);
+    EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
+}
+
+// The panel's rows that grow, as a hire and a day change them: each job's
+// salary, and money at its widest (the least an int32 holds,
+// "-$2,147,483,648" in English).
+TEST_P(InEveryOtherLanguage, EveryPanelRowFits) {
+    static const Employer* hired = nullptr;
+    for (const Employer& e : kEmployers) {
+        hired = &e;
+        play(
+            restingOn({319, 300}), [](PlayerState&) {},
+            [](PlayerState&) { refreshPanelRow(PanelRow::Salary, hired->salaryRow.shown()); });
+        EXPECT_TRUE(drawn(shown(e.salaryRow))) << shown(e.salaryRow);
+    }
+    play(
+        restingOn({319, 300}), [](PlayerState& s) { setMoney(s, std::numeric_limits<std::int32_t>::min()); },
+        [](PlayerState& s) { refreshFunAndMoneyRows(s); });
+    EXPECT_TRUE(drawn("-$2,147,483,648") || shownIn() != Language::English);
     EXPECT_TRUE(watch.faults().empty()) << listed(watch.faults());
 }
 
