@@ -665,7 +665,7 @@ test("with ?voice the browser's own speech says it, in the game's language, a mo
     });
     await pointAt(page, PC);
     const spoken = await page.evaluate(() => window.spoken);
-    assert.match(spoken[0][0], /^Bytoman\. New Game\. .*Money: 8000 dollars\. .*F4 again\.$/,
+    assert.match(spoken[0][0], /^Bytoman\. New Game\. .*Money: 8,000 dollars\. .*F4 again\.$/,
                  "the main screen, its words as a voice says them, then the keys");
     assert.deepEqual(spoken.slice(1).map((s) => s.slice(0, 2)), [["cancel"], ["PC, 6 of 12", "en"]]);
     assert.equal(spoken[0][1], "en");
