@@ -1128,9 +1128,9 @@ test("the game keeps its whole factor with the options open, the texts folding a
     assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.querySelector("header")).display,
                                                  document.activeElement.id]), ["none", "how-to-play"]);
     await page.click("#how-to-play");
-    await pointAt(page, PC);
-    await page.mouse.down();
-    await page.mouse.up();
+    // (Held until the game sees it: a press too quick for the game's reading
+    // would put the page's hint in the footer, which needs the fold too.)
+    await holdClick(page, PC);
     assert.equal(await page.$eval("header", (h) => getComputedStyle(h).display), "none");
     // Where the texts leave the factor as it is, they stay.
     await page.setViewport({ width: 1400, height: 1100 });
