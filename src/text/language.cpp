@@ -41,12 +41,13 @@ std::string grouped(std::string_view digits, char separator) {
 
 std::string dollars(std::string_view price) {
     const LanguageRow& row = languageRow(language());
-    if (!row.dollarFirst || !price.ends_with('$')) return std::string(price);
+    if (!price.ends_with('$')) return std::string(price);
     price.remove_suffix(1);
     const bool minus = price.starts_with('-');
     if (minus) price.remove_prefix(1);
     const bool digits = !price.empty() && price.find_first_not_of("0123456789") == std::string_view::npos;
-    return (minus ? "-$" : "$") + (digits ? grouped(price, row.thousands) : std::string(price));
+    const std::string amount = digits ? grouped(price, row.thousands) : std::string(price);
+    return std::string(minus ? "-" : "") + (row.dollarFirst ? "$" + amount : amount + "$");
 }
 
 Language language() { return gLanguage; }
