@@ -273,10 +273,10 @@ TEST_F(InEnglish, AGameSavedInRussianLoadsInEnglish) {
 }
 
 // The English writes money with the sign before it and a comma between
-// thousands, a modem's speed in
-// bits a second, the card as "Voodoo" (its save file keeps the game's
-// "Voodo"), a job's row as a salary at a company, and the labels with the
-// colons the other rows have; the mail site's button only goes back.
+// thousands, a modem's speed in bits a second, the card as "Voodoo" (its
+// save file keeps the game's "Voodo"), a job's row as a salary at a
+// company, and the labels with the colons the other rows have; the mail
+// site's button only goes back.
 TEST_F(InEnglish, MoneyUnitsAndNamesAreWrittenAsEnglishWritesThem) {
     EXPECT_TRUE(textAt("Quit Game", 510, 170, Anchor::TopLeft, LightGrey, Font::Simplex)) << "a menu word";
     const auto panelOf = [&](PlayerState& s) {
