@@ -147,18 +147,11 @@ void startSpeaking(const desktop::Options& o, bool speak, int rate) {
     startReader([](const std::string& words, Urgency u) { gVoice->say(words, u != Urgency::Polite); });
 }
 
-// The codes of the languages the game has: a recording may be in any.
-std::vector<std::string> languageCodesKnown() {
-    std::vector<std::string> codes;
-    for (const LanguageRow& row : kLanguageTable) codes.emplace_back(row.code);
-    return codes;
-}
-
 int replay(const desktop::Options& o, Backend& window, desktop::FileIn& recording, bool speak, int rate) {
     std::istream in(&recording);
     std::optional<ReplayBackend> replay;
     try {
-        replay.emplace(in, BYTOMAN_VERSION, languageCodesKnown(), o.headless ? nullptr : &window);
+        replay.emplace(in, BYTOMAN_VERSION, languageCodeList(), o.headless ? nullptr : &window);
     } catch (const BadRecording& e) {
         tell("bytoman: " + *o.replay + ": " + e.what());
         return 1;

@@ -16,13 +16,17 @@ std::optional<Language> languageByCode(std::string_view code) {
 const LanguageRow& languageRow(Language language) { return kLanguageTable[std::size_t(language)]; }
 std::string_view languageCode(Language language) { return languageRow(language).code; }
 
+std::vector<std::string> languageCodeList() {
+    std::vector<std::string> codes;
+    for (const LanguageRow& row : kLanguageTable) codes.emplace_back(row.code);
+    return codes;
+}
+
 std::string languageCodes() {
+    const std::vector<std::string> list = languageCodeList();
     std::string codes;
-    for (std::size_t i = 0; i < kLanguageCount; ++i)
-        codes += std::string(i == 0                    ? ""
-                             : i + 1 == kLanguageCount ? " or "
-                                                       : ", ") +
-                 std::string(kLanguageTable[i].code);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        codes += std::string(i == 0 ? "" : i + 1 == list.size() ? " or " : ", ") + list[i];
     return codes;
 }
 

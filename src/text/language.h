@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bytoman {
 
@@ -48,7 +49,9 @@ inline constexpr Language kGamesLanguage = Language::Russian;
 std::optional<Language> languageByCode(std::string_view code);
 std::string_view languageCode(Language language);
 const LanguageRow& languageRow(Language language);
-// The codes, as "ru or en", for a line that says which are taken.
+// The codes, in the table's order; and as "ru or en", for a line that
+// says which are taken.
+std::vector<std::string> languageCodeList();
 std::string languageCodes();
 
 void setLanguage(Language language);

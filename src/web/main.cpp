@@ -100,7 +100,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int bytoman_path_field_chars() { return int(kPat
 extern "C" EMSCRIPTEN_KEEPALIVE const char* bytoman_language_codes() {
     static const std::string codes = [] {
         std::string all;
-        for (const LanguageRow& row : kLanguageTable) all += (all.empty() ? "" : " ") + std::string(row.code);
+        for (const std::string& code : languageCodeList()) all += (all.empty() ? "" : " ") + code;
         return all;
     }();
     return codes.c_str();
