@@ -180,8 +180,12 @@ async function waitUntil(check, what) {
     throw new Error(`timed out waiting until ${what}`);
 }
 
+// Where the canvas stands once the page has fitted it: a message in the
+// footer can fold the texts and move the game, and the page fits it at the
+// next frame.
 async function pagePoint(page, [x, y]) {
-    const r = await page.evaluate(() => {
+    const r = await page.evaluate(async () => {
+        await new Promise((fitted) => requestAnimationFrame(() => requestAnimationFrame(fitted)));
         const b = document.getElementById("screen").getBoundingClientRect();
         return { left: b.left, top: b.top, width: b.width, height: b.height };
     });
